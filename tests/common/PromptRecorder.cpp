@@ -1,0 +1,78 @@
+#include "PromptRecorder.h"
+
+#include <QDialog>
+
+PromptRecorder::PromptRecorder()
+{
+    setPromptService(this);
+}
+
+PromptRecorder::~PromptRecorder()
+{
+    setPromptService(nullptr);
+}
+
+QMessageBox::StandardButton PromptRecorder::message(QWidget*, QMessageBox::Icon icon,
+                                                    const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    prompts.append({QStringLiteral("message"), icon, title, text, buttons});
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.takeFirst();
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
+        if (buttons & b)
+            return QMessageBox::StandardButton(b);
+    return QMessageBox::NoButton;
+}
+
+void PromptRecorder::infoBox(const QString& title, const QString& text)
+{
+    prompts.append({QStringLiteral("info"), QMessageBox::Information, title, text,
+                    QMessageBox::Yes});
+}
+
+QString PromptRecorder::openFileName(QWidget*, const QString& caption, const QString&,
+                                     const QString&)
+{
+    prompts.append({QStringLiteral("open"), QMessageBox::NoIcon, caption, QString(), {}});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString PromptRecorder::saveFileName(QWidget*, const QString& caption, const QString&,
+                                     const QString&)
+{
+    prompts.append({QStringLiteral("save"), QMessageBox::NoIcon, caption, QString(), {}});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString PromptRecorder::existingDirectory(QWidget*, const QString& caption, const QString&)
+{
+    prompts.append({QStringLiteral("dir"), QMessageBox::NoIcon, caption, QString(), {}});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+int PromptRecorder::execDialog(QDialog* dialog)
+{
+    prompts.append({QStringLiteral("dialog"), QMessageBox::NoIcon, dialog->windowTitle(),
+                    QString(), {}});
+    return dialogHandler ? dialogHandler(dialog) : int(QDialog::Rejected);
+}
+
+QStringList PromptRecorder::titles() const
+{
+    QStringList l;
+    for (const auto& p : prompts)
+        l << p.title;
+    return l;
+}
+
+QStringList PromptRecorder::texts() const
+{
+    QStringList l;
+    for (const auto& p : prompts)
+        l << p.text;
+    return l;
+}

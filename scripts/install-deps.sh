@@ -16,7 +16,7 @@ PACKAGES=(
     qt6-tools-dev-tools
     qt6-l10n-tools
     qt6-translations-l10n
-    libqt6core5compat6-dev
+    qt6-5compat-dev
     libqt6opengl6-dev
     libqt6svg6
     qt6-qpa-plugins
@@ -33,6 +33,8 @@ PACKAGES=(
     python3
     xvfb
     xauth
+    xdotool
+    x11-utils
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "core/Startup.h"
+#include "devicelist/MainWindow.h"
 
 int main(int argc, char** argv)
 {
-    return quorinMain(argc, argv);
+    StartupOptions options;
+    options.mainWindowRunner = runMainWindow;
+    return quorinMain(argc, argv, options);
 }

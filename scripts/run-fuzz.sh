@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer executable of a fuzz build for a fixed time each.
+#   scripts/run-fuzz.sh BUILD_DIR [SECONDS]
+# Corpora grow under BUILD_DIR/fuzz-corpus/<target>, logs and crash inputs go to
+# BUILD_DIR/fuzz-logs. Exits non-zero when any target crashes or cannot run.
+set -uo pipefail
+
+build=${1:?usage: run-fuzz.sh BUILD_DIR [SECONDS]}
+seconds=${2:-60}
+build=$(cd "$build" && pwd) || exit 2
+bindir=$build/fuzz
+logdir=$build/fuzz-logs
+mkdir -p "$logdir"
+
+shopt -s nullglob
+targets=()
+for f in "$bindir"/fuzz_*; do
+    [[ -f $f && -x $f ]] && targets+=("$f")
+done
+if ((${#targets[@]} == 0)); then
+    echo "run-fuzz: no fuzz executables in $bindir (build the fuzz_targets target first)" >&2
+    exit 2
+fi
+
+# Seed lines for the frame codec: well-formed frames in both cases and a few refused ones.
+seed_cfgframe() {
+    local dir=$1 i=0 line
+    for line in '~0100EE000000FD95' '~0100ee000000fd55' '~01000053C0040200FCDE' \
+        '~20014642E00201FD35' '~0100ABCDA006FEDCBAFBC9' '~01000053C00402FD3E' \
+        '~01000053D00302FD3E' '~0100EE000000    ' '~010000534FFEFD72'; do
+        printf '%s' "$line" >"$dir/seed$((i++))"
+    done
+}
+
+status=0
+for exe in "${targets[@]}"; do
+    name=$(basename "$exe")
+    corpus=$build/fuzz-corpus/$name
+    mkdir -p "$corpus"
+    if [[ $name == fuzz_cfgframe && -z $(ls -A "$corpus") ]]; then
+        seed_cfgframe "$corpus"
+    fi
+    log=$logdir/$name.log
+    echo "run-fuzz: $name for ${seconds}s (corpus $corpus)"
+    # -max_len covers the largest frame line (2 * 2047 + 17 characters).
+    "$exe" -max_total_time="$seconds" -max_len=4200 -print_final_stats=1 \
+        -artifact_prefix="$logdir/$name-" "$corpus" >"$log" 2>&1
+    rc=$?
+    runs=$(grep -oE '^Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' | tail -n 1)
+    [[ -z $runs ]] && runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" |
+        grep -oE '[0-9]+$' | tail -n 1)
+    if ((rc != 0)); then
+        echo "run-fuzz: $name FAILED (exit $rc) after ${runs:-?} executions; see $log" >&2
+        grep -E 'ERROR|SUMMARY|Test unit written' "$log" | head -n 20 >&2
+        status=1
+    else
+        echo "run-fuzz: $name: ${runs:-?} executions in ${seconds}s, no crash" \
+            "($(ls -A "$corpus" | wc -l) corpus entries)"
+    fi
+done
+exit $status

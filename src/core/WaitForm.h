@@ -1,0 +1,33 @@
+#pragma once
+// The wait dialog shown while a long device operation runs: a title, one line of text and a
+// progress bar. Its owner shows and hides it; nothing else may end it.
+
+#include <QDialog>
+
+namespace Ui {
+class WaitForm;
+}
+
+class WaitForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit WaitForm(QWidget* parent = nullptr);
+    ~WaitForm() override;
+
+    void resetProgress();
+    void setMessage(const QString& text);
+
+public slots:
+    void showNetProgress(int pos, int total);
+
+    // Escape lands here. While the dialog is up an operation is running, and hiding it would
+    // unblock the owner's window in the middle of that operation, so only hide() ends it.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Ui::WaitForm* ui;
+};

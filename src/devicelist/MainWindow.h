@@ -1,0 +1,202 @@
+#pragma once
+// The program's only top-level window: known devices, the discovery sockets, the group tree,
+// the device-file transfer state and the serial configuration page.
+
+#include "devicelist/DeviceEntry.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+#include <QUdpSocket>
+#include <functional>
+#include <map>
+
+namespace Ui {
+class MainWindow;
+}
+class QAction;
+class QMenu;
+class QProgressBar;
+class QTreeWidgetItem;
+class WaitForm;
+class VEKOneConfig;
+
+// A serial configuration category as the device lists it.
+struct ConfigCategory
+{
+    int id = 0;
+    QString name;
+};
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Every known device keyed by its UID text. A std::map hands out references that stay valid
+    // while other entries come and go, so a wait never works on a copy.
+    std::map<QString, DeviceEntry> devices;
+
+    // Serial device information.
+    QList<ConfigCategory> comCategories;
+    int comDioCount = 0, comAioCount = 0, comStrCount = 0, comEnumCount = 0;
+    int comItemCount = 0;
+    int comCategoryCount = 0;
+    bool comUtf8 = false;
+
+    QByteArray transferBuffer;
+    QString transferInfo;
+    bool transferOk = false;
+
+    DeviceEntry* currentDevice = nullptr;
+    int currentRow = -1;
+    QString currentUid;
+    bool accepted = false;
+
+    Ui::MainWindow* ui = nullptr;
+    WaitForm* waitForm = nullptr;
+    QAction* actDeleteSelected = nullptr;
+    QAction* actDeleteAllInGroup = nullptr;
+    QMenu* deleteMenu = nullptr;
+
+    QMap<int, QTreeWidgetItem*> groupItems;
+    QMap<QTreeWidgetItem*, int> itemGroups;
+    QTreeWidgetItem* rootItem = nullptr;
+    int currentGroup = -1;
+
+    // Serial port state.
+    bool comPortOpen = false;
+    QTimer idleTimer;
+    int idleCountdown = 0;
+
+    QUdpSocket udpSocket4;
+    QUdpSocket udpSocket6;
+
+    // Search state.
+    bool searching = false;
+    quint16 sessionId = 0;
+    QByteArray sessionTime;  // "yyyyMMddhhmmss" of the newest search; empty before the first
+
+    // Serial pages.
+    QList<QPointer<QWidget>> comPages;  // the VEKOneConfig pages
+    int comCurrentCategory = -1;
+    int comWriteOk = 0;
+    int comWriteFailed = 0;
+
+    // The command waiting for its acknowledgement. One at a time: commandRunning guards the slot.
+    QByteArray pendingUid;
+    quint16 pendingSequence = 0;
+    bool awaitingReply = false;
+    QByteArray lastReply;
+    bool commandRunning = false;
+
+    // Discovery and commands.
+    void udpSendV4(const QByteArray& header, const QByteArray& payload);
+    void udpSendV6(const DeviceEntry& device, const QByteArray& header, const QByteArray& payload);
+    void udpSendToDevice(const DeviceEntry& device, quint8 command, const QByteArray& payload);
+    bool udpCommand(DeviceEntry& device, quint8 command, const QByteArray& payload, int timeoutMs,
+                    int tries);
+    void markDeviceHeard(const QByteArray& uid);
+    void sendSearch();
+    void parseSearchReply(bool ipv6Path, const QHostAddress& source, const QByteArray& datagram);
+    // True while the search or a command may be using a device entry.
+    bool udpBusy() const { return searching || commandRunning; }
+    // The PC's clock in seconds since 1970 UTC; tests may replace it.
+    std::function<qint64()> clock;
+
+    // Device table.
+    void showGroupDevices(int group);
+    void updateDeviceRow(const QString& key, DeviceEntry& entry);
+
+    // A modal box whose text is echoed in the status bar for 5000 ms.
+    void showInfoAndStatus(const QString& text, const QString& title);
+
+    // Device-file transfers, routed to the open session or the serial page.
+    void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar);
+    void writeFileToDevice(quint16 fileId, QProgressBar* bar);
+
+    void closeComPort();
+    void clearComEditors();
+    void comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* bar);
+    void comWriteDeviceFile(quint16 fileId, QProgressBar* bar);
+
+    void retranslateMainWindow();
+    void refreshIcons();
+    void createLanguageMenu();
+    void loadItemTranslations();
+    void loadDeviceList();
+    void saveDeviceList();
+    void buildGroupTree();
+
+public slots:
+    void cfgNetworkClick();
+    void cfgCommClick();
+    void showAbout();
+
+    // Discovery.
+    void udpDataArrive();
+    void udp6DataArrive();
+    void searchClick();
+    void syncTimeClick();
+    void udpDevBlink();
+    void udpDevStopBlink();
+
+    // Launchers.
+    void ChangeBind(const QString& address);
+    void SetNewDevice();
+    void ConfigDevice();
+    void btnManualAddClick();
+    void configClick();
+    void toolAscii2Bin();
+    void toolXoauth2();
+
+    // Device table.
+    void devCellClicked(int row, int column, int previousRow, int previousColumn);
+    void devTreeItemClicked(QTreeWidgetItem* item, int column);
+    void dev_customContextMenuRequested(const QPoint& pos);
+    void btnRemoveClick();
+    void btnRemoveAllClick();
+
+    // Groups.
+    void devGroupAdd();
+    void devGroupEdit();
+    void devGroupDel();
+    void devGroupChanged(QTreeWidgetItem* item);
+
+    // Serial page.
+    void idleTimeout();
+    void comConnect();
+    void comDetect();
+    void viewPwdPressed();
+    void viewPwdReleased();
+    void categoryClick(int row, int column);
+    void ReadCommCfg_clicked();
+    void WriteCommCfg_clicked();
+    void SaveClick();
+    void RebootClick();
+    void classTypeChanged(int categoryID, int typeIndex);
+
+    void onLanguageChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void receiveDatagrams(QUdpSocket& socket, bool ipv6Path);
+    bool bindSockets();
+    void runPasswordStep();
+    void writeShutdownSettings();
+};
+
+// Sends the framed datagram to ff02::1 on every IPv6 interface that is up and allows multicast,
+// with a hop limit of 1.
+void udpSendV6Multicast(const QByteArray& header, const QByteArray& payload);
+
+// Builds the window, shows it and runs the event loop when the password step passed.
+int runMainWindow();

@@ -1,0 +1,87 @@
+// The serial configuration page. The console protocol comes with the serial mode; until then the
+// page shows, its password button works, and the protocol actions report that they are missing.
+#include "devicelist/MainWindow.h"
+
+#include "core/Logging.h"
+#include "ui_MainWindow.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace {
+void serialModeMissing(const char* what)
+{
+    logError("%s: the serial console mode is not part of this build\r\n", what);
+}
+}  // namespace
+
+void MainWindow::cfgCommClick() { ui->stackedWidget->setCurrentWidget(ui->pgCOMM); }
+
+void MainWindow::viewPwdPressed() { ui->edtCommPwd->setEchoMode(QLineEdit::Normal); }
+
+void MainWindow::viewPwdReleased() { ui->edtCommPwd->setEchoMode(QLineEdit::Password); }
+
+void MainWindow::closeComPort()
+{
+    comPortOpen = false;
+    ui->btnCommCon->setText(tr("Connect"));
+    ui->widget_2->setEnabled(false);
+}
+
+void MainWindow::clearComEditors()
+{
+    for (const auto& page : comPages)
+        delete page.data();
+    comPages.clear();
+}
+
+void MainWindow::idleTimeout()
+{
+    if (idleCountdown > 0) {
+        --idleCountdown;
+        ui->lbIdle->setText(QString::number(idleCountdown));
+        ui->lbIdle->show();
+    }
+    if (idleCountdown < 1)
+        ui->lbIdle->hide();
+    if (idleCountdown == 0) {
+        idleTimer.stop();
+        ui->widgetCommCfg->setEnabled(false);
+        ui->tableCategory->setRowCount(0);
+        clearComEditors();
+    }
+}
+
+void MainWindow::comConnect()
+{
+    if (comPortOpen) {
+        closeComPort();
+        return;
+    }
+    serialModeMissing("comConnect");
+}
+
+void MainWindow::comDetect() { serialModeMissing("comDetect"); }
+void MainWindow::categoryClick(int, int) { serialModeMissing("categoryClick"); }
+void MainWindow::ReadCommCfg_clicked() { serialModeMissing("ReadCommCfg_clicked"); }
+void MainWindow::WriteCommCfg_clicked() { serialModeMissing("WriteCommCfg_clicked"); }
+void MainWindow::SaveClick() { serialModeMissing("SaveClick"); }
+void MainWindow::RebootClick() { serialModeMissing("RebootClick"); }
+void MainWindow::classTypeChanged(int, int) { serialModeMissing("classTypeChanged"); }
+
+void MainWindow::comReadDeviceFile(quint16, quint32, QProgressBar* bar)
+{
+    serialModeMissing("comReadDeviceFile");
+    transferBuffer.clear();
+    transferOk = false;
+    if (bar)
+        bar->hide();
+}
+
+void MainWindow::comWriteDeviceFile(quint16, QProgressBar* bar)
+{
+    serialModeMissing("comWriteDeviceFile");
+    transferOk = false;
+    if (bar)
+        bar->hide();
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The group tree: accepts device rows dropped onto a group.
+// The group tree: accepts "Quorin/MoveDev" drops and names the group a device is dropped on.
 
 #include <QTreeWidget>
 
@@ -7,8 +7,13 @@ class DropTreeWidget : public QTreeWidget
 {
     Q_OBJECT
 public:
-    explicit DropTreeWidget(QWidget* parent = nullptr) : QTreeWidget(parent) {}
+    explicit DropTreeWidget(QWidget* parent = nullptr);
 
 signals:
     void DeviceDropIn(QTreeWidgetItem* item);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

@@ -308,6 +308,7 @@ void MainWindow::refreshIcons()
 
 void MainWindow::retranslateMainWindow()
 {
+    retranslateLanguageMenu();
     // The typed console user survives a language switch.
     const QString user = ui->edtCommUser->text();
     ui->retranslateUi(this);
@@ -317,6 +318,7 @@ void MainWindow::retranslateMainWindow()
     if (actDeleteAllInGroup)
         actDeleteAllInGroup->setText(tr("Delete all in group"));
     refreshIcons();
+    loadItemTranslations();
 }
 
 void MainWindow::onLanguageChanged() { retranslateMainWindow(); }

@@ -17,6 +17,8 @@ namespace Ui {
 class MainWindow;
 }
 class QAction;
+class QColor;
+class QActionGroup;
 class QMenu;
 class QProgressBar;
 class QTreeWidgetItem;
@@ -64,13 +66,18 @@ public:
     QAction* actDeleteSelected = nullptr;
     QAction* actDeleteAllInGroup = nullptr;
     QMenu* deleteMenu = nullptr;
+    // The "Language" menu, only with Config/showLanguageMenu 1; one checkable action per language.
+    QMenu* languageMenu = nullptr;
+    QActionGroup* languageGroup = nullptr;
+    QList<QAction*> languageActions;
 
     QMap<int, QTreeWidgetItem*> groupItems;
     QMap<QTreeWidgetItem*, int> itemGroups;
     QTreeWidgetItem* rootItem = nullptr;
     int currentGroup = -1;
 
-    // Serial port state.
+    // Serial port state. The console protocol plugs in as serialTransport for device files.
+    class DeviceFileTransport* serialTransport = nullptr;
     bool comPortOpen = false;
     QTimer idleTimer;
     int idleCountdown = 0;
@@ -110,9 +117,19 @@ public:
     // The PC's clock in seconds since 1970 UTC; tests may replace it.
     std::function<qint64()> clock;
 
+    // First setup: one certificate file in acknowledged blocks.
+    bool uploadSetupFile(quint8 fileId, const QByteArray& content);
+
     // Device table.
     void showGroupDevices(int group);
     void updateDeviceRow(const QString& key, DeviceEntry& entry);
+    // Sets the entry's hint; true with the row colour when the row gets one.
+    static bool deviceStatusNote(DeviceEntry& entry, QColor& colour);
+    // The row whose UID cell holds uid, or -1. Rows move when the table sorts: find, never keep.
+    int findDeviceRow(const QString& uid) const;
+    void clearCurrentDevice();
+    // True, with a status-bar note, while a search or command may be using a device entry.
+    bool refuseWhileBusy();
 
     // A modal box whose text is echoed in the status bar for 5000 ms.
     void showInfoAndStatus(const QString& text, const QString& title);
@@ -129,10 +146,14 @@ public:
     void retranslateMainWindow();
     void refreshIcons();
     void createLanguageMenu();
+    void retranslateLanguageMenu();
     void loadItemTranslations();
     void loadDeviceList();
     void saveDeviceList();
     void buildGroupTree();
+    void saveGroupList();
+    // Whether any known device, shown or not, belongs to the group.
+    bool groupHoldsDevices(int id) const;
 
 public slots:
     void cfgNetworkClick();
@@ -183,6 +204,16 @@ public slots:
     void classTypeChanged(int categoryID, int typeIndex);
 
     void onLanguageChanged();
+    void switchToEnglish();
+    void switchToGerman();
+    void switchToFrench();
+    void switchToItalian();
+    void switchToSpain();
+    void switchToPortugus();
+    void switchToRomanian();
+    void switchToJapenese();
+    void switchToKorean();
+    void switchToChinese();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -197,6 +228,10 @@ private:
 // Sends the framed datagram to ff02::1 on every IPv6 interface that is up and allows multicast,
 // with a hop limit of 1.
 void udpSendV6Multicast(const QByteArray& header, const QByteArray& payload);
+
+struct GroupTable;
+// The id a new group gets: the lowest id freed by a deletion, else one above the highest.
+int nextGroupId(const GroupTable& groups);
 
 // Builds the window, shows it and runs the event loop when the password step passed.
 int runMainWindow();

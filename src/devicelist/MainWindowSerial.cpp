@@ -3,6 +3,7 @@
 #include "devicelist/MainWindow.h"
 
 #include "core/Logging.h"
+#include "devicelist/Launchers.h"
 #include "ui_MainWindow.h"
 
 #include <QLineEdit>
@@ -69,8 +70,12 @@ void MainWindow::SaveClick() { serialModeMissing("SaveClick"); }
 void MainWindow::RebootClick() { serialModeMissing("RebootClick"); }
 void MainWindow::classTypeChanged(int, int) { serialModeMissing("classTypeChanged"); }
 
-void MainWindow::comReadDeviceFile(quint16, quint32, QProgressBar* bar)
+void MainWindow::comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* bar)
 {
+    if (serialTransport) {
+        serialTransport->readDeviceFile(fileId, size, bar);
+        return;
+    }
     serialModeMissing("comReadDeviceFile");
     transferBuffer.clear();
     transferOk = false;
@@ -78,8 +83,12 @@ void MainWindow::comReadDeviceFile(quint16, quint32, QProgressBar* bar)
         bar->hide();
 }
 
-void MainWindow::comWriteDeviceFile(quint16, QProgressBar* bar)
+void MainWindow::comWriteDeviceFile(quint16 fileId, QProgressBar* bar)
 {
+    if (serialTransport) {
+        serialTransport->writeDeviceFile(fileId, bar);
+        return;
+    }
     serialModeMissing("comWriteDeviceFile");
     transferOk = false;
     if (bar)

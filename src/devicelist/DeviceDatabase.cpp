@@ -1,0 +1,264 @@
+#include "devicelist/DeviceDatabase.h"
+
+#include "core/AppConfig.h"
+#include "core/Logging.h"
+#include "core/PasswordProtection.h"
+#include "platform/Platform.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+
+const QString kDeviceList = QStringLiteral("DeviceList");
+const QString kGroupList = QStringLiteral("GroupList");
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QString hexText(const QByteArray& bytes, int width)
+{
+    QByteArray fitted = bytes.left(width);
+    fitted.append(QByteArray(width - fitted.size(), '\0'));
+    return QString::fromLatin1(fitted.toHex());
+}
+
+// The element numbers of an array that are present in the file, up to its "size". A damaged
+// "size" far beyond the stored elements would otherwise make the reader spin on empty elements.
+QList<int> presentElements(QSettings& db, const QString& array)
+{
+    db.beginGroup(array);
+    const int size = db.value(QStringLiteral("size"), 0).toInt();
+    const QStringList groups = db.childGroups();
+    db.endGroup();
+    QList<int> numbers;
+    for (const QString& g : groups) {
+        bool ok = false;
+        const int n = g.toInt(&ok);
+        // Only the spelling setArrayIndex reads back: "01" is not element 1.
+        if (ok && n >= 1 && n <= size && g == QString::number(n))
+            numbers << n;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+QHostAddress addressOf(const QString& text, QAbstractSocket::NetworkLayerProtocol protocol)
+{
+    const QHostAddress a(text);
+    return a.protocol() == protocol ? a : QHostAddress();
+}
+
+bool finish(QSettings& db, QString* error)
+{
+    db.sync();
+    switch (db.status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::AccessError:
+        if (error)
+            *error = QStringLiteral("the file could not be written");
+        break;
+    case QSettings::FormatError:
+        if (error)
+            *error = QStringLiteral("the present file could not be parsed, left as it was");
+        break;
+    }
+    logError("Saving %s failed: %s\r\n", db.fileName().toUtf8().constData(),
+             db.status() == QSettings::AccessError ? "access error" : "format error");
+    return false;
+}
+
+}  // namespace
+
+QString deviceDatabasePath() { return appDirectory + QStringLiteral("/quorin.db"); }
+
+QByteArray decodeHexField(const QString& text, int width)
+{
+    QByteArray out(width, '\0');
+    const QByteArray latin = text.toLatin1();
+    int n = 0;
+    for (int i = 0; i + 1 < latin.size() && n < width; i += 2) {
+        const int hi = hexDigit(latin.at(i));
+        const int lo = hexDigit(latin.at(i + 1));
+        if (hi < 0 || lo < 0)
+            break;
+        out[n++] = char((hi << 4) | lo);
+    }
+    return out;
+}
+
+DeviceListReadReport readDeviceList(const QString& path, const QByteArray& rawMachineId,
+                                    std::map<QString, DeviceEntry>& devices)
+{
+    DeviceListReadReport report;
+    if (!QFileInfo(path).isFile())
+        return report;
+    report.fileExists = true;
+
+    QSettings db(path, QSettings::IniFormat);
+    const QList<int> elements = presentElements(db, kDeviceList);
+    db.beginReadArray(kDeviceList);
+    for (const int n : elements) {
+        db.setArrayIndex(n - 1);
+        ++report.elements;
+        const QString uid = db.value(QStringLiteral("UID")).toString();
+        if (devices.count(uid)) {
+            ++report.duplicates;
+            continue;
+        }
+        DeviceEntry e;
+        e.UID = decodeHexField(uid, 16);
+        e.groupID = db.value(QStringLiteral("groupID")).toInt();
+        e.version = quint8(db.value(QStringLiteral("version")).toInt());
+        e.mac = decodeHexField(db.value(QStringLiteral("mac")).toString(), 6);
+        e.devType = quint16(db.value(QStringLiteral("devType")).toInt());
+        e.setFeatures(quint16(db.value(QStringLiteral("features")).toInt()));
+        e.ipv4 = db.value(QStringLiteral("ipv4")).toString();
+        e.ipv4Address = addressOf(e.ipv4, QAbstractSocket::IPv4Protocol);
+        e.ipv6 = db.value(QStringLiteral("ipv6")).toString();
+        e.ipv6Address = addressOf(e.ipv6, QAbstractSocket::IPv6Protocol);
+        e.ipFlag = quint8(db.value(QStringLiteral("ipFlag")).toInt());
+        e.devSerial = db.value(QStringLiteral("devSerial")).toString().toUtf8();
+        e.devName = db.value(QStringLiteral("devName")).toString().toUtf8();
+        e.devSubType = db.value(QStringLiteral("devSubType")).toString().toUtf8();
+
+        bool ok = true;
+        e.password = tryReadProtectedPassword(buildCipherKey(uid.toUtf8(), rawMachineId),
+                                              db.value(QStringLiteral("password")).toString(),
+                                              &ok);
+        if (!ok) {
+            // Keep the device: only its password is lost, and a search finds it again.
+            report.undecryptable << uid;
+            logError("quorin.db: the password of device %s does not decrypt on this PC, read as "
+                     "empty\r\n",
+                     uid.toUtf8().constData());
+        }
+
+        e.ConfigPort = quint16(db.value(QStringLiteral("ConfigPort")).toInt());
+        e.cfgCa.present = db.value(QStringLiteral("CfgCAExist")).toBool() ? 1 : 0;
+        e.cfgCa.md5 = decodeHexField(db.value(QStringLiteral("CADigest")).toString(), 16);
+        e.cfgCert.present = db.value(QStringLiteral("CfgCertExist")).toBool() ? 1 : 0;
+        e.cfgCert.md5 = decodeHexField(db.value(QStringLiteral("CertDigest")).toString(), 16);
+        e.cfgKey.present = db.value(QStringLiteral("CfgKeyExist")).toBool() ? 1 : 0;
+        e.cfgKey.md5 = decodeHexField(db.value(QStringLiteral("KeyDigest")).toString(), 16);
+        e.isNew = db.value(QStringLiteral("isNew")).toBool() ? 1 : 0;
+        e.isFactoryPwd = db.value(QStringLiteral("isFactoryPwd")).toBool() ? 1 : 0;
+        e.isPrevPwd = db.value(QStringLiteral("isPrevPwd")).toBool() ? 1 : 0;
+        e.sameWithCurrent = db.value(QStringLiteral("sameWithCurrent")).toBool() ? 1 : 0;
+        e.sameWithPrev = db.value(QStringLiteral("sameWithPrev")).toBool() ? 1 : 0;
+        e.hint = db.value(QStringLiteral("hint")).toString();
+        devices.emplace(uid, std::move(e));
+    }
+    db.endArray();
+    return report;
+}
+
+bool writeDeviceList(const QString& path, const QByteArray& rawMachineId,
+                     const std::map<QString, DeviceEntry>& devices, QString* error)
+{
+    platform::OwnerOnlyFileCreation ownerOnly;  // the file holds protected passwords
+    QSettings db(path, QSettings::IniFormat);
+    db.setAtomicSyncRequired(true);
+    // Elements of a longer earlier list would keep deleted devices' passwords in the file.
+    db.remove(kDeviceList);
+    db.beginWriteArray(kDeviceList);
+    int n = 0;
+    for (const auto& [uid, e] : devices) {
+        if (e.version < 2)
+            continue;
+        db.setArrayIndex(n++);
+        db.setValue(QStringLiteral("UID"), uid);
+        db.setValue(QStringLiteral("groupID"), int(e.groupID));
+        db.setValue(QStringLiteral("version"), int(e.version));
+        db.setValue(QStringLiteral("mac"), hexText(e.mac, 6));
+        db.setValue(QStringLiteral("devType"), int(e.devType));
+        db.setValue(QStringLiteral("features"), int(e.features));
+        db.setValue(QStringLiteral("ipv4"), e.ipv4);
+        db.setValue(QStringLiteral("ipv6"), e.ipv6);
+        db.setValue(QStringLiteral("ipFlag"), int(e.ipFlag));
+        db.setValue(QStringLiteral("devSerial"), QString::fromUtf8(e.devSerial));
+        db.setValue(QStringLiteral("devName"), QString::fromUtf8(e.devName));
+        db.setValue(QStringLiteral("devSubType"), QString::fromUtf8(e.devSubType));
+        bool ok = true;
+        QString stored = tryProtectPassword(buildCipherKey(uid.toUtf8(), rawMachineId),
+                                            e.password, &ok);
+        if (!ok) {
+            // Never in clear: the device then asks for its password again.
+            logError("quorin.db: the password of device %s could not be protected, written "
+                     "empty\r\n",
+                     uid.toUtf8().constData());
+            stored.clear();
+        }
+        db.setValue(QStringLiteral("password"), stored);
+        db.setValue(QStringLiteral("ConfigPort"), int(e.ConfigPort));
+        db.setValue(QStringLiteral("CfgCAExist"), e.cfgCa.present ? 1 : 0);
+        db.setValue(QStringLiteral("CADigest"), hexText(e.cfgCa.md5, 16));
+        db.setValue(QStringLiteral("CfgCertExist"), e.cfgCert.present ? 1 : 0);
+        db.setValue(QStringLiteral("CertDigest"), hexText(e.cfgCert.md5, 16));
+        db.setValue(QStringLiteral("CfgKeyExist"), e.cfgKey.present ? 1 : 0);
+        db.setValue(QStringLiteral("KeyDigest"), hexText(e.cfgKey.md5, 16));
+        db.setValue(QStringLiteral("isNew"), bool(e.isNew));
+        db.setValue(QStringLiteral("isFactoryPwd"), bool(e.isFactoryPwd));
+        db.setValue(QStringLiteral("isPrevPwd"), bool(e.isPrevPwd));
+        db.setValue(QStringLiteral("sameWithCurrent"), bool(e.sameWithCurrent));
+        db.setValue(QStringLiteral("sameWithPrev"), bool(e.sameWithPrev));
+        db.setValue(QStringLiteral("hint"), e.hint);
+    }
+    db.endArray();
+    return finish(db, error);
+}
+
+bool writeGroupList(const QString& path, const GroupTable& groups, const QString& emptyName,
+                    QString* error)
+{
+    platform::OwnerOnlyFileCreation ownerOnly;
+    QSettings db(path, QSettings::IniFormat);
+    db.setAtomicSyncRequired(true);
+    db.remove(kGroupList);
+    db.beginWriteArray(kGroupList);
+    int n = 0;
+    for (auto it = groups.children.cbegin(); it != groups.children.cend(); ++it) {
+        if (it.key() == -1)
+            continue;  // the root's place and name are built in
+        for (const int child : it.value()) {
+            db.setArrayIndex(n++);
+            db.setValue(QStringLiteral("parentid"), it.key());
+            db.setValue(QStringLiteral("id"), child);
+            const auto name = groups.names.constFind(child);
+            db.setValue(QStringLiteral("name"),
+                        name != groups.names.cend() ? name.value() : emptyName);
+        }
+    }
+    db.endArray();
+    return finish(db, error);
+}
+
+void readGroupList(const QString& path, GroupTable& groups)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    QSettings db(path, QSettings::IniFormat);
+    const QList<int> elements = presentElements(db, kGroupList);
+    db.beginReadArray(kGroupList);
+    for (const int n : elements) {
+        db.setArrayIndex(n - 1);
+        const int parentId = db.value(QStringLiteral("parentid"), 0).toInt();
+        const int id = db.value(QStringLiteral("id"), 0).toInt();
+        if (id <= 0 || id == parentId)
+            continue;
+        groups.highestId = qMax(groups.highestId, id);
+        groups.addPair(parentId, id);
+        groups.nameIfUnnamed(id, db.value(QStringLiteral("name")).toString());
+    }
+    db.endArray();
+}

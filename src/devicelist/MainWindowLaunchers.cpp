@@ -1,0 +1,106 @@
+// Dialog launchers and the routing of device-file transfers.
+#include "core/PromptService.h"
+#include "core/SystemConfig.h"
+#include "devicelist/Launchers.h"
+#include "devicelist/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QProgressBar>
+
+NetConfigSession* currentNetConfig = nullptr;
+
+DialogLaunchers& dialogLaunchers()
+{
+    static DialogLaunchers launchers;
+    return launchers;
+}
+
+namespace {
+
+void notInThisBuild(MainWindow* w)
+{
+    w->showInfoAndStatus(MainWindow::tr("This function is not part of this build."),
+                         MainWindow::tr("Information"));
+}
+
+}  // namespace
+
+void MainWindow::toolAscii2Bin()
+{
+    if (dialogLaunchers().ascii2bin)
+        dialogLaunchers().ascii2bin(this);
+    else
+        notInThisBuild(this);
+}
+
+void MainWindow::toolXoauth2()
+{
+    if (dialogLaunchers().xoauth2)
+        dialogLaunchers().xoauth2(this);
+    else
+        notInThisBuild(this);
+}
+
+void MainWindow::configClick()
+{
+    auto* dlg = new SystemConfig(this);
+    prompts().execDialog(dlg);
+    delete dlg;
+}
+
+void MainWindow::ConfigDevice()
+{
+    if (!currentDevice || udpBusy())
+        return;
+    if (!dialogLaunchers().netConfig) {
+        notInThisBuild(this);
+        return;
+    }
+    NetConfigSession* session = dialogLaunchers().netConfig(currentDevice, this);
+    if (!session)
+        return;
+    currentNetConfig = session;
+    session->setDeviceTextsUtf8(currentDevice->utf8Names != 0);
+    prompts().execDialog(session->dialog());
+    delete session;
+    currentNetConfig = nullptr;
+}
+
+void MainWindow::btnManualAddClick()
+{
+    if (!dialogLaunchers().manualAdd) {
+        notInThisBuild(this);
+        return;
+    }
+    std::optional<DeviceEntry> added = dialogLaunchers().manualAdd(this);
+    if (!added)
+        return;
+    added->groupID = currentGroup;
+    const QString key = added->uidText();
+    if (devices.find(key) == devices.end())
+        devices.emplace(key, *added);
+    showGroupDevices(currentGroup);
+}
+
+void MainWindow::readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar)
+{
+    if (ui->stackedWidget->currentWidget() == ui->pgCOMM) {
+        comReadDeviceFile(fileId, size, bar);
+    } else if (currentNetConfig) {
+        currentNetConfig->readDeviceFile(fileId, size, bar);
+    } else {
+        // No transport: nothing arrives.
+        transferBuffer.clear();
+        transferOk = false;
+    }
+}
+
+void MainWindow::writeFileToDevice(quint16 fileId, QProgressBar* bar)
+{
+    if (ui->stackedWidget->currentWidget() == ui->pgCOMM)
+        comWriteDeviceFile(fileId, bar);
+    else if (currentNetConfig)
+        currentNetConfig->writeDeviceFile(fileId, bar);
+    else
+        transferOk = false;
+}

@@ -1,0 +1,129 @@
+#include "devicelist/NewDevSetup.h"
+
+#include "core/AppConfig.h"
+#include "core/PromptService.h"
+#include "core/Settings.h"
+
+#include "ui_NewDevSetup.h"
+
+#include <QDateTime>
+
+NewDevSetup::NewDevSetup(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::NewDevSetup)
+{
+    ui->setupUi(this);
+    const FirstSetupDefaults& d = firstSetupDefaults();
+    ui->edtMask->setText(d.devnetmask);
+    ui->edtGateway->setText(d.devgateway);
+    ui->edtDNS->setText(d.devdns);
+    // OK only runs the check; the check decides whether the dialog closes.
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &NewDevSetup::btn_accepted);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &NewDevSetup::btn_rejected);
+}
+
+NewDevSetup::~NewDevSetup()
+{
+    delete ui;
+}
+
+FirstSetupSettings NewDevSetup::settings() const
+{
+    FirstSetupSettings s;
+    s.form = FirstSetupSettings::Short27;
+    s.useDhcp = useDhcp;
+    s.dnsFromDhcp = dnsFromDhcp;
+    s.v4Address = v4Address;
+    s.v4Mask = v4Mask;
+    s.v4Gateway = v4Gateway;
+    s.v4Dns = v4Dns;
+    s.time = acceptedAt;
+    return s;
+}
+
+QString NewDevSetup::settingsPath()
+{
+    return appDirectory + QStringLiteral("/quorin.ini");
+}
+
+bool NewDevSetup::storeDefaults(const QList<QPair<QString, QVariant>>& values)
+{
+    // Nothing changed: the file is left alone, even when it could not be written.
+    return values.isEmpty() || saveIniValues(settingsPath(), values);
+}
+
+bool NewDevSetup::storeIPv4Defaults(const QString& mask, const QString& gateway, const QString& dns)
+{
+    FirstSetupDefaults& d = firstSetupDefaults();
+    QList<QPair<QString, QVariant>> changed;
+    if (dns != d.devdns) {
+        d.devdns = dns;
+        changed.append({ QStringLiteral("Default/devdns"), dns });
+    }
+    if (mask != d.devnetmask) {
+        d.devnetmask = mask;
+        changed.append({ QStringLiteral("Default/devnetmask"), mask });
+    }
+    if (gateway != d.devgateway) {
+        d.devgateway = gateway;
+        changed.append({ QStringLiteral("Default/devgateway"), gateway });
+    }
+    return storeDefaults(changed);
+}
+
+void NewDevSetup::btn_accepted()
+{
+    IPv4SetupInput in;
+    in.dhcp = ui->rbDhcp->isChecked();
+    in.dnsFromDhcp = ui->ckDhcpDNS->isChecked();
+    in.ip = ui->edtIP->text();
+    in.mask = ui->edtMask->text();
+    in.gateway = ui->edtGateway->text();
+    in.dns = ui->edtDNS->text();
+    IPv4SetupValues v;
+    const SetupInputError error = checkIPv4Setup(in, &v);
+    useDhcp = v.useDhcp;
+    dnsFromDhcp = v.dnsFromDhcp;
+    v4Address = v.address;
+    v4Mask = v.mask;
+    v4Gateway = v.gateway;
+    v4Dns = v.dns;
+
+    QString message;
+    switch (error) {
+    case SetupInputError::None:
+        break;
+    case SetupInputError::Ip:
+        message = tr("Invalid IP string");
+        break;
+    case SetupInputError::Mask:
+        message = tr("Invalid net mask string");
+        break;
+    case SetupInputError::Gateway:
+        message = tr("Invalid gate way ip string");
+        break;
+    case SetupInputError::GatewayOutsideSubnet:
+        message = tr("Wrong ip/gateway setting");
+        break;
+    default:
+        message = tr("Invalid DNS ip string");
+        break;
+    }
+    if (error != SetupInputError::None) {
+        showInfoBox(tr("Error"), message);
+        if (!setupErrorKeepsDialogOpen(error))
+            reject();
+        return;
+    }
+    if (!in.dhcp && !storeIPv4Defaults(in.mask, in.gateway, in.dns))
+        showInfoBox(tr("Error"),
+            tr("Cannot save file %1, make sure you have write privilege int the directory.")
+                .arg(settingsPath()));
+    acceptedAt = QDateTime::currentSecsSinceEpoch();
+    accept();
+}
+
+void NewDevSetup::btn_rejected()
+{
+    reject();
+}

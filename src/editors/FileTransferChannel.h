@@ -1,0 +1,56 @@
+#pragma once
+// How the device-file dialogs move a file: the program routes it through the main window to the
+// open network session or the serial page; tests put a fake in its place.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class QProgressBar;
+
+class FileTransferChannel
+{
+public:
+    virtual ~FileTransferChannel();
+
+    // Reads the file of the given size into content; true when the transport reports the whole
+    // transfer done. The progress bar is shown and advanced while the blocks move.
+    virtual bool readFile(quint16 fileId, quint32 size, QProgressBar* progress,
+                          QByteArray* content) = 0;
+    // Replaces the file with content; on success newInfo holds the device's new file
+    // information text (FileInfoJson).
+    virtual bool writeFile(quint16 fileId, const QByteArray& content, QProgressBar* progress,
+                           QString* newInfo) = 0;
+    // An error or notice for the user; by default the shared info box.
+    virtual void report(const QString& text, const QString& title);
+};
+
+// The channel in use: the main window's transfer routing unless a test installed another.
+FileTransferChannel& fileTransferChannel();
+// Installs a channel (not owned); null restores the main window's.
+void setFileTransferChannel(FileTransferChannel* channel);
+
+// The steps both file dialogs share. Each reports its own failures through the channel, with
+// the title "Error".
+class DeviceFileIo
+{
+    Q_DECLARE_TR_FUNCTIONS(DeviceFileIo)
+public:
+    // Far above any file a device keeps; a larger local file is refused rather than read whole.
+    static constexpr qint64 maxUploadSize = 16 * 1024 * 1024;
+
+    // Reads the device file; a transfer that comes back shorter than the file's size counts as
+    // failed.
+    static std::optional<QByteArray> readFromDevice(quint16 fileId, int fileSize,
+                                                    QProgressBar* progress);
+    // Writes the bytes, unchanged, to a local file. The old file, if any, is replaced only once
+    // everything has reached the disk.
+    static bool saveLocalFile(const QString& path, const QByteArray& content);
+    // Reads a local file whole for an upload.
+    static std::optional<QByteArray> loadLocalFile(const QString& path);
+    // Replaces the device file; on success newInfo holds the device's new file information.
+    static bool writeToDevice(quint16 fileId, const QByteArray& content, QProgressBar* progress,
+                              QString* newInfo);
+};

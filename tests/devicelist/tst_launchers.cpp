@@ -1,0 +1,222 @@
+// Dialog launchers and the routing of device-file transfers to the session or the serial page.
+#include "PromptRecorder.h"
+#include "core/AppConfig.h"
+#include "core/GroupTable.h"
+#include "core/MachineId.h"
+#include "devicelist/Launchers.h"
+#include "devicelist/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QDialog>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+quint16 freeUdpPort()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QUdpSocket probe6;
+        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
+            continue;
+        QUdpSocket probe4;
+        if (probe4.bind(QHostAddress::AnyIPv4, probe6.localPort(),
+                        QAbstractSocket::DontShareAddress))
+            return probe6.localPort();
+    }
+    return 0;
+}
+
+struct FakeTransport : DeviceFileTransport
+{
+    QStringList calls;
+    void readDeviceFile(quint16 id, quint32 size, QProgressBar*) override
+    {
+        calls << QStringLiteral("read %1 %2").arg(id).arg(size);
+        mainWindow->transferBuffer = "data";
+        mainWindow->transferOk = true;
+    }
+    void writeDeviceFile(quint16 id, QProgressBar*) override
+    {
+        calls << QStringLiteral("write %1 %2").arg(id).arg(QString::fromLatin1(mainWindow->transferBuffer));
+        mainWindow->transferOk = true;
+        mainWindow->transferInfo = QStringLiteral("{}");
+    }
+};
+
+struct FakeSession : QDialog, NetConfigSession
+{
+    FakeTransport transport;
+    bool utf8 = false;
+    bool* deleted = nullptr;
+    ~FakeSession() override
+    {
+        if (deleted)
+            *deleted = true;
+    }
+    QDialog* dialog() override { return this; }
+    void setDeviceTextsUtf8(bool u) override { utf8 = u; }
+    void readDeviceFile(quint16 id, quint32 size, QProgressBar* bar) override
+    {
+        transport.readDeviceFile(id, size, bar);
+    }
+    void writeDeviceFile(quint16 id, QProgressBar* bar) override
+    {
+        transport.writeDeviceFile(id, bar);
+    }
+};
+
+}  // namespace
+
+class TestLaunchers : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PromptRecorder> rec;
+    std::unique_ptr<MainWindow> w;
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        groupTable().clear();
+        groupTable().addPair(-1, 0);
+        dir = std::make_unique<QTemporaryDir>();
+        appDirectory = dir->path();
+        const MachineIdValue id = computeMachineId();
+        appConfig().MachineId = id.text;
+        appConfig().rawMachineId = id.raw;
+        appConfig().svrPort = freeUdpPort();
+        appConfig().noAppPassword = false;
+        rec = std::make_unique<PromptRecorder>();
+        rec->dialogHandler = [](QDialog* d) {
+            if (d->objectName() == QLatin1String("Login")) {
+                QMetaObject::invokeMethod(d, "btnOkClick");
+                return d->result();
+            }
+            return int(QDialog::Rejected);
+        };
+        w = std::make_unique<MainWindow>();
+        QVERIFY(w->accepted);
+        mainWindow = w.get();
+        rec->clear();
+    }
+    void cleanup()
+    {
+        w.reset();
+        mainWindow = nullptr;
+        currentNetConfig = nullptr;
+        dialogLaunchers() = DialogLaunchers();
+        rec.reset();
+    }
+
+    void transfersFollowTheShownPage_data()
+    {
+        QTest::addColumn<bool>("serialPage");
+        QTest::newRow("network page") << false;
+        QTest::newRow("serial page") << true;
+    }
+    void transfersFollowTheShownPage()
+    {
+        QFETCH(bool, serialPage);
+        FakeTransport serial;
+        FakeSession session;
+        w->serialTransport = &serial;
+        currentNetConfig = &session;
+        if (serialPage)
+            w->cfgCommClick();
+        QProgressBar bar;
+        w->readFileFromDevice(7, 1000, &bar);
+        QVERIFY(w->transferOk);
+        QCOMPARE(w->transferBuffer, QByteArray("data"));
+        w->transferBuffer = "new";
+        w->writeFileToDevice(9, &bar);
+        const QStringList expected{"read 7 1000", "write 9 new"};
+        QCOMPARE(serial.calls, serialPage ? expected : QStringList());
+        QCOMPARE(session.transport.calls, serialPage ? QStringList() : expected);
+    }
+
+    void noTransportFails()
+    {
+        w->transferOk = true;
+        w->transferBuffer = "stale";
+        w->readFileFromDevice(1, 10, nullptr);
+        QVERIFY(!w->transferOk);
+        QVERIFY(w->transferBuffer.isEmpty());
+        w->cfgCommClick();
+        w->transferOk = true;
+        w->writeFileToDevice(1, nullptr);
+        QVERIFY(!w->transferOk);
+    }
+
+    void configDeviceRunsTheSession()
+    {
+        DeviceEntry e;
+        e.UID = QByteArray(16, '\x01');
+        e.utf8Names = 1;
+        auto& stored = w->devices.emplace(e.uidText(), e).first->second;
+        w->currentDevice = &stored;
+        bool made = false, deleted = false, utf8 = false, current = false;
+        dialogLaunchers().netConfig = [&](DeviceEntry* dev, QWidget* parent) -> NetConfigSession* {
+            if (dev != &stored || parent != w.get())
+                return nullptr;
+            made = true;
+            auto* s = new FakeSession;
+            s->deleted = &deleted;
+            return s;
+        };
+        rec->dialogHandler = [&](QDialog* d) {
+            auto* s = dynamic_cast<FakeSession*>(d);
+            current = s && currentNetConfig == static_cast<NetConfigSession*>(s);
+            utf8 = s && s->utf8;
+            return int(QDialog::Accepted);
+        };
+        w->ConfigDevice();
+        QVERIFY(made);
+        QVERIFY(current);
+        QVERIFY(utf8);
+        QVERIFY(deleted);
+        QCOMPARE(currentNetConfig, nullptr);
+    }
+
+    void manualAddKeepsKnownEntries()
+    {
+        DeviceEntry known;
+        known.UID = QByteArray(16, '\x02');
+        known.groupID = 5;
+        known.devName = "known";
+        w->devices.emplace(known.uidText(), known);
+        w->currentGroup = 3;
+        DeviceEntry again = known;
+        again.groupID = 0;
+        again.devName = "other";
+        DeviceEntry fresh;
+        fresh.UID = QByteArray(16, '\x03');
+        QList<DeviceEntry> answers{again, fresh};
+        dialogLaunchers().manualAdd = [&](QWidget*) -> std::optional<DeviceEntry> {
+            return answers.takeFirst();
+        };
+        w->btnManualAddClick();
+        w->btnManualAddClick();
+        QCOMPARE(w->devices.size(), size_t(2));
+        QCOMPARE(w->devices.at(known.uidText()).groupID, 5);
+        QCOMPARE(w->devices.at(known.uidText()).devName, QByteArray("known"));
+        QCOMPARE(w->devices.at(fresh.uidText()).groupID, 3);
+    }
+
+    void missingToolsSayWhy()
+    {
+        w->toolAscii2Bin();
+        w->toolXoauth2();
+        w->btnManualAddClick();
+        QCOMPARE(rec->prompts.size(), 3);
+        for (const auto& p : rec->prompts)
+            QCOMPARE(p.text, QStringLiteral("This function is not part of this build."));
+    }
+};
+
+QTEST_MAIN(TestLaunchers)
+#include "tst_launchers.moc"

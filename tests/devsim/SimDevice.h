@@ -1,0 +1,95 @@
+#pragma once
+// The simulated devices as the description file gives them, and what each keeps at run time.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QList>
+#include <QString>
+
+// How a device treats one kind of request when asked to misbehave. The defaults answer
+// correctly.
+struct Misbehaviour
+{
+    int drop = 0; // ignore the first k copies of each request; -1 ignores all
+    int delayMs = 0; // answer this late
+    int type = -1; // reply type byte instead of the proper one (254: the ignored type)
+    int length = -1; // answer of this many bytes, digest included (payload cut or zero-padded)
+    int truncate = -1; // cut the finished datagram to this many bytes
+    int copies = 1; // send the answer this many times
+    bool badDigest = false; // spoil the digest
+    bool ack = true; // answer at all (blink: false unless asked)
+    int validity = 1; // password check: payload byte 0
+    QList<int> results; // password check: result bytes instead of the computed ones
+};
+
+enum class RequestKind { Search, PasswordCheck, TimeSync, Blink };
+
+struct CertRecord
+{
+    quint8 present = 0;
+    QByteArray md5 = QByteArray(16, '\0');
+};
+
+enum class AnswerPaths { Both, IPv4Only, IPv6Only };
+
+struct DeviceDescription
+{
+    QByteArray uid; // 16 bytes
+    QByteArray mac; // 6 bytes
+    quint16 devType = 1;
+    quint16 features = 0;
+    QByteArray serial, name, subType; // at most 40 bytes each
+    QByteArray nameZh, subTypeZh; // used when the search asks for the Chinese text family
+    bool hasNameZh = false, hasSubTypeZh = false;
+    quint8 version = 2;
+    quint16 configPort = 6104;
+    CertRecord ca, cert, key;
+    QByteArray date; // at most 10 bytes
+    bool clockAbsolute = false;
+    qint64 clock = 0; // absolute seconds since 1970 UTC, or an offset from the host clock
+    bool clockFrozen = false;
+    QByteArray password; // UTF-8
+    AnswerPaths answerOn = AnswerPaths::Both;
+    QHostAddress source4, source6; // answer from this address instead of the default one
+    Misbehaviour search, passwordCheck, timeSync, blink;
+
+    const Misbehaviour& misbehaviour(RequestKind kind) const;
+};
+
+// Parses the description file. Returns false and sets error when it is not usable.
+bool loadDescriptions(const QJsonDocument& doc, QList<DeviceDescription>& out, QString& error);
+
+// What a device remembers while the simulator runs; survives a reload for the same UID.
+struct DeviceRuntime
+{
+    bool blink = false;
+    int blinkCommands = 0;
+    // The clock runs from clockBase at clockSince; clockBase is the host time at start plus the
+    // description's offset, its absolute value, or the last time synchronisation.
+    QElapsedTimer clockSince;
+    qint64 clockBase = 0;
+    bool clockSet = false;
+    QList<qint64> timeSyncs;
+    int searchAnswers = 0;
+    int passwordChecks = 0;
+    int lastCandidates = 0;
+    QByteArray lastResults;
+    int acks = 0;
+    int repeats = 0;
+    int dropped = 0;
+    int sent = 0;
+    // Requests already applied, by header (bytes 0-18) and payload, with the reply they got.
+    QHash<QByteArray, QByteArray> applied;
+    QList<QByteArray> appliedOrder;
+    // Copies seen of each request, for the drop misbehaviour.
+    QHash<QByteArray, int> copiesSeen;
+
+    void startClock(const DeviceDescription& d, qint64 hostNow);
+    void setClock(qint64 value);
+    qint64 deviceTime(const DeviceDescription& d) const;
+    void remember(const QByteArray& key, const QByteArray& reply);
+    int seeCopy(const QByteArray& key);
+};

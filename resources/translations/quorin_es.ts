@@ -19,18 +19,18 @@
         <translation>Actualizar desde archivo</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+40"/>
+        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>Nombre del archivo para guardar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nombre del archivo para cargar</translation>
     </message>
@@ -46,7 +46,7 @@
 <context>
     <name>DeviceFileIo</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+87"/>
+        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
         <source>Read device file failed.</source>
         <translation>Error al leer el archivo del dispositivo.</translation>
     </message>
@@ -55,14 +55,14 @@
         <location line="+10"/>
         <location line="+10"/>
         <location line="+15"/>
-        <location line="+10"/>
+        <location line="+8"/>
         <location line="+8"/>
         <location line="+8"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-49"/>
         <source>Cannot open file %1 to save!</source>
         <translation>¡No se puede abrir el archivo %1 para guardar!</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>No se pudieron escribir todos los datos en el archivo %1. Escritos: %2 bytes, esperados: %3 bytes</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to save file %1: %2</source>
         <translation>No se pudo guardar el archivo %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>¡No se puede cargar el archivo %1!</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>Mensaje de aviso de nivel 1 (umbral bajo)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>Mensaje de alarma de nivel 2 (umbral alto)</translation>
@@ -1440,7 +1440,7 @@
         <translation>Mensaje de alarma de nivel 2 (umbral bajo)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>Mensaje de alarma de nivel 3 (umbral alto)</translation>
@@ -1517,7 +1517,7 @@
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+231"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
@@ -1657,6 +1657,11 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Fallo</translation>
     </message>
     <message>
+        <location line="+26"/>
+        <source>Cannot listen on %1:%2; the next search tries again.</source>
+        <translation>No se puede escuchar en %1:%2; la próxima búsqueda lo intentará de nuevo.</translation>
+    </message>
+    <message>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(vacío)</translation>
@@ -1700,7 +1705,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>¿Eliminar el grupo %1?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+56"/>
+        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
         <location line="+22"/>
         <source>Language</source>
         <translation>Idioma</translation>
@@ -1815,7 +1820,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>IP del servidor DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+98"/>
+        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>Dirección IP no válida</translation>
     </message>
@@ -1875,6 +1880,202 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <location line="+8"/>
         <source>Network interface</source>
         <translation>Interfaz de red</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTZ</name>
+    <message>
+        <location filename="../../forms/SelectTZ.ui" line="+14"/>
+        <source>Select Time Zone</source>
+        <translation>Seleccionar zona horaria</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Continent</source>
+        <translation>Continente</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>search city</source>
+        <translation>buscar ciudad</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UTC Bias</source>
+        <translation>Desfase UTC</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Must select a city.</source>
+        <translation>Debe seleccionar una ciudad.</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
+        <source>Add SNMP v3 User</source>
+        <translation>Añadir usuario SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rigths: </source>
+        <translation>Derechos: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Read/Write</source>
+        <translation>Lectura/escritura</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security Level</source>
+        <translation>Nivel de seguridad</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Authen configure</source>
+        <translation>Configuración de autenticación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hash method</source>
+        <translation>Método de hash</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Authen password(8 char minimum)</source>
+        <translation>Contraseña de autenticación (mínimo 8 caracteres)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Privacy configure</source>
+        <translation>Configuración de privacidad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>Contraseña de privacidad (mínimo 8 caracteres)</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name cannot be empty!</source>
+        <translation>¡El nombre de usuario no puede estar vacío!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User name is too long, at most 31 bytes in UTF-8!</source>
+        <translation>¡El nombre de usuario es demasiado largo; como máximo 31 bytes en UTF-8!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
+        <translation>¡El nombre de usuario no puede contener &apos;,&apos; ni &apos;;&apos;!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Authen password must have at least 8 chars!</source>
+        <translation>¡La contraseña de autenticación debe tener al menos 8 caracteres!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>¡La contraseña de autenticación es demasiado larga; como máximo 63 bytes en UTF-8!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Privacy password must have at least 8 chars!</source>
+        <translation>¡La contraseña de privacidad debe tener al menos 8 caracteres!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>¡La contraseña de privacidad es demasiado larga; como máximo 63 bytes en UTF-8!</translation>
     </message>
 </context>
 <context>
@@ -1950,20 +2151,20 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Contraseña anterior</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+115"/>
-        <location line="+9"/>
-        <location line="+13"/>
+        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>Por motivos de seguridad, no debe seguir usando la contraseña de fábrica del dispositivo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>Una contraseña de dispositivo puede tener como máximo %1 bytes en UTF-8.</translation>
     </message>
@@ -1984,12 +2185,12 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>El archivo de certificado %1 no existe o no se puede abrir</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>Archivo de certificado no válido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+42"/>
         <source>Please select CA file</source>
         <translation>Seleccione el archivo de CA</translation>
@@ -2072,6 +2273,19 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     </message>
 </context>
 <context>
+    <name>TimeZoneProperty</name>
+    <message>
+        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>TxtFileProc</name>
     <message>
         <location filename="../../forms/TxtFileProc.ui" line="+14"/>
@@ -2099,20 +2313,103 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Actualizar desde archivo</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+103"/>
+        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>Nombre del archivo para guardar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nombre del archivo para cargar</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTest</name>
+    <message>
+        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
+        <source>Email test</source>
+        <translation>Prueba de correo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
+        <translation>Antes de realizar una prueba de correo, asegúrese de que la configuración de correo se ha guardado y de que el dispositivo se ha reiniciado, ya que esa configuración solo se carga una vez al iniciar el dispositivo. Para enviar los correos se usa la última configuración guardada.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Email content</source>
+        <translation>Contenido del correo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This is a test email.
+To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
+        <translation>Este es un correo de prueba.
+Para evitar que se considere spam, puede que tenga que alargar el correo, pero la longitud máxima es de 256 bytes.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This is a test email from a talvoran device</source>
+        <translation>Este es un correo de prueba de un dispositivo Talvoran</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Send result</source>
+        <translation>Resultado del envío</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not a network configure!</source>
+        <translation>¡No es una configuración por red!</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTestPropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
+        <source>Click the button on the right to test sending an email.</source>
+        <translation>Haga clic en el botón de la derecha para probar el envío de un correo.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This function can only be executed in network configure mode.</source>
+        <translation>Esta función solo se puede ejecutar en el modo de configuración por red.</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2440,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+193"/>
+        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2151,6 +2448,195 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <location line="+0"/>
         <source>Yes</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>VekFixIPEdit</name>
+    <message>
+        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
+        <source>Static IP</source>
+        <translation>IP estática</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Gateway</source>
+        <translation>Puerta de enlace</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Invalid IP address.</source>
+        <translation>Dirección IP no válida.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid net mask.</source>
+        <translation>Máscara de red no válida.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid gate way ip.</source>
+        <translation>IP de la puerta de enlace no válida.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid setting, IP address and gate way is not in the same network.</source>
+        <translation>Configuración no válida: la dirección IP y la puerta de enlace no están en la misma red.</translation>
+    </message>
+</context>
+<context>
+    <name>VekManualIPProperty</name>
+    <message>
+        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
+        <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
+        <translation>IP: %u.%u.%u.%u, máscara: %u.%u.%u.%u, puerta de enlace: %u.%u.%u.%u</translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserMng</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
+        <source>SNMP v3 user manage</source>
+        <translation>Gestión de usuarios SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Add a SNMP v3 user</source>
+        <translation>Añadir un usuario SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add user</source>
+        <translation>Añadir usuario</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right</source>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
+        <source>ReadWrite</source>
+        <translation>Lectura/escritura</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ReadOnly</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot add more than 5 users!</source>
+        <translation>¡No se pueden añadir más de 5 usuarios!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <location line="+40"/>
+        <source>Not a network configure!</source>
+        <translation>¡No es una configuración por red!</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Device add SNMP v3 user fail. </source>
+        <translation>El dispositivo no pudo añadir el usuario SNMP v3. </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
+        <translation>¿Eliminar todos los usuarios SNMP v3? Esta operación no se puede deshacer.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device clear SNMP v3 user fail. </source>
+        <translation>El dispositivo no pudo borrar los usuarios SNMP v3. </translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserProperty</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This property can only be modified in network configure mode.</source>
+        <translation>Esta propiedad solo se puede modificar en el modo de configuración por red.</translation>
     </message>
 </context>
 <context>

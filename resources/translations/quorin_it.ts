@@ -19,18 +19,18 @@
         <translation>Aggiorna da file</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+40"/>
+        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>Nome del file da salvare</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nome del file da caricare</translation>
     </message>
@@ -46,7 +46,7 @@
 <context>
     <name>DeviceFileIo</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+87"/>
+        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
         <source>Read device file failed.</source>
         <translation>Lettura del file del dispositivo non riuscita.</translation>
     </message>
@@ -55,14 +55,14 @@
         <location line="+10"/>
         <location line="+10"/>
         <location line="+15"/>
-        <location line="+10"/>
+        <location line="+8"/>
         <location line="+8"/>
         <location line="+8"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-49"/>
         <source>Cannot open file %1 to save!</source>
         <translation>Impossibile aprire il file %1 per il salvataggio!</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>Impossibile scrivere tutti i dati nel file %1. Scritti: %2 byte, previsti: %3 byte</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to save file %1: %2</source>
         <translation>Impossibile salvare il file %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>Impossibile caricare il file %1!</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>Messaggio di avviso di livello 1 (soglia bassa)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>Messaggio di allarme di livello 2 (soglia alta)</translation>
@@ -1440,7 +1440,7 @@
         <translation>Messaggio di allarme di livello 2 (soglia bassa)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>Messaggio di allarme di livello 3 (soglia alta)</translation>
@@ -1517,7 +1517,7 @@
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+231"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
@@ -1657,6 +1657,11 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Non riuscito</translation>
     </message>
     <message>
+        <location line="+26"/>
+        <source>Cannot listen on %1:%2; the next search tries again.</source>
+        <translation>Impossibile restare in ascolto su %1:%2; la prossima ricerca riproverà.</translation>
+    </message>
+    <message>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(vuoto)</translation>
@@ -1700,7 +1705,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Eliminare il gruppo %1?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+56"/>
+        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
         <location line="+22"/>
         <source>Language</source>
         <translation>Lingua</translation>
@@ -1815,7 +1820,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>IP del server DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+98"/>
+        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>Indirizzo IP non valido</translation>
     </message>
@@ -1875,6 +1880,202 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <location line="+8"/>
         <source>Network interface</source>
         <translation>Interfaccia di rete</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTZ</name>
+    <message>
+        <location filename="../../forms/SelectTZ.ui" line="+14"/>
+        <source>Select Time Zone</source>
+        <translation>Seleziona il fuso orario</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Continent</source>
+        <translation>Continente</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>search city</source>
+        <translation>cerca città</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UTC Bias</source>
+        <translation>Scostamento UTC</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Must select a city.</source>
+        <translation>È necessario selezionare una città.</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
+        <source>Add SNMP v3 User</source>
+        <translation>Aggiungi utente SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rigths: </source>
+        <translation>Diritti: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Read only</source>
+        <translation>Sola lettura</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Read/Write</source>
+        <translation>Lettura/scrittura</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security Level</source>
+        <translation>Livello di sicurezza</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Authen configure</source>
+        <translation>Configurazione autenticazione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hash method</source>
+        <translation>Metodo di hash</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Authen password(8 char minimum)</source>
+        <translation>Password di autenticazione (minimo 8 caratteri)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Privacy configure</source>
+        <translation>Configurazione privacy</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encryption</source>
+        <translation>Crittografia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>Password di privacy (minimo 8 caratteri)</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name cannot be empty!</source>
+        <translation>Il nome utente non può essere vuoto!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User name is too long, at most 31 bytes in UTF-8!</source>
+        <translation>Il nome utente è troppo lungo, al massimo 31 byte in UTF-8!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
+        <translation>Il nome utente non può contenere &apos;,&apos; o &apos;;&apos;!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Authen password must have at least 8 chars!</source>
+        <translation>La password di autenticazione deve avere almeno 8 caratteri!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>La password di autenticazione è troppo lunga, al massimo 63 byte in UTF-8!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Privacy password must have at least 8 chars!</source>
+        <translation>La password di privacy deve avere almeno 8 caratteri!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>La password di privacy è troppo lunga, al massimo 63 byte in UTF-8!</translation>
     </message>
 </context>
 <context>
@@ -1950,20 +2151,20 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Password precedente</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+115"/>
-        <location line="+9"/>
-        <location line="+13"/>
+        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>Per motivi di sicurezza, non si dovrebbe continuare a usare la password di fabbrica del dispositivo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>Una password del dispositivo può avere al massimo %1 byte in UTF-8.</translation>
     </message>
@@ -1984,12 +2185,12 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Il file del certificato %1 non esiste o non può essere aperto</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>File del certificato non valido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+42"/>
         <source>Please select CA file</source>
         <translation>Selezionare il file CA</translation>
@@ -2072,6 +2273,19 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     </message>
 </context>
 <context>
+    <name>TimeZoneProperty</name>
+    <message>
+        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>TxtFileProc</name>
     <message>
         <location filename="../../forms/TxtFileProc.ui" line="+14"/>
@@ -2099,20 +2313,103 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Aggiorna da file</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+103"/>
+        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>Nome del file da salvare</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nome del file da caricare</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTest</name>
+    <message>
+        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
+        <source>Email test</source>
+        <translation>Test e-mail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
+        <translation>Prima di eseguire un test e-mail, assicurarsi che le impostazioni e-mail siano state salvate e che il dispositivo sia stato riavviato, perché le impostazioni e-mail vengono caricate una sola volta all&apos;avvio del dispositivo. Per l&apos;invio vengono usate le ultime impostazioni salvate.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Email content</source>
+        <translation>Contenuto dell&apos;e-mail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This is a test email.
+To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
+        <translation>Questa è un&apos;e-mail di prova.
+Per evitare che venga considerata spam, potrebbe essere necessario allungare l&apos;e-mail, ma la lunghezza massima è di 256 byte.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Subject</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This is a test email from a talvoran device</source>
+        <translation>Questa è un&apos;e-mail di prova da un dispositivo Talvoran</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Send result</source>
+        <translation>Risultato dell&apos;invio</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not a network configure!</source>
+        <translation>Non è una configurazione di rete!</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTestPropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
+        <source>Click the button on the right to test sending an email.</source>
+        <translation>Fare clic sul pulsante a destra per provare l&apos;invio di un&apos;e-mail.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This function can only be executed in network configure mode.</source>
+        <translation>Questa funzione può essere eseguita solo in modalità di configurazione di rete.</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2440,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+193"/>
+        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2151,6 +2448,195 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <location line="+0"/>
         <source>Yes</source>
         <translation>Sì</translation>
+    </message>
+</context>
+<context>
+    <name>VekFixIPEdit</name>
+    <message>
+        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
+        <source>Static IP</source>
+        <translation>IP statico</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mask</source>
+        <translation>Maschera</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Invalid IP address.</source>
+        <translation>Indirizzo IP non valido.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid net mask.</source>
+        <translation>Maschera di rete non valida.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid gate way ip.</source>
+        <translation>IP del gateway non valido.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid setting, IP address and gate way is not in the same network.</source>
+        <translation>Impostazione non valida: l&apos;indirizzo IP e il gateway non sono nella stessa rete.</translation>
+    </message>
+</context>
+<context>
+    <name>VekManualIPProperty</name>
+    <message>
+        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
+        <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
+        <translation>IP: %u.%u.%u.%u, maschera: %u.%u.%u.%u, gateway: %u.%u.%u.%u</translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserMng</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
+        <source>SNMP v3 user manage</source>
+        <translation>Gestione utenti SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Add a SNMP v3 user</source>
+        <translation>Aggiungi un utente SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add user</source>
+        <translation>Aggiungi utente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right</source>
+        <translation>Diritto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
+        <source>ReadWrite</source>
+        <translation>Lettura/scrittura</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ReadOnly</source>
+        <translation>Sola lettura</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot add more than 5 users!</source>
+        <translation>Non è possibile aggiungere più di 5 utenti!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <location line="+40"/>
+        <source>Not a network configure!</source>
+        <translation>Non è una configurazione di rete!</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Device add SNMP v3 user fail. </source>
+        <translation>Il dispositivo non è riuscito ad aggiungere l&apos;utente SNMP v3. </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
+        <translation>Eliminare tutti gli utenti SNMP v3? Questa operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device clear SNMP v3 user fail. </source>
+        <translation>Il dispositivo non è riuscito a cancellare gli utenti SNMP v3. </translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserProperty</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This property can only be modified in network configure mode.</source>
+        <translation>Questa proprietà può essere modificata solo in modalità di configurazione di rete.</translation>
     </message>
 </context>
 <context>

@@ -19,18 +19,18 @@
         <translation>ファイルから更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+40"/>
+        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>保存するファイル名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>読み込むファイル名</translation>
     </message>
@@ -46,7 +46,7 @@
 <context>
     <name>DeviceFileIo</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+87"/>
+        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
         <source>Read device file failed.</source>
         <translation>デバイスファイルの読み込みに失敗しました。</translation>
     </message>
@@ -55,14 +55,14 @@
         <location line="+10"/>
         <location line="+10"/>
         <location line="+15"/>
-        <location line="+10"/>
+        <location line="+8"/>
         <location line="+8"/>
         <location line="+8"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-49"/>
         <source>Cannot open file %1 to save!</source>
         <translation>保存用にファイル%1を開けません!</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>ファイル%1にすべてのデータを書き込めませんでした。書き込み: %2 バイト、予定: %3 バイト</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to save file %1: %2</source>
         <translation>ファイル%1を保存できませんでした: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>ファイル%1を読み込めません!</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>レベル1下限警告メッセージ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>レベル2上限アラームメッセージ</translation>
@@ -1440,7 +1440,7 @@
         <translation>レベル2下限アラームメッセージ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>レベル3上限アラームメッセージ</translation>
@@ -1517,7 +1517,7 @@
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+231"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
@@ -1657,6 +1657,11 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>失敗</translation>
     </message>
     <message>
+        <location line="+26"/>
+        <source>Cannot listen on %1:%2; the next search tries again.</source>
+        <translation>%1:%2で待ち受けできません。次回の検索で再試行します。</translation>
+    </message>
+    <message>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(空)</translation>
@@ -1700,7 +1705,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>グループ%1を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+56"/>
+        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
         <location line="+22"/>
         <source>Language</source>
         <translation>言語</translation>
@@ -1815,7 +1820,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>DNSサーバーIP</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+98"/>
+        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>無効なIPアドレスです</translation>
     </message>
@@ -1875,6 +1880,202 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+8"/>
         <source>Network interface</source>
         <translation>ネットワークインターフェース</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTZ</name>
+    <message>
+        <location filename="../../forms/SelectTZ.ui" line="+14"/>
+        <source>Select Time Zone</source>
+        <translation>タイムゾーンの選択</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Continent</source>
+        <translation>大陸</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>search city</source>
+        <translation>都市を検索</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>City</source>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UTC Bias</source>
+        <translation>UTCとの時差</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Must select a city.</source>
+        <translation>都市を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
+        <source>Add SNMP v3 User</source>
+        <translation>SNMP v3ユーザーの追加</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rigths: </source>
+        <translation>権限: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Read only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Read/Write</source>
+        <translation>読み書き</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security Level</source>
+        <translation>セキュリティレベル</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Authen configure</source>
+        <translation>認証設定</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hash method</source>
+        <translation>ハッシュ方式</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Authen password(8 char minimum)</source>
+        <translation>認証パスワード(8文字以上)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Privacy configure</source>
+        <translation>暗号化設定</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encryption</source>
+        <translation>暗号化方式</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>暗号化パスワード(8文字以上)</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name cannot be empty!</source>
+        <translation>ユーザー名を入力してください!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User name is too long, at most 31 bytes in UTF-8!</source>
+        <translation>ユーザー名が長すぎます。UTF-8で最大31バイトです!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
+        <translation>ユーザー名に &apos;,&apos; や &apos;;&apos; は使用できません!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Authen password must have at least 8 chars!</source>
+        <translation>認証パスワードは8文字以上必要です!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>認証パスワードが長すぎます。UTF-8で最大63バイトです!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Privacy password must have at least 8 chars!</source>
+        <translation>暗号化パスワードは8文字以上必要です!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>暗号化パスワードが長すぎます。UTF-8で最大63バイトです!</translation>
     </message>
 </context>
 <context>
@@ -1950,20 +2151,20 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>以前のパスワード</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+115"/>
-        <location line="+9"/>
-        <location line="+13"/>
+        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>セキュリティ上の理由から、デバイスの工場出荷時のパスワードを使い続けないでください</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>デバイスパスワードはUTF-8で最大%1バイトまでです。</translation>
     </message>
@@ -1984,12 +2185,12 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>証明書ファイル%1が存在しないか、開けません</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>証明書ファイルが無効です</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+42"/>
         <source>Please select CA file</source>
         <translation>CAファイルを選択してください</translation>
@@ -2072,6 +2273,19 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
 </context>
 <context>
+    <name>TimeZoneProperty</name>
+    <message>
+        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>TxtFileProc</name>
     <message>
         <location filename="../../forms/TxtFileProc.ui" line="+14"/>
@@ -2099,20 +2313,103 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>ファイルから更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+103"/>
+        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>保存するファイル名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>読み込むファイル名</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTest</name>
+    <message>
+        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
+        <source>Email test</source>
+        <translation>メールテスト</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
+        <translation>メールテストを行う前に、メール関連の設定が保存され、デバイスが再起動されていることを確認してください。メール関連の設定はデバイスの起動時に一度だけ読み込まれます。メールの送信には最後に保存された設定が使用されます。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Email content</source>
+        <translation>メール本文</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This is a test email.
+To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
+        <translation>これはテストメールです。
+迷惑メールと判定されないよう、メールを長くする必要がある場合がありますが、最大長は256バイトです。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Subject</source>
+        <translation>件名</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This is a test email from a talvoran device</source>
+        <translation>Talvoranデバイスからのテストメールです</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Send result</source>
+        <translation>送信結果</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not a network configure!</source>
+        <translation>ネットワーク設定ではありません!</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTestPropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
+        <source>Click the button on the right to test sending an email.</source>
+        <translation>右のボタンをクリックしてメール送信をテストします。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This function can only be executed in network configure mode.</source>
+        <translation>この機能はネットワーク設定モードでのみ実行できます。</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2440,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+193"/>
+        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
@@ -2151,6 +2448,195 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+0"/>
         <source>Yes</source>
         <translation>はい</translation>
+    </message>
+</context>
+<context>
+    <name>VekFixIPEdit</name>
+    <message>
+        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
+        <source>Static IP</source>
+        <translation>固定IP</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mask</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Invalid IP address.</source>
+        <translation>無効なIPアドレスです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid net mask.</source>
+        <translation>無効なサブネットマスクです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid gate way ip.</source>
+        <translation>無効なゲートウェイIPです。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid setting, IP address and gate way is not in the same network.</source>
+        <translation>設定が無効です。IPアドレスとゲートウェイが同じネットワークにありません。</translation>
+    </message>
+</context>
+<context>
+    <name>VekManualIPProperty</name>
+    <message>
+        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
+        <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
+        <translation>IP:%u.%u.%u.%u, マスク:%u.%u.%u.%u, ゲートウェイ:%u.%u.%u.%u</translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserMng</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
+        <source>SNMP v3 user manage</source>
+        <translation>SNMP v3ユーザー管理</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Add a SNMP v3 user</source>
+        <translation>SNMP v3ユーザーを追加</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add user</source>
+        <translation>ユーザーを追加</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
+        <source>ReadWrite</source>
+        <translation>読み書き</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ReadOnly</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot add more than 5 users!</source>
+        <translation>5人を超えるユーザーは追加できません!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <location line="+40"/>
+        <source>Not a network configure!</source>
+        <translation>ネットワーク設定ではありません!</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Device add SNMP v3 user fail. </source>
+        <translation>デバイスでSNMP v3ユーザーを追加できませんでした。 </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
+        <translation>すべてのSNMP v3ユーザーを削除しますか?この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device clear SNMP v3 user fail. </source>
+        <translation>デバイスでSNMP v3ユーザーを消去できませんでした。 </translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserProperty</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This property can only be modified in network configure mode.</source>
+        <translation>このプロパティはネットワーク設定モードでのみ変更できます。</translation>
     </message>
 </context>
 <context>

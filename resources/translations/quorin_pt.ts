@@ -19,18 +19,18 @@
         <translation>Atualizar a partir de arquivo</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+40"/>
+        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>Nome do arquivo para salvar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nome do arquivo para carregar</translation>
     </message>
@@ -46,7 +46,7 @@
 <context>
     <name>DeviceFileIo</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+87"/>
+        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
         <source>Read device file failed.</source>
         <translation>Falha ao ler o arquivo do dispositivo.</translation>
     </message>
@@ -55,14 +55,14 @@
         <location line="+10"/>
         <location line="+10"/>
         <location line="+15"/>
-        <location line="+10"/>
+        <location line="+8"/>
         <location line="+8"/>
         <location line="+8"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-49"/>
         <source>Cannot open file %1 to save!</source>
         <translation>Não é possível abrir o arquivo %1 para salvar!</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>Falha ao gravar todos os dados no arquivo %1. Gravados: %2 bytes, esperados: %3 bytes</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to save file %1: %2</source>
         <translation>Falha ao salvar o arquivo %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>Não é possível carregar o arquivo %1!</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>Mensagem de aviso de nível 1 (limite inferior)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>Mensagem de alarme de nível 2 (limite superior)</translation>
@@ -1440,7 +1440,7 @@
         <translation>Mensagem de alarme de nível 2 (limite inferior)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>Mensagem de alarme de nível 3 (limite superior)</translation>
@@ -1517,7 +1517,7 @@
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+231"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
@@ -1657,6 +1657,11 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>Falha</translation>
     </message>
     <message>
+        <location line="+26"/>
+        <source>Cannot listen on %1:%2; the next search tries again.</source>
+        <translation>Não é possível escutar em %1:%2; a próxima pesquisa tentará novamente.</translation>
+    </message>
+    <message>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(vazio)</translation>
@@ -1700,7 +1705,7 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>Excluir o grupo %1?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+56"/>
+        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
         <location line="+22"/>
         <source>Language</source>
         <translation>Idioma</translation>
@@ -1815,7 +1820,7 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>IP do servidor DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+98"/>
+        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>Endereço IP inválido</translation>
     </message>
@@ -1875,6 +1880,202 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <location line="+8"/>
         <source>Network interface</source>
         <translation>Interface de rede</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTZ</name>
+    <message>
+        <location filename="../../forms/SelectTZ.ui" line="+14"/>
+        <source>Select Time Zone</source>
+        <translation>Selecionar fuso horário</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Continent</source>
+        <translation>Continente</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>search city</source>
+        <translation>pesquisar cidade</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UTC Bias</source>
+        <translation>Deslocamento UTC</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Must select a city.</source>
+        <translation>É necessário selecionar uma cidade.</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
+        <source>Add SNMP v3 User</source>
+        <translation>Adicionar usuário SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rigths: </source>
+        <translation>Direitos: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Read only</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Read/Write</source>
+        <translation>Leitura/gravação</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security Level</source>
+        <translation>Nível de segurança</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Authen configure</source>
+        <translation>Configuração de autenticação</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hash method</source>
+        <translation>Método de hash</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Authen password(8 char minimum)</source>
+        <translation>Senha de autenticação (mínimo de 8 caracteres)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Privacy configure</source>
+        <translation>Configuração de privacidade</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encryption</source>
+        <translation>Criptografia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>Senha de privacidade (mínimo de 8 caracteres)</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name cannot be empty!</source>
+        <translation>O nome de usuário não pode ficar vazio!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User name is too long, at most 31 bytes in UTF-8!</source>
+        <translation>O nome de usuário é longo demais, no máximo 31 bytes em UTF-8!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
+        <translation>O nome de usuário não pode conter &apos;,&apos; ou &apos;;&apos;!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Authen password must have at least 8 chars!</source>
+        <translation>A senha de autenticação deve ter pelo menos 8 caracteres!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>A senha de autenticação é longa demais, no máximo 63 bytes em UTF-8!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Privacy password must have at least 8 chars!</source>
+        <translation>A senha de privacidade deve ter pelo menos 8 caracteres!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>A senha de privacidade é longa demais, no máximo 63 bytes em UTF-8!</translation>
     </message>
 </context>
 <context>
@@ -1950,20 +2151,20 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>Senha anterior</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+115"/>
-        <location line="+9"/>
-        <location line="+13"/>
+        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>Por motivos de segurança, você não deve continuar usando a senha de fábrica do dispositivo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>Uma senha de dispositivo pode ter no máximo %1 bytes em UTF-8.</translation>
     </message>
@@ -1984,12 +2185,12 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>O arquivo de certificado %1 não existe ou não pode ser aberto</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>Arquivo de certificado inválido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+42"/>
         <source>Please select CA file</source>
         <translation>Selecione o arquivo de CA</translation>
@@ -2072,6 +2273,19 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
     </message>
 </context>
 <context>
+    <name>TimeZoneProperty</name>
+    <message>
+        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>TxtFileProc</name>
     <message>
         <location filename="../../forms/TxtFileProc.ui" line="+14"/>
@@ -2099,20 +2313,103 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>Atualizar a partir de arquivo</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+103"/>
+        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>Nome do arquivo para salvar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nome do arquivo para carregar</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTest</name>
+    <message>
+        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
+        <source>Email test</source>
+        <translation>Teste de e-mail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
+        <translation>Antes de fazer um teste de e-mail, verifique se as configurações de e-mail foram salvas e se o dispositivo foi reiniciado, pois essas configurações são carregadas apenas uma vez, na inicialização do dispositivo. As últimas configurações salvas são usadas para enviar os e-mails.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Email content</source>
+        <translation>Conteúdo do e-mail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This is a test email.
+To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
+        <translation>Este é um e-mail de teste.
+Para evitar que seja tratado como spam, talvez seja necessário aumentar o tamanho do e-mail, mas o tamanho máximo é de 256 bytes.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Subject</source>
+        <translation>Assunto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This is a test email from a talvoran device</source>
+        <translation>Este é um e-mail de teste de um dispositivo Talvoran</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Send result</source>
+        <translation>Resultado do envio</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not a network configure!</source>
+        <translation>Não é uma configuração pela rede!</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTestPropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
+        <source>Click the button on the right to test sending an email.</source>
+        <translation>Clique no botão à direita para testar o envio de um e-mail.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This function can only be executed in network configure mode.</source>
+        <translation>Esta função só pode ser executada no modo de configuração pela rede.</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2440,7 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+193"/>
+        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>Não</translation>
     </message>
@@ -2151,6 +2448,195 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <location line="+0"/>
         <source>Yes</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>VekFixIPEdit</name>
+    <message>
+        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
+        <source>Static IP</source>
+        <translation>IP estático</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Warning</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Invalid IP address.</source>
+        <translation>Endereço IP inválido.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid net mask.</source>
+        <translation>Máscara de rede inválida.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid gate way ip.</source>
+        <translation>IP do gateway inválido.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid setting, IP address and gate way is not in the same network.</source>
+        <translation>Configuração inválida: o endereço IP e o gateway não estão na mesma rede.</translation>
+    </message>
+</context>
+<context>
+    <name>VekManualIPProperty</name>
+    <message>
+        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
+        <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
+        <translation>IP: %u.%u.%u.%u, máscara: %u.%u.%u.%u, gateway: %u.%u.%u.%u</translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserMng</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
+        <source>SNMP v3 user manage</source>
+        <translation>Gerenciamento de usuários SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Add a SNMP v3 user</source>
+        <translation>Adicionar um usuário SNMP v3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add user</source>
+        <translation>Adicionar usuário</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear All</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right</source>
+        <translation>Direito</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
+        <source>ReadWrite</source>
+        <translation>Leitura/gravação</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ReadOnly</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot add more than 5 users!</source>
+        <translation>Não é possível adicionar mais de 5 usuários!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <location line="+40"/>
+        <source>Not a network configure!</source>
+        <translation>Não é uma configuração pela rede!</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Device add SNMP v3 user fail. </source>
+        <translation>O dispositivo não conseguiu adicionar o usuário SNMP v3. </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
+        <translation>Excluir todos os usuários SNMP v3? Esta operação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device clear SNMP v3 user fail. </source>
+        <translation>O dispositivo não conseguiu limpar os usuários SNMP v3. </translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserProperty</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This property can only be modified in network configure mode.</source>
+        <translation>Esta propriedade só pode ser modificada no modo de configuração pela rede.</translation>
     </message>
 </context>
 <context>

@@ -19,18 +19,18 @@
         <translation>从文件更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+40"/>
+        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>保存的文件名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>所有文件 (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>加载的文件名</translation>
     </message>
@@ -46,7 +46,7 @@
 <context>
     <name>DeviceFileIo</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+87"/>
+        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
         <source>Read device file failed.</source>
         <translation>读取设备文件失败。</translation>
     </message>
@@ -55,14 +55,14 @@
         <location line="+10"/>
         <location line="+10"/>
         <location line="+15"/>
-        <location line="+10"/>
+        <location line="+8"/>
         <location line="+8"/>
         <location line="+8"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-49"/>
         <source>Cannot open file %1 to save!</source>
         <translation>无法打开文件%1进行保存！</translation>
     </message>
@@ -72,12 +72,12 @@
         <translation>未能将全部数据写入文件%1。已写入：%2字节，应为：%3字节</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to save file %1: %2</source>
         <translation>保存文件%1失败：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>无法加载文件%1！</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>1级下限告警信息</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>2级上限报警信息</translation>
@@ -1440,7 +1440,7 @@
         <translation>2级下限报警信息</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>3级上限报警信息</translation>
@@ -1517,7 +1517,7 @@
     <message>
         <location line="+1"/>
         <location line="+63"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+231"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
@@ -1657,6 +1657,11 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>失败</translation>
     </message>
     <message>
+        <location line="+26"/>
+        <source>Cannot listen on %1:%2; the next search tries again.</source>
+        <translation>无法在%1:%2上监听，下次查找时将重试。</translation>
+    </message>
+    <message>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(空)</translation>
@@ -1700,7 +1705,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>删除分组%1？</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+56"/>
+        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
         <location line="+22"/>
         <source>Language</source>
         <translation>语言</translation>
@@ -1815,7 +1820,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>DNS服务器IP</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+98"/>
+        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>无效的IP地址</translation>
     </message>
@@ -1875,6 +1880,202 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+8"/>
         <source>Network interface</source>
         <translation>网络接口</translation>
+    </message>
+</context>
+<context>
+    <name>SelectTZ</name>
+    <message>
+        <location filename="../../forms/SelectTZ.ui" line="+14"/>
+        <source>Select Time Zone</source>
+        <translation>选择时区</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Continent</source>
+        <translation>大洲</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>search city</source>
+        <translation>搜索城市</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UTC Bias</source>
+        <translation>UTC偏移</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Must select a city.</source>
+        <translation>必须选择一个城市。</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
+        <source>Add SNMP v3 User</source>
+        <translation>添加SNMP v3用户</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rigths: </source>
+        <translation>权限： </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Read only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Read/Write</source>
+        <translation>读写</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security Level</source>
+        <translation>安全级别</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Authen configure</source>
+        <translation>认证配置</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hash method</source>
+        <translation>哈希算法</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Authen password(8 char minimum)</source>
+        <translation>认证密码(至少8个字符)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Privacy configure</source>
+        <translation>加密配置</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encryption</source>
+        <translation>加密算法</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>加密密码(至少8个字符)</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>User name cannot be empty!</source>
+        <translation>用户名不能为空！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User name is too long, at most 31 bytes in UTF-8!</source>
+        <translation>用户名过长，UTF-8编码最多31字节！</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
+        <translation>用户名不能包含&apos;,&apos;或&apos;;&apos;！</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Authen password must have at least 8 chars!</source>
+        <translation>认证密码至少需要8个字符！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>认证密码过长，UTF-8编码最多63字节！</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Privacy password must have at least 8 chars!</source>
+        <translation>加密密码至少需要8个字符！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
+        <translation>加密密码过长，UTF-8编码最多63字节！</translation>
     </message>
 </context>
 <context>
@@ -1950,20 +2151,20 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>旧密码</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+115"/>
-        <location line="+9"/>
-        <location line="+13"/>
+        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>出于安全考虑，不应继续使用设备的出厂密码</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>设备密码的UTF-8编码最多%1字节。</translation>
     </message>
@@ -1984,12 +2185,12 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>证书文件%1不存在或打开失败</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>证书文件无效</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+42"/>
         <source>Please select CA file</source>
         <translation>请选择CA文件</translation>
@@ -2072,6 +2273,19 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
 </context>
 <context>
+    <name>TimeZoneProperty</name>
+    <message>
+        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>TxtFileProc</name>
     <message>
         <location filename="../../forms/TxtFileProc.ui" line="+14"/>
@@ -2099,20 +2313,103 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>从文件更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+103"/>
+        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>保存的文件名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>所有文件 (*.*)</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+0"/>
         <source>File name to load</source>
         <translation>加载的文件名</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTest</name>
+    <message>
+        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
+        <source>Email test</source>
+        <translation>邮件测试</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
+        <translation>进行邮件测试前，请确认邮件相关设置已保存且设备已重启，因为邮件相关设置只在设备启动时加载一次。发送邮件时使用最后保存的设置。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Email content</source>
+        <translation>邮件内容</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This is a test email.
+To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
+        <translation>这是一封测试邮件。
+为避免被当作垃圾邮件，可能需要增加邮件长度，但最大长度为256字节。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Subject</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This is a test email from a talvoran device</source>
+        <translation>这是一封来自Talvoran设备的测试邮件</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Send result</source>
+        <translation>发送结果</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not a network configure!</source>
+        <translation>不是网络配置！</translation>
+    </message>
+</context>
+<context>
+    <name>VEKEmailTestPropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
+        <source>Click the button on the right to test sending an email.</source>
+        <translation>点击右侧按钮测试发送邮件。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This function can only be executed in network configure mode.</source>
+        <translation>此功能只能在网络配置模式下执行。</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2440,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+193"/>
+        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -2151,6 +2448,195 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+0"/>
         <source>Yes</source>
         <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>VekFixIPEdit</name>
+    <message>
+        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
+        <source>Static IP</source>
+        <translation>静态IP</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mask</source>
+        <translation>掩码</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Invalid IP address.</source>
+        <translation>无效的IP地址。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid net mask.</source>
+        <translation>无效的子网掩码。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid gate way ip.</source>
+        <translation>无效的网关IP。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid setting, IP address and gate way is not in the same network.</source>
+        <translation>设置无效，IP地址与网关不在同一网络。</translation>
+    </message>
+</context>
+<context>
+    <name>VekManualIPProperty</name>
+    <message>
+        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
+        <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
+        <translation>IP：%u.%u.%u.%u，掩码：%u.%u.%u.%u，网关：%u.%u.%u.%u</translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserMng</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
+        <source>SNMP v3 user manage</source>
+        <translation>SNMP v3用户管理</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Add a SNMP v3 user</source>
+        <translation>添加一个SNMP v3用户</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add user</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Right</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
+        <source>ReadWrite</source>
+        <translation>读写</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ReadOnly</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot add more than 5 users!</source>
+        <translation>最多只能添加5个用户！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+13"/>
+        <location line="+18"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <location line="+40"/>
+        <source>Not a network configure!</source>
+        <translation>不是网络配置！</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Device add SNMP v3 user fail. </source>
+        <translation>设备添加SNMP v3用户失败。 </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
+        <translation>删除全部SNMP v3用户？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device clear SNMP v3 user fail. </source>
+        <translation>设备清除SNMP v3用户失败。 </translation>
+    </message>
+</context>
+<context>
+    <name>VekSnmpV3UserProperty</name>
+    <message>
+        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This property can only be modified in network configure mode.</source>
+        <translation>此属性只能在网络配置模式下修改。</translation>
     </message>
 </context>
 <context>

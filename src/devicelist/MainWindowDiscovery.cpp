@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtEndian>
 
 namespace {
@@ -187,8 +188,9 @@ void MainWindow::searchClick()
 {
     if (udpBusy())
         return;
+    // A rebind that failed earlier is tried again, so the search does not go out unheard.
     const QByteArray chosen = ui->cbNet->currentText().toUtf8();
-    if (chosen != appConfig().bindNIC)
+    if (chosen != appConfig().bindNIC || udpSocket4.state() != QAbstractSocket::BoundState)
         ChangeBind(ui->cbNet->currentText());
     ui->btnSearch->setEnabled(false);
     searching = true;
@@ -253,7 +255,12 @@ void MainWindow::ChangeBind(const QString& address)
     const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4)
                                                 : QHostAddress(address);
     if (host.isNull() ||
-        !udpSocket4.bind(host, appConfig().svrPort, QAbstractSocket::DontShareAddress))
+        !udpSocket4.bind(host, appConfig().svrPort, QAbstractSocket::DontShareAddress)) {
         logAlways("Bind to %s:%u fail.\r\n", address.toUtf8().constData(),
                   unsigned(appConfig().svrPort));
+        statusBar()->showMessage(
+            tr("Cannot listen on %1:%2; the next search tries again.")
+                .arg(address, QString::number(appConfig().svrPort)),
+            5000);
+    }
 }

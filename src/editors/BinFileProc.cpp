@@ -25,7 +25,10 @@ BinFileProc::BinFileProc(bool readOnly, int fileSize, const QString& title, QWid
     connect(ui->btnUpdateFromFile, SIGNAL(clicked()), this, SLOT(btnUpdateFile_clicked()));
 }
 
-BinFileProc::~BinFileProc() { delete ui; }
+BinFileProc::~BinFileProc()
+{
+    delete ui;
+}
 
 void BinFileProc::reject()
 {
@@ -33,12 +36,15 @@ void BinFileProc::reject()
         QDialog::reject();
 }
 
-void BinFileProc::btn_accepted() { accept(); }
+void BinFileProc::btn_accepted()
+{
+    accept();
+}
 
 void BinFileProc::btnReadExport_clicked()
 {
-    const QString path = prompts().saveFileName(this, tr("File name to save"), QString(),
-                                                tr("Any file (*.*)"));
+    const QString path
+        = prompts().saveFileName(this, tr("File name to save"), QString(), tr("Any file (*.*)"));
     if (path.isEmpty())
         return;
     QPointer<BinFileProc> self(this);
@@ -52,8 +58,8 @@ void BinFileProc::btnReadExport_clicked()
 
 void BinFileProc::btnUpdateFile_clicked()
 {
-    const QString path = prompts().openFileName(this, tr("File name to load"), QString(),
-                                                tr("Any file (*.*)"));
+    const QString path
+        = prompts().openFileName(this, tr("File name to load"), QString(), tr("Any file (*.*)"));
     if (path.isEmpty())
         return;
     const auto content = DeviceFileIo::loadLocalFile(path);

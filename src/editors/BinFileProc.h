@@ -15,7 +15,7 @@ public:
     BinFileProc(bool readOnly, int fileSize, const QString& title, QWidget* parent = nullptr);
     ~BinFileProc() override;
 
-    QString encode;  // kept for the cell's sake; a binary file is moved unchanged
+    QString encode; // kept for the cell's sake; a binary file is moved unchanged
     quint16 fileId = 0;
     int fileSize = 0;
     bool readOnly = false;

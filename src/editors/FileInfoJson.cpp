@@ -14,7 +14,7 @@ std::optional<FileInfoJson> parseFileInfoJson(const QString& text)
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
 
-    const QJsonObject top = document.object();  // empty for an array
+    const QJsonObject top = document.object(); // empty for an array
     FileInfoJson info;
     // toInteger() gives the default for anything but an integral number.
     info.time = top.value(QLatin1String("time")).toInteger(0);

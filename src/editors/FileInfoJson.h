@@ -8,11 +8,11 @@
 
 struct FileInfoJson
 {
-    qint64 time = 0;        // seconds since 1970-01-01 00:00:00 UTC
-    quint32 size = 0;       // bytes
-    QString type;           // "txt", "lua", anything else is a binary file
-    QString encode;         // "utf8" when the device gave none
-    bool readOnly = false;  // true unless "rw" is the number 1
+    qint64 time = 0; // seconds since 1970-01-01 00:00:00 UTC
+    quint32 size = 0; // bytes
+    QString type; // "txt", "lua", anything else is a binary file
+    QString encode; // "utf8" when the device gave none
+    bool readOnly = false; // true unless "rw" is the number 1
     QString nameEn;
     QString nameCn;
 

@@ -21,8 +21,8 @@ namespace {
 class MainWindowChannel : public FileTransferChannel
 {
 public:
-    bool readFile(quint16 fileId, quint32 size, QProgressBar* progress,
-                  QByteArray* content) override
+    bool readFile(
+        quint16 fileId, quint32 size, QProgressBar* progress, QByteArray* content) override
     {
         content->clear();
         if (!mainWindow)
@@ -35,7 +35,7 @@ public:
     }
 
     bool writeFile(quint16 fileId, const QByteArray& content, QProgressBar* progress,
-                   QString* newInfo) override
+        QString* newInfo) override
     {
         newInfo->clear();
         if (!mainWindow)
@@ -63,24 +63,27 @@ public:
 MainWindowChannel g_mainWindowChannel;
 FileTransferChannel* g_channel = nullptr;
 
-}  // namespace
+} // namespace
 
 FileTransferChannel& fileTransferChannel()
 {
     return g_channel ? *g_channel : g_mainWindowChannel;
 }
 
-void setFileTransferChannel(FileTransferChannel* channel) { g_channel = channel; }
+void setFileTransferChannel(FileTransferChannel* channel)
+{
+    g_channel = channel;
+}
 
-std::optional<QByteArray> DeviceFileIo::readFromDevice(quint16 fileId, int fileSize,
-                                                       QProgressBar* progress)
+std::optional<QByteArray> DeviceFileIo::readFromDevice(
+    quint16 fileId, int fileSize, QProgressBar* progress)
 {
     QByteArray content;
     const quint32 size = quint32(qMax(fileSize, 0));
     bool ok = fileTransferChannel().readFile(fileId, size, progress, &content);
     if (ok && content.size() < qsizetype(size)) {
         logError("Device file %u: read %lld of %u bytes\r\n", unsigned(fileId),
-                 static_cast<long long>(content.size()), unsigned(size));
+            static_cast<long long>(content.size()), unsigned(size));
         ok = false;
     }
     if (!ok) {
@@ -103,7 +106,7 @@ bool DeviceFileIo::saveLocalFile(const QString& path, const QByteArray& content)
         fileTransferChannel().report(
             tr("Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes")
                 .arg(path, QString::number(qMax<qint64>(written, 0)),
-                     QString::number(content.size())),
+                    QString::number(content.size())),
             tr("Error"));
         return false;
     }
@@ -119,8 +122,7 @@ bool DeviceFileIo::saveLocalFile(const QString& path, const QByteArray& content)
     } else {
         return true;
     }
-    fileTransferChannel().report(tr("Failed to save file %1: %2").arg(path, reason),
-                                 tr("Error"));
+    fileTransferChannel().report(tr("Failed to save file %1: %2").arg(path, reason), tr("Error"));
     return false;
 }
 
@@ -150,8 +152,8 @@ std::optional<QByteArray> DeviceFileIo::loadLocalFile(const QString& path)
     return content;
 }
 
-bool DeviceFileIo::writeToDevice(quint16 fileId, const QByteArray& content,
-                                 QProgressBar* progress, QString* newInfo)
+bool DeviceFileIo::writeToDevice(
+    quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo)
 {
     return fileTransferChannel().writeFile(fileId, content, progress, newInfo);
 }

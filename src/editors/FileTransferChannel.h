@@ -17,12 +17,13 @@ public:
 
     // Reads the file of the given size into content; true when the transport reports the whole
     // transfer done. The progress bar is shown and advanced while the blocks move.
-    virtual bool readFile(quint16 fileId, quint32 size, QProgressBar* progress,
-                          QByteArray* content) = 0;
+    virtual bool readFile(quint16 fileId, quint32 size, QProgressBar* progress, QByteArray* content)
+        = 0;
     // Replaces the file with content; on success newInfo holds the device's new file
     // information text (FileInfoJson).
-    virtual bool writeFile(quint16 fileId, const QByteArray& content, QProgressBar* progress,
-                           QString* newInfo) = 0;
+    virtual bool writeFile(
+        quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo)
+        = 0;
     // An error or notice for the user; by default the shared info box.
     virtual void report(const QString& text, const QString& title);
 };
@@ -43,14 +44,14 @@ public:
 
     // Reads the device file; a transfer that comes back shorter than the file's size counts as
     // failed.
-    static std::optional<QByteArray> readFromDevice(quint16 fileId, int fileSize,
-                                                    QProgressBar* progress);
+    static std::optional<QByteArray> readFromDevice(
+        quint16 fileId, int fileSize, QProgressBar* progress);
     // Writes the bytes, unchanged, to a local file. The old file, if any, is replaced only once
     // everything has reached the disk.
     static bool saveLocalFile(const QString& path, const QByteArray& content);
     // Reads a local file whole for an upload.
     static std::optional<QByteArray> loadLocalFile(const QString& path);
     // Replaces the device file; on success newInfo holds the device's new file information.
-    static bool writeToDevice(quint16 fileId, const QByteArray& content, QProgressBar* progress,
-                              QString* newInfo);
+    static bool writeToDevice(
+        quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo);
 };

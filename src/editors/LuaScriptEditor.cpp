@@ -32,12 +32,11 @@ QString readWordLines(QSettings& settings, const QString& group, const QString& 
     return words;
 }
 
-}  // namespace
+} // namespace
 
 QscilexerLuaVEK::QscilexerLuaVEK()
     : QsciLexerLua(nullptr)
-{
-}
+{ }
 
 QscilexerLuaVEK::~QscilexerLuaVEK() = default;
 
@@ -64,10 +63,9 @@ LuaScriptEditor::~LuaScriptEditor()
 
 void LuaScriptEditor::releaseLexer()
 {
-    // The completion list goes first, on its own: its preparation thread reads the lexer until
-    // the list's destructor has stopped it, and a lexer being destroyed would only reach its
-    // children once it is half gone. Deleting the list also takes it out of the lexer's
-    // children, so the lexer does not delete it a second time.
+    // The completion list goes first: its preparation thread reads the lexer until the list's
+    // destructor stops it, and a dying lexer reaches its children only half destroyed. Deleting
+    // the list also takes it off the lexer's children, so it is freed once.
     delete apis;
     apis = nullptr;
     delete lexer;
@@ -158,8 +156,8 @@ void LuaScriptEditor::loadSettings(const QString& path)
 
     auto* newApis = new QsciAPIs(newLexer);
     newApis->clear();
-    const QStringList words = luaFunctions.split(QLatin1Char(' '))
-        + userKeywords.split(QLatin1Char(' '));
+    const QStringList words
+        = luaFunctions.split(QLatin1Char(' ')) + userKeywords.split(QLatin1Char(' '));
     for (const QString& word : words)
         newApis->add(word);
     newApis->prepare();
@@ -174,13 +172,33 @@ void LuaScriptEditor::loadSettings(const QString& path)
     editor->setAutoCompletionThreshold(3);
 }
 
+// QsciScintilla's own setText() and text() pass the bytes as C strings and so end the script
+// at a zero byte; these keep everything, so a file read and written back loses nothing.
 void LuaScriptEditor::setText(const QString& text)
 {
-    if (editor)
-        editor->setText(text);
+    if (!editor)
+        return;
+    const QByteArray bytes = text.toUtf8();
+    const bool readOnly = editor->isReadOnly();
+    editor->setReadOnly(false);
+    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
+        static_cast<unsigned long>(bytes.size()), bytes.constData());
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->setReadOnly(readOnly);
 }
 
-QString LuaScriptEditor::text() const { return editor ? editor->text() : QString(); }
+QString LuaScriptEditor::text() const
+{
+    if (!editor)
+        return QString();
+    const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray bytes(length + 1, '\0');
+    editor->SendScintilla(
+        QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
+    bytes.truncate(length);
+    return QString::fromUtf8(bytes);
+}
 
 void LuaScriptEditor::setReadOnly(bool readOnly)
 {

@@ -14,12 +14,15 @@
 
 namespace {
 
-bool isGbk(const QString& encode) { return encode == QLatin1String("gbk"); }
+bool isGbk(const QString& encode)
+{
+    return encode == QLatin1String("gbk");
+}
 
-}  // namespace
+} // namespace
 
-TxtFileProc::TxtFileProc(bool isLua, bool readOnly, int fileSize, const QString& title,
-                         QWidget* parent)
+TxtFileProc::TxtFileProc(
+    bool isLua, bool readOnly, int fileSize, const QString& title, QWidget* parent)
     : QDialog(parent)
     , fileSize(fileSize)
     , readOnly(readOnly)
@@ -74,7 +77,10 @@ void TxtFileProc::reject()
         QDialog::reject();
 }
 
-void TxtFileProc::btn_accepted() { accept(); }
+void TxtFileProc::btn_accepted()
+{
+    accept();
+}
 
 void TxtFileProc::btnRead_clicked()
 {
@@ -100,8 +106,8 @@ void TxtFileProc::btnRead_clicked()
 
 void TxtFileProc::btnReadExport_clicked()
 {
-    const QString path = prompts().saveFileName(this, tr("File name to save"), QString(),
-                                                tr("Any file (*.*)"));
+    const QString path
+        = prompts().saveFileName(this, tr("File name to save"), QString(), tr("Any file (*.*)"));
     if (path.isEmpty())
         return;
     QPointer<TxtFileProc> self(this);
@@ -124,8 +130,8 @@ void TxtFileProc::btnUpdate_clicked()
 
 void TxtFileProc::btnUpdateFile_clicked()
 {
-    const QString path = prompts().openFileName(this, tr("File name to load"), QString(),
-                                                tr("Any file (*.*)"));
+    const QString path
+        = prompts().openFileName(this, tr("File name to load"), QString(), tr("Any file (*.*)"));
     if (path.isEmpty())
         return;
     if (const auto content = DeviceFileIo::loadLocalFile(path))

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
@@ -205,6 +206,18 @@ private slots:
         QCOMPARE(w->devices.at(known.uidText()).groupID, 5);
         QCOMPARE(w->devices.at(known.uidText()).devName, QByteArray("known"));
         QCOMPARE(w->devices.at(fresh.uidText()).groupID, 3);
+    }
+
+    void failedRebindIsShown()
+    {
+        w->ChangeBind(QStringLiteral("203.0.113.9"));  // not an address of this PC
+        QCOMPARE(appConfig().bindNIC, QByteArray("203.0.113.9"));
+        QVERIFY(w->udpSocket4.state() != QAbstractSocket::BoundState);
+        QVERIFY(w->statusBar()->currentMessage().startsWith(
+            QStringLiteral("Cannot listen on 203.0.113.9:")));
+        QVERIFY(rec->prompts.isEmpty());
+        w->ChangeBind(QStringLiteral("127.0.0.1"));
+        QCOMPARE(w->udpSocket4.state(), QAbstractSocket::BoundState);
     }
 
     void missingToolsSayWhy()

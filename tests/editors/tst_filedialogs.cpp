@@ -26,8 +26,8 @@ namespace {
 // "中文" in UTF-8 and in GBK.
 const QByteArray chineseUtf8 = QByteArray::fromHex("e4b8ade69687");
 const QByteArray chineseGbk = QByteArray::fromHex("d6d0cec4");
-const QString newInfo = QStringLiteral(
-    R"({"time":1700000000,"size":4,"jsonstr":{"type":"txt","rw":1,"en":"cfg"}})");
+const QString newInfo
+    = QStringLiteral(R"({"time":1700000000,"size":4,"jsonstr":{"type":"txt","rw":1,"en":"cfg"}})");
 
 class FakeChannel : public FileTransferChannel
 {
@@ -35,8 +35,8 @@ public:
     FakeChannel() { setFileTransferChannel(this); }
     ~FakeChannel() override { setFileTransferChannel(nullptr); }
 
-    bool readFile(quint16 fileId, quint32 size, QProgressBar* progress,
-                  QByteArray* content) override
+    bool readFile(
+        quint16 fileId, quint32 size, QProgressBar* progress, QByteArray* content) override
     {
         ++reads;
         lastId = fileId;
@@ -48,8 +48,8 @@ public:
         return readOk;
     }
 
-    bool writeFile(quint16 fileId, const QByteArray& content, QProgressBar* progress,
-                   QString* info) override
+    bool writeFile(
+        quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* info) override
     {
         ++writes;
         lastId = fileId;
@@ -65,7 +65,7 @@ public:
     bool readOk = true;
     bool writeOk = true;
     QString writeInfo = newInfo;
-    std::function<void()> during;  // runs while the transfer "waits for the device"
+    std::function<void()> during; // runs while the transfer "waits for the device"
 
     int reads = 0;
     int writes = 0;
@@ -77,8 +77,8 @@ public:
 
 enum Kind { Txt, Lua, Bin };
 
-std::unique_ptr<QDialog> makeDialog(Kind kind, bool readOnly, int size,
-                                    const QString& encode = QString())
+std::unique_ptr<QDialog> makeDialog(
+    Kind kind, bool readOnly, int size, const QString& encode = QString())
 {
     const QString title = QStringLiteral("config.txt");
     if (kind == Bin) {
@@ -159,7 +159,7 @@ private:
     void (*oldHandler)(int) = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Kind)
 
@@ -195,7 +195,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        appDirectory = dir.path();  // no devscript.ini there: the built-in editor settings
+        appDirectory = dir.path(); // no devscript.ini there: the built-in editor settings
     }
 
     void init()
@@ -274,7 +274,7 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString chinese = QString::fromUtf8(chineseUtf8);
-        for (const bool lua : {false, true}) {
+        for (const bool lua : { false, true }) {
             const char* page = lua ? "lua" : "text";
             QTest::addRow("%s, gbk", page) << lua << "gbk" << chineseGbk << chinese;
             QTest::addRow("%s, GBK in capitals is UTF-8", page)
@@ -283,10 +283,9 @@ private slots:
             QTest::addRow("%s, no encoding given", page) << lua << "" << chineseUtf8 << chinese;
             QTest::addRow("%s, gbk ends at a zero byte", page)
                 << lua << "gbk" << QByteArray::fromHex("d6d000cec4") << QStringLiteral("中");
+            QTest::addRow("%s, utf8 with a zero byte is decoded whole", page)
+                << lua << "utf8" << QByteArray("ab\0cd", 5) << QString::fromUtf8("ab\0cd", 5);
         }
-        // The plain text page keeps a zero byte of a UTF-8 file and what follows it.
-        QTest::newRow("text, utf8 with a zero byte is decoded whole")
-            << false << "utf8" << QByteArray("ab\0cd", 5) << QString::fromUtf8("ab\0cd", 5);
     }
     void readToView()
     {
@@ -310,6 +309,14 @@ private slots:
         QVERIFY(child(dialog.get(), "OpPanel")->isEnabled());
         QVERIFY(child(dialog.get(), "buttonBox")->isEnabled());
         QVERIFY(recorder->prompts.isEmpty());
+
+        // Written back unedited, the file comes out as it went in (but for the part of a GBK
+        // text after its zero byte, which was never shown).
+        button(dialog.get(), "btnUpdateFromEdit")->click();
+        if (encode == QLatin1String("gbk") && content.contains('\0'))
+            QCOMPARE(channel->written, content.left(content.indexOf('\0')));
+        else
+            QCOMPARE(channel->written, content);
     }
 
     // A failed transfer and one that comes back short are both "Read device file failed.".
@@ -331,15 +338,15 @@ private slots:
         channel->readData = content;
 
         button(dialog.get(), "btnRead")->click();
-        QCOMPARE(recorder->titles(), QStringList{"Error"});
-        QCOMPARE(recorder->texts(), QStringList{"Read device file failed."});
+        QCOMPARE(recorder->titles(), QStringList { "Error" });
+        QCOMPARE(recorder->texts(), QStringList { "Read device file failed." });
         QCOMPARE(shownText(dialog.get()), QStringLiteral("old"));
         QVERIFY(child(dialog.get(), "OpPanel")->isEnabled());
         QVERIFY(child(dialog.get(), "buttonBox")->isEnabled());
 
         // An export of the same transfer creates no file.
         recorder->clear();
-        recorder->fileAnswers = {path(QStringLiteral("short.bin"))};
+        recorder->fileAnswers = { path(QStringLiteral("short.bin")) };
         button(dialog.get(), "btnReadAndExport")->click();
         QCOMPARE(recorder->texts().value(1), QStringLiteral("Read device file failed."));
         QVERIFY(!QFile::exists(path(QStringLiteral("short.bin"))));
@@ -350,7 +357,7 @@ private slots:
         QTest::addColumn<bool>("lua");
         QTest::addColumn<QString>("encode");
         QTest::addColumn<QByteArray>("bytes");
-        for (const bool lua : {false, true}) {
+        for (const bool lua : { false, true }) {
             const char* page = lua ? "lua" : "text";
             QTest::addRow("%s, gbk", page) << lua << "gbk" << chineseGbk;
             QTest::addRow("%s, GBK in capitals is UTF-8", page) << lua << "GBK" << chineseUtf8;
@@ -399,7 +406,7 @@ private slots:
             button(dialog.get(), "btnUpdateFromEdit")->click();
             QCOMPARE(shownText(dialog.get()), QStringLiteral("edited"));
         }
-        recorder->fileAnswers = {local};
+        recorder->fileAnswers = { local };
         button(dialog.get(), "btnUpdateFromFile")->click();
         QCOMPARE(channel->writes, kind == Bin ? 1 : 2);
         QCOMPARE(channel->written, QByteArray("\x01\x02\x00\x03", 4));
@@ -407,7 +414,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(recorder->texts(), QStringList{QString()});  // the chooser only
+        QCOMPARE(recorder->texts(), QStringList { QString() }); // the chooser only
         QVERIFY(child(dialog.get(), "OpPanel")->isEnabled());
         QVERIFY(child(dialog.get(), "buttonBox")->isEnabled());
     }
@@ -425,12 +432,12 @@ private slots:
         const auto dialog = makeDialog(kind, false, 10, QStringLiteral("gbk"));
         QSignalSpy changed(dialog.get(), SIGNAL(fileInfoChanged(QString)));
         dialog->show();
-        recorder->fileAnswers = {local};
+        recorder->fileAnswers = { local };
         button(dialog.get(), "btnUpdateFromFile")->click();
 
         QCOMPARE(recorder->prompts.first().kind, QStringLiteral("open"));
         QCOMPARE(recorder->prompts.first().title, QStringLiteral("File name to load"));
-        QCOMPARE(channel->written, content);  // unchanged, whatever the encoding
+        QCOMPARE(channel->written, content); // unchanged, whatever the encoding
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toString(), newInfo);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -441,7 +448,7 @@ private slots:
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("problem");
-        for (const Kind kind : {Txt, Bin}) {
+        for (const Kind kind : { Txt, Bin }) {
             const char* name = kind == Txt ? "text" : "binary";
             QTest::addRow("%s, missing", name) << kind << "missing";
             QTest::addRow("%s, too large", name) << kind << "large";
@@ -467,7 +474,7 @@ private slots:
                            .arg(DeviceFileIo::maxUploadSize);
         }
         const auto dialog = makeDialog(kind, false, 10);
-        recorder->fileAnswers = {local};
+        recorder->fileAnswers = { local };
         button(dialog.get(), "btnUpdateFromFile")->click();
         QCOMPARE(channel->writes, 0);
         QCOMPARE(recorder->titles().value(1), QStringLiteral("Error"));
@@ -481,12 +488,13 @@ private slots:
         QTest::addColumn<QByteArray>("buttonName");
         QTest::addColumn<QString>("chooser");
         QTest::addColumn<QString>("caption");
-        for (const Kind kind : {Txt, Lua, Bin}) {
+        for (const Kind kind : { Txt, Lua, Bin }) {
             const char* name = kind == Txt ? "text" : kind == Lua ? "lua" : "binary";
-            QTest::addRow("%s, export", name)
-                << kind << QByteArray("btnReadAndExport") << "save" << "File name to save";
+            QTest::addRow("%s, export", name) << kind << QByteArray("btnReadAndExport") << "save"
+                                              << "File name to save";
             QTest::addRow("%s, update from file", name)
-                << kind << QByteArray("btnUpdateFromFile") << "open" << "File name to load";
+                << kind << QByteArray("btnUpdateFromFile") << "open"
+                << "File name to load";
         }
     }
     void cancelledChooserStartsNothing()
@@ -496,7 +504,7 @@ private slots:
         QFETCH(QString, chooser);
         QFETCH(QString, caption);
         const auto dialog = makeDialog(kind, false, 10);
-        recorder->fileAnswers = {QString()};
+        recorder->fileAnswers = { QString() };
         button(dialog.get(), buttonName.constData())->click();
         QCOMPARE(recorder->prompts.size(), 1);
         QCOMPARE(recorder->prompts.first().kind, chooser);
@@ -511,13 +519,13 @@ private slots:
         QFETCH(Kind, kind);
         const QByteArray content = QByteArray::fromHex("00ff0d0a1a00d6d0") + QByteArray(600, 'x');
         const QString target = path(QStringLiteral("export.bin"));
-        writeBytes(target, QByteArray(5000, 'o'));  // a longer old file is replaced whole
+        writeBytes(target, QByteArray(5000, 'o')); // a longer old file is replaced whole
 
         const auto dialog = makeDialog(kind, false, content.size(), QStringLiteral("gbk"));
         channel->readData = content;
         bool busy = false;
         expectBusyDuringTransfer(dialog.get(), &busy);
-        recorder->fileAnswers = {target};
+        recorder->fileAnswers = { target };
         button(dialog.get(), "btnReadAndExport")->click();
 
         QCOMPARE(recorder->prompts.size(), 1);
@@ -534,7 +542,7 @@ private slots:
     {
         const QString target = path(QStringLiteral("empty.txt"));
         const auto dialog = makeDialog(Bin, false, 0);
-        recorder->fileAnswers = {target};
+        recorder->fileAnswers = { target };
         QMetaObject::invokeMethod(dialog.get(), "btnReadExport_clicked");
         QCOMPARE(channel->reads, 1);
         QVERIFY(QFile::exists(target));
@@ -547,11 +555,11 @@ private slots:
         const QString target = path(QStringLiteral("no/such/dir/out.txt"));
         const auto dialog = makeDialog(Txt, false, 3);
         channel->readData = "abc";
-        recorder->fileAnswers = {target};
+        recorder->fileAnswers = { target };
         button(dialog.get(), "btnReadAndExport")->click();
         QCOMPARE(recorder->titles().value(1), QStringLiteral("Error"));
-        QCOMPARE(recorder->texts().value(1),
-                 QStringLiteral("Cannot open file %1 to save!").arg(target));
+        QCOMPARE(
+            recorder->texts().value(1), QStringLiteral("Cannot open file %1 to save!").arg(target));
     }
 
     // A full disk: buffered bytes fail only when they reach the disk. The failure is reported
@@ -573,7 +581,7 @@ private slots:
         writeBytes(target, QByteArray("old contents"));
         const auto dialog = makeDialog(Bin, false, bytes);
         channel->readData = QByteArray(bytes, 'd');
-        recorder->fileAnswers = {target};
+        recorder->fileAnswers = { target };
         {
             FileSizeLimit limit(100);
             QVERIFY(limit.ok);
@@ -581,10 +589,10 @@ private slots:
         }
         QCOMPARE(recorder->titles().value(1), QStringLiteral("Error"));
         QVERIFY2(recorder->texts().value(1).startsWith(message.arg(target)),
-                 qPrintable(recorder->texts().value(1)));
+            qPrintable(recorder->texts().value(1)));
         QCOMPARE(fileBytes(target), QByteArray("old contents"));
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("full.bin*")}, QDir::Files),
-                 QStringList{"full.bin"});  // no temporary file left behind
+        QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("full.bin*") }, QDir::Files),
+            QStringList { "full.bin" }); // no temporary file left behind
         QVERIFY(child(dialog.get(), "OpPanel")->isEnabled());
     }
 
@@ -597,7 +605,7 @@ private slots:
         dialog->show();
         channel->readData = "data";
         channel->during = [&dialog] { dialog->reject(); };
-        recorder->fileAnswers = {path(QStringLiteral("closed.bin"))};
+        recorder->fileAnswers = { path(QStringLiteral("closed.bin")) };
         button(dialog.get(), "btnReadAndExport")->click();
         QVERIFY(dialog->isVisible());
         QCOMPARE(fileBytes(path(QStringLiteral("closed.bin"))), QByteArray("data"));
@@ -630,7 +638,7 @@ private slots:
         QPointer<QDialog> guard(dialog);
         channel->readData = "abcd";
         channel->during = [owner] { delete owner; };
-        recorder->fileAnswers = {local};
+        recorder->fileAnswers = { local };
         button(dialog, buttonName.constData())->click();
         QVERIFY(!guard);
     }

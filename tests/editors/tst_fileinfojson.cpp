@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(FileInfoJson)
 namespace {
 
 FileInfoJson info(qint64 time, quint32 size, const QString& type, const QString& encode,
-                  bool readOnly, const QString& en = QString(), const QString& cn = QString())
+    bool readOnly, const QString& en = QString(), const QString& cn = QString())
 {
     FileInfoJson i;
     i.time = time;
@@ -24,7 +24,10 @@ FileInfoJson info(qint64 time, quint32 size, const QString& type, const QString&
 }
 
 // What a JSON text without usable keys gives.
-FileInfoJson defaults() { return info(0, 0, QString(), QStringLiteral("utf8"), true); }
+FileInfoJson defaults()
+{
+    return info(0, 0, QString(), QStringLiteral("utf8"), true);
+}
 
 // A file information text whose description holds the given members.
 QString withDescription(const QString& members)
@@ -38,7 +41,7 @@ void setTimeZone(const char* tz)
     tzset();
 }
 
-}  // namespace
+} // namespace
 
 class TestFileInfoJson : public QObject
 {
@@ -60,11 +63,10 @@ private slots:
             << QStringLiteral(R"({"time":1700000000,"size":1234,"jsonstr":{"type":"lua",)"
                               R"("encode":"gbk","rw":1,"en":"Main script","cn":"主脚本"}})")
             << info(1700000000, 1234, QStringLiteral("lua"), QStringLiteral("gbk"), false,
-                    QStringLiteral("Main script"), QStringLiteral("主脚本"));
-        QTest::newRow("unknown keys ignored")
-            << QStringLiteral(R"({"time":5,"size":6,"extra":[1],"jsonstr":{"type":"txt",)"
-                              R"("rw":1,"more":{}}})")
-            << info(5, 6, QStringLiteral("txt"), u8, false);
+                   QStringLiteral("Main script"), QStringLiteral("主脚本"));
+        QTest::newRow("unknown keys ignored") << QStringLiteral(
+            R"({"time":5,"size":6,"extra":[1],"jsonstr":{"type":"txt",)"
+            R"("rw":1,"more":{}}})") << info(5, 6, QStringLiteral("txt"), u8, false);
 
         // type: compared exactly later on, so kept exactly here.
         QTest::newRow("type in capitals")
@@ -73,8 +75,8 @@ private slots:
             << withDescription(R"("type":1)") << info(100, 10, QString(), u8, true);
 
         // encode: absent means utf8; present with another type means empty.
-        QTest::newRow("encode absent") << withDescription(R"("type":"txt")")
-                                       << info(100, 10, "txt", u8, true);
+        QTest::newRow("encode absent")
+            << withDescription(R"("type":"txt")") << info(100, 10, "txt", u8, true);
         QTest::newRow("encode GBK kept as written")
             << withDescription(R"("encode":"GBK")") << info(100, 10, QString(), "GBK", true);
         QTest::newRow("encode a number")
@@ -182,12 +184,12 @@ private slots:
 
         const QString full = QStringLiteral(
             R"({"time":1700000000,"size":1234,"jsonstr":{"en":"Main script","cn":"主脚本"}})");
-        QTest::newRow("english")
-            << QByteArray("UTC") << full << false
-            << QStringLiteral("Main script,file size: 1234, date: 11-14-2023 22:13:20");
-        QTest::newRow("chinese")
-            << QByteArray("UTC") << full << true
-            << QStringLiteral("主脚本,文件大小：1234，日期：2023-11-14 22:13:20");
+        QTest::newRow("english") << QByteArray("UTC") << full << false
+                                 << QStringLiteral(
+                                        "Main script,file size: 1234, date: 11-14-2023 22:13:20");
+        QTest::newRow("chinese") << QByteArray("UTC") << full << true
+                                 << QStringLiteral(
+                                        "主脚本,文件大小：1234，日期：2023-11-14 22:13:20");
         QTest::newRow("local time east of UTC")
             << QByteArray("XST-8") << full << true
             << QStringLiteral("主脚本,文件大小：1234，日期：2023-11-15 06:13:20");
@@ -195,8 +197,7 @@ private slots:
             << QByteArray("UTC") << QStringLiteral("[]") << false
             << QStringLiteral(",file size: 0, date: 01-01-1970 00:00:00");
         QTest::newRow("chinese family, only en given")
-            << QByteArray("UTC")
-            << QStringLiteral(R"({"size":7,"jsonstr":{"en":"Log"}})") << true
+            << QByteArray("UTC") << QStringLiteral(R"({"size":7,"jsonstr":{"en":"Log"}})") << true
             << QStringLiteral(",文件大小：7，日期：1970-01-01 00:00:00");
         QTest::newRow("time 0 west of UTC")
             << QByteArray("XST5") << QStringLiteral("{}") << false

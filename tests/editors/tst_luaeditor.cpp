@@ -13,30 +13,29 @@ namespace {
 
 const QString noFile = QStringLiteral("<none>");
 
-const QString fullFixture = QStringLiteral(
-    "[Basic]\n"
-    "Font=DejaVu Sans Mono\n"
-    "FontSize=13\n"
-    "StringColor=255\n"
-    "CommentColor=65280\n"
-    "PreprocessColor=16711680\n"
-    "LuaKeyColor=1193046\n"
-    "LuaFuncColor=6636321\n"
-    "UserKeyColor=11259375\n"
-    "CurrentLineBackground=15658734\n"
-    "[LuaKey]\n"
-    "Lines=2\n"
-    "Line1=and or\n"
-    "Line2=not\n"
-    "[LuaFunc]\n"
-    "Lines=2\n"
-    "Line1=spelled with the n\n"
-    "[LuaFuc]\n"
-    "Line1=print tonumber\n"
-    "Line2=tonext\n"
-    "[UserKey]\n"
-    "Lines=1\n"
-    "Line1=tonality dev_read\n");
+const QString fullFixture = QStringLiteral("[Basic]\n"
+                                           "Font=DejaVu Sans Mono\n"
+                                           "FontSize=13\n"
+                                           "StringColor=255\n"
+                                           "CommentColor=65280\n"
+                                           "PreprocessColor=16711680\n"
+                                           "LuaKeyColor=1193046\n"
+                                           "LuaFuncColor=6636321\n"
+                                           "UserKeyColor=11259375\n"
+                                           "CurrentLineBackground=15658734\n"
+                                           "[LuaKey]\n"
+                                           "Lines=2\n"
+                                           "Line1=and or\n"
+                                           "Line2=not\n"
+                                           "[LuaFunc]\n"
+                                           "Lines=2\n"
+                                           "Line1=spelled with the n\n"
+                                           "[LuaFuc]\n"
+                                           "Line1=print tonumber\n"
+                                           "Line2=tonext\n"
+                                           "[UserKey]\n"
+                                           "Lines=1\n"
+                                           "Line1=tonality dev_read\n");
 
 const QString onlyBasic = QStringLiteral("[Basic]\nFont=DejaVu Sans\nFontSize=10\n");
 
@@ -63,7 +62,7 @@ QStringList shownCompletions(QsciScintilla* editor)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 class TestLuaEditor : public QObject
 {
@@ -114,10 +113,10 @@ private slots:
             << QStringLiteral("and or not ") << QStringLiteral("print tonumber tonext ")
             << QStringLiteral("tonality dev_read ");
         QTest::newRow("only Basic: built-in lists do not apply")
-            << onlyBasic << QStringLiteral("DejaVu Sans") << 10 << 0x1515A3 << 0xB0FFFF
-            << QString() << QString() << QString();
-        QTest::newRow("empty file") << QString() << yahei << 11 << 0x1515A3 << 0xB0FFFF
-                                    << QString() << QString() << QString();
+            << onlyBasic << QStringLiteral("DejaVu Sans") << 10 << 0x1515A3 << 0xB0FFFF << QString()
+            << QString() << QString();
+        QTest::newRow("empty file") << QString() << yahei << 11 << 0x1515A3 << 0xB0FFFF << QString()
+                                    << QString() << QString();
         QTest::newRow("hexadecimal colour reads as black")
             << QStringLiteral("[Basic]\nStringColor=0x1515A3\nCurrentLineBackground=#B0FFFF\n")
             << yahei << 11 << 0 << 0 << QString() << QString() << QString();
@@ -128,9 +127,8 @@ private slots:
             << QStringLiteral("[UserKey]\nLines=3\nLine1=alpha\n") << yahei << 11 << 0x1515A3
             << 0xB0FFFF << QString() << QString() << QStringLiteral("alpha   ");
         QTest::newRow("UTF-8 user keywords")
-            << QStringLiteral("[UserKey]\nLines=1\nLine1=读取 写入\n") << yahei << 11
-            << 0x1515A3 << 0xB0FFFF << QString() << QString()
-            << QStringLiteral("读取 写入 ");
+            << QStringLiteral("[UserKey]\nLines=1\nLine1=读取 写入\n") << yahei << 11 << 0x1515A3
+            << 0xB0FFFF << QString() << QString() << QStringLiteral("读取 写入 ");
     }
     void settingsRead()
     {
@@ -165,8 +163,8 @@ private slots:
         QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), 65001L);
         QVERIFY(editor->marginLineNumbers(0));
         const QFont font(QStringLiteral("DejaVu Sans Mono"), 13);
-        QCOMPARE(editor->marginWidth(0),
-                 QFontMetrics(font).horizontalAdvance(QStringLiteral("00000")));
+        QCOMPARE(
+            editor->marginWidth(0), QFontMetrics(font).horizontalAdvance(QStringLiteral("00000")));
         QCOMPARE(editor->tabWidth(), 4);
         QVERIFY(editor->autoIndent());
         QCOMPARE(editor->braceMatching(), QsciScintilla::SloppyBraceMatch);
@@ -183,15 +181,15 @@ private slots:
             QRgb rgb;
         };
         const StyleColour expected[] = {
-            {QsciLexerLua::Comment, 0x00FF00},
-            {QsciLexerLua::LineComment, 0x00FF00},
-            {QsciLexerLua::Keyword, 0x123456},
-            {QsciLexerLua::String, 0x0000FF},
-            {QsciLexerLua::Character, 0x0000FF},
-            {QsciLexerLua::Preprocessor, 0xFF0000},
-            {QsciLexerLua::BasicFunctions, 0x654321},
-            {QsciLexerLua::StringTableMathsFunctions, 0x654321},
-            {QsciLexerLua::KeywordSet5, 0xABCDEF},
+            { QsciLexerLua::Comment, 0x00FF00 },
+            { QsciLexerLua::LineComment, 0x00FF00 },
+            { QsciLexerLua::Keyword, 0x123456 },
+            { QsciLexerLua::String, 0x0000FF },
+            { QsciLexerLua::Character, 0x0000FF },
+            { QsciLexerLua::Preprocessor, 0xFF0000 },
+            { QsciLexerLua::BasicFunctions, 0x654321 },
+            { QsciLexerLua::StringTableMathsFunctions, 0x654321 },
+            { QsciLexerLua::KeywordSet5, 0xABCDEF },
         };
         for (const StyleColour& e : expected)
             QCOMPARE(lexer->color(e.style), QColor(e.rgb));
@@ -212,14 +210,14 @@ private slots:
         QTest::addColumn<QStringList>("offered");
 
         // Completion matches the typed prefix, so "ton" finds tonumber but not tostring.
-        QTest::newRow("built-in, ton") << noFile << "ton" << QStringList{"tonumber"};
-        QTest::newRow("built-in, tos") << noFile << "tos" << QStringList{"tostring"};
-        QTest::newRow("built-in, two letters are too few") << noFile << "to" << QStringList{};
-        QTest::newRow("built-in, case-sensitive") << noFile << "TON" << QStringList{};
+        QTest::newRow("built-in, ton") << noFile << "ton" << QStringList { "tonumber" };
+        QTest::newRow("built-in, tos") << noFile << "tos" << QStringList { "tostring" };
+        QTest::newRow("built-in, two letters are too few") << noFile << "to" << QStringList {};
+        QTest::newRow("built-in, case-sensitive") << noFile << "TON" << QStringList {};
         QTest::newRow("functions and user keywords")
-            << fullFixture << "ton" << QStringList{"tonality", "tonext", "tonumber"};
-        QTest::newRow("user keywords only") << fullFixture << "dev" << QStringList{"dev_read"};
-        QTest::newRow("only Basic: no words") << onlyBasic << "ton" << QStringList{};
+            << fullFixture << "ton" << QStringList { "tonality", "tonext", "tonumber" };
+        QTest::newRow("user keywords only") << fullFixture << "dev" << QStringList { "dev_read" };
+        QTest::newRow("only Basic: no words") << onlyBasic << "ton" << QStringList {};
     }
     void completion()
     {
@@ -257,8 +255,8 @@ private slots:
         };
         QCOMPARE(styleAt(0), int(QsciLexerLua::KeywordSet5));
         QCOMPARE(styleAt(12), int(QsciLexerLua::KeywordSet5));
-        QCOMPARE(styleAt(21), int(QsciLexerLua::BasicFunctions));  // the lexer's own set 2
-        QCOMPARE(styleAt(31), int(QsciLexerLua::Keyword));         // local
+        QCOMPARE(styleAt(21), int(QsciLexerLua::BasicFunctions)); // the lexer's own set 2
+        QCOMPARE(styleAt(31), int(QsciLexerLua::Keyword)); // local
         QCOMPARE(lexerColour(lua, QsciLexerLua::KeywordSet5), QColor(0xABCDEF));
 
         // Without user keywords the same words are plain identifiers.
@@ -279,7 +277,7 @@ private slots:
         QPointer<QsciAPIs> firstList = lua->apis;
 
         const QString builtin = fixture(noFile);
-        for (int i = 0; i < 5; ++i)  // no waiting: preparations are cut short
+        for (int i = 0; i < 5; ++i) // no waiting: preparations are cut short
             lua->loadSettings(i % 2 ? builtin : fixture(fullFixture));
         QVERIFY(!firstLexer);
         QVERIFY(!firstList);
@@ -291,8 +289,7 @@ private slots:
         container.show();
         QVERIFY(QTest::qWaitForWindowExposed(&container));
         QTest::keyClicks(lua->editor, QStringLiteral("ton"));
-        QCOMPARE(shownCompletions(lua->editor),
-                 (QStringList{"tonality", "tonext", "tonumber"}));
+        QCOMPARE(shownCompletions(lua->editor), (QStringList { "tonality", "tonext", "tonumber" }));
         QTest::keyClick(lua->editor, Qt::Key_Escape);
 
         // Destroyed while a fresh preparation may still be running.
@@ -323,6 +320,13 @@ private slots:
         QCOMPARE(lua.text(), script);
         QVERIFY(!lua.editor->isReadOnly());
         lua.setReadOnly(true);
+        QVERIFY(lua.editor->isReadOnly());
+
+        // A read-only editor still shows a new text, and stays read-only; a zero byte in the
+        // text does not end it.
+        const QString withZero = QString::fromUtf8("a = 1\0b = 2", 11);
+        lua.setText(withZero);
+        QCOMPARE(lua.text(), withZero);
         QVERIFY(lua.editor->isReadOnly());
         lua.setReadOnly(false);
         QVERIFY(!lua.editor->isReadOnly());

@@ -13,9 +13,11 @@
 #   --no-multicast LIST  link numbers whose tool-side interface has multicast switched off
 #   --check          only tell (exit 0 or 77) whether namespaces can be made here
 #
-# The command runs in the "tool" namespace: loopback plus the tool-side interfaces. Every device
-# namespace holds loopback and one interface on its link. Nothing is left behind: the namespaces,
-# interfaces and every process still running in them go when the command ends.
+# As root the script re-executes itself under `unshare -n`; otherwise under `unshare -rn` (a user
+# namespace with root mapped) where the kernel allows it. The command runs in the "tool"
+# namespace: loopback plus the tool-side interfaces. Every device namespace holds loopback and
+# one interface on its link. Nothing is left behind: the namespaces, interfaces and every process
+# still running in them go when the command ends.
 #
 # Addresses (all from 198.18.0.0/15; link-local IPv6 without duplicate address detection and
 # without kernel-generated addresses):
@@ -48,7 +50,7 @@
 #                                   shorthands for link 0 and device 0
 #
 # Exit status: the command's (128 + signal when it was killed); 77 when no private namespace can
-# be made here (not root and no user namespaces, or no ip/unshare/nsenter, or no veth support):
+# be made here (not root and no user namespaces, no ip/unshare/nsenter/tail, or no veth support):
 # CTest's SKIP_RETURN_CODE; 2 for a usage error or a refused set-up.
 
 set -u
@@ -167,7 +169,9 @@ teardown() {
         sleep 0.1
     done
     kill_in_namespaces KILL
-    wait 2>/dev/null
+    [ ${#holders[@]} -gt 0 ] && kill -KILL "${holders[@]}" 2>/dev/null
+    [ ${#holders[@]} -gt 0 ] && wait "${holders[@]}" 2>/dev/null
+    return 0
 }
 
 on_signal() {

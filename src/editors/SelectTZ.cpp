@@ -41,8 +41,8 @@ QList<TimeZoneEntry> availableTimeZones()
 QString utcBiasText(int offsetSeconds)
 {
     const int hours = offsetSeconds / 3600;
-    return QStringLiteral("UTC%1").arg(offsetSeconds >= 3600 ? QStringLiteral("+%1").arg(hours)
-                                                             : QString::number(hours));
+    return QStringLiteral("UTC%1").arg(
+        offsetSeconds >= 3600 ? QStringLiteral("+%1").arg(hours) : QString::number(hours));
 }
 
 SelectTZ::SelectTZ(const QString& zone, QWidget* parent)
@@ -143,7 +143,8 @@ void SelectTZ::cityTextChanged(const QString& text)
     QTableWidget* cities = ui->tableCity;
     for (int r = 0; r < cities->rowCount(); ++r) {
         const QTableWidgetItem* item = cities->item(r, 0);
-        const bool match = text.isEmpty() || (item && item->text().contains(text, Qt::CaseInsensitive));
+        const bool match
+            = text.isEmpty() || (item && item->text().contains(text, Qt::CaseInsensitive));
         cities->setRowHidden(r, !match);
     }
 }

@@ -110,9 +110,8 @@ void VekSnmpV3UserMng::btnClear()
         showInfoBox(tr("Error"), tr("Not a network configure!"));
         return;
     }
-    const QMessageBox::StandardButton answer = prompts().message(nullptr,
-        QMessageBox::Information, tr("Confirm"),
-        tr("Delete all SNMP v3 users? this operation cannot be undo."),
+    const QMessageBox::StandardButton answer = prompts().message(nullptr, QMessageBox::Information,
+        tr("Confirm"), tr("Delete all SNMP v3 users? this operation cannot be undo."),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;

@@ -83,12 +83,18 @@ void TestIpAddressCell::placeholders_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("in order") << "%u-%u-%u" << "1-2-3";
-    QTest::newRow("fewer placeholders") << "a%ub" << "a1b";
-    QTest::newRow("more placeholders than numbers") << "%u%u%u%u%u" << "123%u%u";
-    QTest::newRow("other conversions stay text") << "%s %n %d %u" << "%s %n %d 1";
-    QTest::newRow("escaped percent") << "%%u%u 100%%" << "%u1 100%";
-    QTest::newRow("trailing percent") << "%u%" << "1%";
+    QTest::newRow("in order") << "%u-%u-%u"
+                              << "1-2-3";
+    QTest::newRow("fewer placeholders") << "a%ub"
+                                        << "a1b";
+    QTest::newRow("more placeholders than numbers") << "%u%u%u%u%u"
+                                                    << "123%u%u";
+    QTest::newRow("other conversions stay text") << "%s %n %d %u"
+                                                 << "%s %n %d 1";
+    QTest::newRow("escaped percent") << "%%u%u 100%%"
+                                     << "%u1 100%";
+    QTest::newRow("trailing percent") << "%u%"
+                                      << "1%";
 }
 
 void TestIpAddressCell::placeholders()
@@ -123,17 +129,16 @@ void TestIpAddressCell::lineUnderTranslations_data()
         << "Adresse:%u.%u.%u.%u, Maske:%u.%u.%u.%u, Gateway:%u.%u.%u.%u"
         << "Adresse:192.168.1.10, Maske:255.255.255.0, Gateway:192.168.1.1";
     // These would read past the arguments or write through them as a printf format.
-    const QString english = QStringLiteral("IP:192.168.1.10, Mask:255.255.255.0, GateWay:192.168.1.1");
+    const QString english
+        = QStringLiteral("IP:192.168.1.10, Mask:255.255.255.0, GateWay:192.168.1.1");
     QTest::newRow("string conversions") << "IP:%s%s%s%s%n" << english;
     QTest::newRow("too few numbers") << "IP:%u.%u.%u.%u" << english;
-    QTest::newRow("thirteen numbers")
-        << "%u.%u.%u.%u %u.%u.%u.%u %u.%u.%u.%u %u" << english;
+    QTest::newRow("thirteen numbers") << "%u.%u.%u.%u %u.%u.%u.%u %u.%u.%u.%u %u" << english;
     QTest::newRow("no placeholders") << "IP" << english;
     QTest::newRow("an escaped one among twelve")
         << "%%u.%u.%u.%u, %u.%u.%u.%u, %u.%u.%u.%u" << english;
-    QTest::newRow("percent sign kept")
-        << "100%% IP:%u.%u.%u.%u/%u.%u.%u.%u/%u.%u.%u.%u"
-        << "100% IP:192.168.1.10/255.255.255.0/192.168.1.1";
+    QTest::newRow("percent sign kept") << "100%% IP:%u.%u.%u.%u/%u.%u.%u.%u/%u.%u.%u.%u"
+                                       << "100% IP:192.168.1.10/255.255.255.0/192.168.1.1";
 }
 
 void TestIpAddressCell::lineUnderTranslations()
@@ -171,47 +176,71 @@ void TestIpAddressCell::validation_data()
     const QString otherNet
         = QStringLiteral("Invalid setting, IP address and gate way is not in the same network.");
 
-    QTest::newRow("home network") << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << ""
-                                  << homeValue;
-    QTest::newRow("gateway in another network")
-        << "192.168.1.10" << "255.255.255.0" << "192.168.2.1" << otherNet << QByteArray();
+    QTest::newRow("home network") << "192.168.1.10"
+                                  << "255.255.255.0"
+                                  << "192.168.1.1"
+                                  << "" << homeValue;
+    QTest::newRow("gateway in another network") << "192.168.1.10"
+                                                << "255.255.255.0"
+                                                << "192.168.2.1" << otherNet << QByteArray();
     QTest::newRow("mask 0.0.0.0 takes any gateway")
-        << "192.168.1.10" << "0.0.0.0" << "10.9.8.7" << ""
-        << QByteArray::fromHex("c0a8010a000000000a090807");
+        << "192.168.1.10"
+        << "0.0.0.0"
+        << "10.9.8.7"
+        << "" << QByteArray::fromHex("c0a8010a000000000a090807");
     QTest::newRow("non-contiguous mask 255.0.255.0")
-        << "10.1.2.3" << "255.0.255.0" << "10.9.2.77" << ""
-        << QByteArray::fromHex("0a010203ff00ff000a09024d");
-    QTest::newRow("non-contiguous mask, other network")
-        << "10.1.2.3" << "255.0.255.0" << "10.9.3.77" << otherNet << QByteArray();
+        << "10.1.2.3"
+        << "255.0.255.0"
+        << "10.9.2.77"
+        << "" << QByteArray::fromHex("0a010203ff00ff000a09024d");
+    QTest::newRow("non-contiguous mask, other network") << "10.1.2.3"
+                                                        << "255.0.255.0"
+                                                        << "10.9.3.77" << otherNet << QByteArray();
     QTest::newRow("gateway equals address")
-        << "172.16.0.1" << "255.255.0.0" << "172.16.0.1" << ""
-        << QByteArray::fromHex("ac100001ffff0000ac100001");
-    QTest::newRow("address all ones") << "255.255.255.255" << "255.255.255.0" << "192.168.1.1"
-                                      << badIp << QByteArray();
-    QTest::newRow("mask all ones") << "192.168.1.10" << "255.255.255.255" << "192.168.1.10"
-                                   << badMask << QByteArray();
-    QTest::newRow("gateway all ones") << "192.168.1.10" << "255.255.255.0" << "255.255.255.255"
-                                      << badGateway << QByteArray();
-    QTest::newRow("empty address") << "" << "255.255.255.0" << "192.168.1.1" << badIp
-                                   << QByteArray();
-    QTest::newRow("empty mask") << "192.168.1.10" << "" << "192.168.1.1" << badMask
-                                << QByteArray();
-    QTest::newRow("empty gateway") << "192.168.1.10" << "255.255.255.0" << "" << badGateway
-                                   << QByteArray();
-    QTest::newRow("first failure only") << "" << "" << "" << badIp << QByteArray();
+        << "172.16.0.1"
+        << "255.255.0.0"
+        << "172.16.0.1"
+        << "" << QByteArray::fromHex("ac100001ffff0000ac100001");
+    QTest::newRow("address all ones") << "255.255.255.255"
+                                      << "255.255.255.0"
+                                      << "192.168.1.1" << badIp << QByteArray();
+    QTest::newRow("mask all ones") << "192.168.1.10"
+                                   << "255.255.255.255"
+                                   << "192.168.1.10" << badMask << QByteArray();
+    QTest::newRow("gateway all ones") << "192.168.1.10"
+                                      << "255.255.255.0"
+                                      << "255.255.255.255" << badGateway << QByteArray();
+    QTest::newRow("empty address") << ""
+                                   << "255.255.255.0"
+                                   << "192.168.1.1" << badIp << QByteArray();
+    QTest::newRow("empty mask") << "192.168.1.10"
+                                << ""
+                                << "192.168.1.1" << badMask << QByteArray();
+    QTest::newRow("empty gateway") << "192.168.1.10"
+                                   << "255.255.255.0"
+                                   << "" << badGateway << QByteArray();
+    QTest::newRow("first failure only") << ""
+                                        << ""
+                                        << "" << badIp << QByteArray();
     // The setup dialogs' strict rule: no short, octal, hexadecimal or padded forms.
-    QTest::newRow("short form") << "10.1" << "255.0.0.0" << "10.0.0.254" << badIp
-                                << QByteArray();
-    QTest::newRow("leading zero") << "192.168.001.10" << "255.255.255.0" << "192.168.1.1"
-                                  << badIp << QByteArray();
-    QTest::newRow("hexadecimal part") << "192.168.1.10" << "0xff.255.255.0" << "192.168.1.1"
-                                      << badMask << QByteArray();
-    QTest::newRow("blank around") << "192.168.1.10" << "255.255.255.0" << " 192.168.1.1"
-                                  << badGateway << QByteArray();
-    QTest::newRow("part above 255") << "192.168.1.256" << "255.255.255.0" << "192.168.1.1"
-                                    << badIp << QByteArray();
-    QTest::newRow("trailing text") << "192.168.1.10x" << "255.255.255.0" << "192.168.1.1"
-                                   << badIp << QByteArray();
+    QTest::newRow("short form") << "10.1"
+                                << "255.0.0.0"
+                                << "10.0.0.254" << badIp << QByteArray();
+    QTest::newRow("leading zero") << "192.168.001.10"
+                                  << "255.255.255.0"
+                                  << "192.168.1.1" << badIp << QByteArray();
+    QTest::newRow("hexadecimal part") << "192.168.1.10"
+                                      << "0xff.255.255.0"
+                                      << "192.168.1.1" << badMask << QByteArray();
+    QTest::newRow("blank around") << "192.168.1.10"
+                                  << "255.255.255.0"
+                                  << " 192.168.1.1" << badGateway << QByteArray();
+    QTest::newRow("part above 255") << "192.168.1.256"
+                                    << "255.255.255.0"
+                                    << "192.168.1.1" << badIp << QByteArray();
+    QTest::newRow("trailing text") << "192.168.1.10x"
+                                   << "255.255.255.0"
+                                   << "192.168.1.1" << badIp << QByteArray();
 }
 
 void TestIpAddressCell::validation()

@@ -54,8 +54,12 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     // A last short timer lands the timeout exactly instead of on the next tick.
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% late
     if (timeoutMs > 0) {
-        QObject::connect(&deadline, &QTimer::timeout, &loop, check);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&]() {
+            result = done();
+            loop.quit();
+        });
         deadline.start(timeoutMs);
     }
     g_waits.push_back({&loop, &done});

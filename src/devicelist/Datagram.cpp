@@ -196,8 +196,10 @@ std::optional<DeviceEntry> parseSearchAnswer(UdpPath path, const QHostAddress& s
         e.deviceTimeText = QDateTime::fromSecsSinceEpoch(e.deviceTime)
                                .toLocalTime()
                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        const qint64 diff = now > e.deviceTime ? now - e.deviceTime : e.deviceTime - now;
-        e.timeOutOfSync = diff > kClockTolerance ? 1 : 0;
+        // Compared against now +- the tolerance: a device clock near the ends of the 64-bit
+        // range must not overflow a difference.
+        e.timeOutOfSync =
+            (e.deviceTime < now - kClockTolerance || e.deviceTime > now + kClockTolerance) ? 1 : 0;
     }
     e.lastHeard = now;
     return e;

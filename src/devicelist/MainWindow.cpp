@@ -151,6 +151,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     refreshIcons();
 }
 
+namespace {
+constexpr int kReceiveBuffer = 4 * 1024 * 1024;
+}
+
 bool MainWindow::bindSockets()
 {
     const quint16 port = appConfig().svrPort;
@@ -166,13 +170,19 @@ bool MainWindow::bindSockets()
         return false;
     }
 
+    // Many devices answer a search at once; a larger queue keeps their answers (the kernel
+    // caps the request at its own limit).
+    udpSocket6.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBuffer);
+
     udpSocket4.setProxy(QNetworkProxy::NoProxy);
     const QString nic = QString::fromUtf8(appConfig().bindNIC);
     const QHostAddress address = nic.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4)
                                                : QHostAddress(nic);
     if (!address.isNull() && address.protocol() == QAbstractSocket::IPv4Protocol &&
-        udpSocket4.bind(address, port, QAbstractSocket::DontShareAddress))
+        udpSocket4.bind(address, port, QAbstractSocket::DontShareAddress)) {
+        udpSocket4.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBuffer);
         return true;
+    }
 
     logError("IPv4 bind to %s:%u failed: %s\r\n", nic.toUtf8().constData(), unsigned(port),
              udpSocket4.errorString().toUtf8().constData());

@@ -262,5 +262,7 @@ void MainWindow::ChangeBind(const QString& address)
             tr("Cannot listen on %1:%2; the next search tries again.")
                 .arg(address, QString::number(appConfig().svrPort)),
             5000);
+        return;
     }
+    udpSocket4.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
 }

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 QString databaseRefusalTitle()
@@ -82,8 +83,22 @@ DatabaseCheck checkDeviceDatabase(const QString& path, QStringList* dropped)
     }
 
     GroupTable& groups = groupTable();
+    // Only elements that exist are visited: a damaged "size" must not keep start-up looping.
+    db.beginGroup(QStringLiteral("GroupList"));
+    QList<int> present;
+    for (const QString& child : db.childGroups()) {
+        bool ok = false;
+        const int index = child.toInt(&ok);
+        if (ok && index >= 1)
+            present << index;
+    }
+    db.endGroup();
+    std::sort(present.begin(), present.end());
     const int n = db.beginReadArray(QStringLiteral("GroupList"));
-    for (int i = 0; i < n; ++i) {
+    for (int index : present) {
+        if (index > n)
+            break;
+        const int i = index - 1;
         db.setArrayIndex(i);
         const int parentId = db.value(QStringLiteral("parentid"), 0).toInt();
         const int id = db.value(QStringLiteral("id"), 0).toInt();

@@ -11,12 +11,15 @@
 #include <QColor>
 #include <QCursor>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTableWidgetItem>
 #include <vector>
 
 namespace {
+
+constexpr int kColumnFitRows = 50;
 
 enum DeviceColumn {
     ColIPv4 = 0,
@@ -188,8 +191,12 @@ void MainWindow::showGroupDevices(int group)
             place(*it->first, *it->second);
         for (const auto& [key, e] : rest)
             place(*key, *e);
-        if (rows > 0)
+        if (rows > 0) {
+            // Measuring every cell of a big group costs more than filling it; the rows around
+            // the visible ones decide the widths, and the columns stay resizable.
+            t->horizontalHeader()->setResizeContentsPrecision(kColumnFitRows);
             t->resizeColumnsToContents();
+        }
     }  // sorting back on re-sorts by the header's indicator
 }
 

@@ -197,6 +197,35 @@ private slots:
         QCOMPARE(g.names.value(8), QStringLiteral("eight"));
     }
 
+    void damagedGroupListSize()
+    {
+        const MachineIdValue id = computeMachineId();
+        {
+            QSettings s(db(), QSettings::IniFormat);
+            s.setValue("Config/cpuid", id.text);
+            s.setValue("GroupList/1/parentid", 0);
+            s.setValue("GroupList/1/id", 2);
+            s.setValue("GroupList/1/name", "two");
+            s.setValue("GroupList/7/parentid", 0);
+            s.setValue("GroupList/7/id", 9);
+            s.setValue("GroupList/7/name", "beyond size");
+            s.setValue("GroupList/size", 2000000000);
+        }
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(run(), 7);
+        QVERIFY(t.elapsed() < 10000);
+        QCOMPARE(groupTable().children.value(0), QList<int>({2, 9}));
+        {
+            QSettings s(db(), QSettings::IniFormat);
+            s.setValue("GroupList/size", 1);
+        }
+        resetProcessState();
+        groupTable().clear();
+        QCOMPARE(run(), 7);
+        QCOMPARE(groupTable().children.value(0), QList<int>{2});  // elements past "size" ignored
+    }
+
     void rootName_data()
     {
         QTest::addColumn<QString>("locale");

@@ -116,7 +116,8 @@ struct Loader
             return fail(at, QStringLiteral("not an object"));
         const QJsonObject b = v.toObject();
         static const QStringList known { "drop", "delayMs", "type", "length", "truncate", "copies",
-            "badDigest", "ack", "validity", "results" };
+            "badDigest", "ack", "validity", "results", "refuseBlock", "refuseFile", "refuseCode",
+            "only" };
         for (const QString& k : b.keys()) {
             if (!known.contains(k))
                 return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
@@ -127,8 +128,21 @@ struct Loader
             || !number(b, "length", 0, 65000, m.length, at)
             || !number(b, "truncate", 0, 65000, m.truncate, at)
             || !number(b, "copies", 0, 100, m.copies, at)
-            || !number(b, "validity", 0, 255, m.validity, at))
+            || !number(b, "validity", 0, 255, m.validity, at)
+            || !number(b, "refuseBlock", -1, 0x7FFFFFFF, m.refuseBlock, at)
+            || !number(b, "refuseFile", -1, 255, m.refuseFile, at)
+            || !number(b, "refuseCode", 0, 255, m.refuseCode, at))
             return false;
+        const QJsonValue onlyValue = b.value(QLatin1String("only"));
+        const QString only = onlyValue.isUndefined() ? QStringLiteral("all") : onlyValue.toString();
+        if (only == QLatin1String("all"))
+            m.only = Misbehaviour::Only::All;
+        else if (only == QLatin1String("blocks"))
+            m.only = Misbehaviour::Only::Blocks;
+        else if (only == QLatin1String("settings"))
+            m.only = Misbehaviour::Only::Settings;
+        else
+            return fail(at + QLatin1String(".only"), QStringLiteral("all, blocks or settings"));
         m.badDigest = b.value(QLatin1String("badDigest")).toBool(m.badDigest);
         m.ack = b.value(QLatin1String("ack")).toBool(m.ack);
         if (b.contains(QLatin1String("results"))) {
@@ -234,14 +248,16 @@ struct Loader
         const QJsonObject m = o.value(QLatin1String("misbehave")).toObject();
         for (const QString& k : m.keys()) {
             if (k != QLatin1String("search") && k != QLatin1String("passwordCheck")
-                && k != QLatin1String("timeSync") && k != QLatin1String("blink"))
+                && k != QLatin1String("timeSync") && k != QLatin1String("blink")
+                && k != QLatin1String("firstSetup"))
                 return fail(where + QLatin1String(".misbehave"),
                     QStringLiteral("unknown key \"%1\"").arg(k));
         }
         return misbehaviour(m, "search", d.search, where)
             && misbehaviour(m, "passwordCheck", d.passwordCheck, where)
             && misbehaviour(m, "timeSync", d.timeSync, where)
-            && misbehaviour(m, "blink", d.blink, where);
+            && misbehaviour(m, "blink", d.blink, where)
+            && misbehaviour(m, "firstSetup", d.firstSetup, where);
     }
 };
 
@@ -274,10 +290,25 @@ const Misbehaviour& DeviceDescription::misbehaviour(RequestKind kind) const
         return passwordCheck;
     case RequestKind::TimeSync:
         return timeSync;
+    case RequestKind::FirstSetup:
+        return firstSetup;
     case RequestKind::Blink:
         break;
     }
     return blink;
+}
+
+QByteArray ReceivedFile::content() const
+{
+    QByteArray out;
+    for (const QByteArray& b : blocks)
+        out += b;
+    return out;
+}
+
+bool ReceivedFile::contiguous() const
+{
+    return blocks.isEmpty() || blocks.lastKey() == quint32(blocks.size() - 1);
 }
 
 bool loadDescriptions(const QJsonDocument& doc, QList<DeviceDescription>& out, QString& error)

@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // How a device treats one kind of request when asked to misbehave. The defaults answer
@@ -23,9 +24,16 @@ struct Misbehaviour
     bool ack = true; // answer at all (blink: false unless asked)
     int validity = 1; // password check: payload byte 0
     QList<int> results; // password check: result bytes instead of the computed ones
+    // First setup: refuse block refuseBlock (of file refuseFile, or of any file when -1) with
+    // the acknowledgement payload 1, refuseCode.
+    int refuseBlock = -1;
+    int refuseFile = -1;
+    int refuseCode = 1;
+    // First setup: which requests the misbehaviour touches; the others are answered correctly.
+    enum class Only { All, Blocks, Settings } only = Only::All;
 };
 
-enum class RequestKind { Search, PasswordCheck, TimeSync, Blink };
+enum class RequestKind { Search, PasswordCheck, TimeSync, Blink, FirstSetup };
 
 struct CertRecord
 {
@@ -54,13 +62,22 @@ struct DeviceDescription
     QByteArray password; // UTF-8
     AnswerPaths answerOn = AnswerPaths::Both;
     QHostAddress source4, source6; // answer from this address instead of the default one
-    Misbehaviour search, passwordCheck, timeSync, blink;
+    Misbehaviour search, passwordCheck, timeSync, blink, firstSetup;
 
     const Misbehaviour& misbehaviour(RequestKind kind) const;
 };
 
 // Parses the description file. Returns false and sets error when it is not usable.
 bool loadDescriptions(const QJsonDocument& doc, QList<DeviceDescription>& out, QString& error);
+
+// A certificate file as the first setup delivered it, block by block.
+struct ReceivedFile
+{
+    QMap<quint32, QByteArray> blocks; // by block index; block 0 starts the file again
+
+    QByteArray content() const; // the blocks in index order
+    bool contiguous() const; // indexes 0 to n-1, nothing missing
+};
 
 // What a device remembers while the simulator runs; survives a reload for the same UID.
 struct DeviceRuntime
@@ -77,6 +94,15 @@ struct DeviceRuntime
     int passwordChecks = 0;
     int lastCandidates = 0;
     QByteArray lastResults;
+    // First setup: the three files (CA, server certificate, server key), the settings payload,
+    // and once the settings came, the file records the search answers report from then on.
+    ReceivedFile files[3];
+    int blockWrites = 0;
+    int refusals = 0;
+    QByteArray settings;
+    int settingsCount = 0;
+    bool configured = false;
+    CertRecord reported[3];
     int acks = 0;
     int repeats = 0;
     int dropped = 0;

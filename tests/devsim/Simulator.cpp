@@ -2,6 +2,7 @@
 
 #include "SimWire.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
@@ -25,6 +26,16 @@ namespace {
 
 // State writes are coalesced; tests poll the file and 20 ms is far below their timeouts.
 constexpr int kStateWriteDelayMs = 20;
+
+// First setup (command 2): file blocks are id, u32 index, u32 length, bytes; the settings start
+// with 3 and come in two sizes.
+constexpr int kBlockHeader = 9;
+constexpr int kBlockSize = 1024;
+constexpr quint8 kSettingsMark = 3;
+constexpr int kSettingsShort = 27;
+constexpr int kSettingsLong = 78;
+// Received files up to this size are shown whole in the state file.
+constexpr int kFileHexLimit = 8192;
 
 quint16 u16le(const QByteArray& d, int at)
 {
@@ -251,9 +262,16 @@ QString Simulator::handleSearch(
     for (int k = 0; k < answering.size(); ++k) {
         const DeviceDescription& dev = devices.at(answering[k]);
         DeviceRuntime& rt = runtime[dev.uid];
+        // A device that finished its first setup reports the files it received.
+        DeviceDescription shown = dev;
+        if (rt.configured) {
+            shown.ca = rt.reported[0];
+            shown.cert = rt.reported[1];
+            shown.key = rt.reported[2];
+        }
         const QByteArray answer
             = simwire::finish(simwire::answerHeader(simwire::kSearch, d, dev.uid),
-                simwire::searchAnswerPayload(dev, rt.deviceTime(dev), chinese), dev.search);
+                simwire::searchAnswerPayload(shown, rt.deviceTime(dev), chinese), dev.search);
         ++rt.searchAnswers;
         const int spread
             = answering.size() > 1 ? int(qint64(options.searchSpreadMs) * k / answering.size()) : 0;
@@ -289,11 +307,20 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
         kind = RequestKind::Blink;
         break;
     case simwire::kFirstSetup:
-        return QStringLiteral("unsupported");
+        kind = RequestKind::FirstSetup;
+        break;
     default:
         return QStringLiteral("unknown");
     }
-    const Misbehaviour& m = dev.misbehaviour(kind);
+    // The settings are told from the file blocks by their first byte (file ids are 0 to 2).
+    const bool setupSettings = kind == RequestKind::FirstSetup && !payload.isEmpty()
+        && quint8(payload[0]) == kSettingsMark;
+    static const Misbehaviour proper;
+    const Misbehaviour& chosen = dev.misbehaviour(kind);
+    const bool touched = kind != RequestKind::FirstSetup
+        || chosen.only == Misbehaviour::Only::All
+        || (chosen.only == Misbehaviour::Only::Settings) == setupSettings;
+    const Misbehaviour& m = touched ? chosen : proper;
     DeviceRuntime& rt = runtime[dev.uid];
     // A retry repeats header and payload exactly; that is what makes it the same request.
     const QByteArray key = d.left(19) + payload;
@@ -330,7 +357,40 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
     }
 
     QByteArray answerPayload;
-    if (kind == RequestKind::PasswordCheck) {
+    QString outcome = QStringLiteral("applied");
+    if (kind == RequestKind::FirstSetup && setupSettings) {
+        if (payload.size() != kSettingsShort && payload.size() != kSettingsLong)
+            return QStringLiteral("bad-payload");
+        rt.settings = payload;
+        ++rt.settingsCount;
+        rt.configured = true;
+        for (int f = 0; f < 3; ++f) {
+            rt.reported[f].present = 1;
+            rt.reported[f].md5
+                = QCryptographicHash::hash(rt.files[f].content(), QCryptographicHash::Md5);
+        }
+    } else if (kind == RequestKind::FirstSetup) {
+        if (payload.size() < kBlockHeader)
+            return QStringLiteral("bad-payload");
+        const quint8 fileId = quint8(payload[0]);
+        const quint32 index = qFromLittleEndian<quint32>(payload.constData() + 1);
+        const quint32 length = qFromLittleEndian<quint32>(payload.constData() + 5);
+        if (fileId > 2 || length < 1 || length > quint32(kBlockSize)
+            || quint32(payload.size() - kBlockHeader) != length)
+            return QStringLiteral("bad-payload");
+        if (m.refuseBlock >= 0 && quint32(m.refuseBlock) == index
+            && (m.refuseFile < 0 || m.refuseFile == fileId)) {
+            answerPayload = QByteArray(1, '\1') + char(m.refuseCode);
+            ++rt.refusals;
+            outcome = QStringLiteral("refused");
+        } else {
+            ReceivedFile& file = rt.files[fileId];
+            if (index == 0)
+                file.blocks.clear();
+            file.blocks.insert(index, payload.mid(kBlockHeader));
+            ++rt.blockWrites;
+        }
+    } else if (kind == RequestKind::PasswordCheck) {
         const int candidates = int(payload.size() / 16);
         const bool valid = payload.size() % 16 == 0 && candidates >= 1 && candidates <= 4;
         QByteArray results;
@@ -363,7 +423,7 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
         ++rt.acks;
         send(socket, dg, dg.senderPort(), reply, m.delayMs, m.copies, dev);
     }
-    return QStringLiteral("applied");
+    return outcome;
 }
 
 void Simulator::send(QUdpSocket* socket, const QNetworkDatagram& request, quint16 port,
@@ -445,6 +505,31 @@ QJsonObject Simulator::stateJson() const
         o[QStringLiteral("passwordChecks")] = rt.passwordChecks;
         o[QStringLiteral("lastCandidates")] = rt.lastCandidates;
         o[QStringLiteral("lastResults")] = toArray(rt.lastResults);
+        QJsonArray files;
+        for (int f = 0; f < 3; ++f) {
+            const ReceivedFile& file = rt.files[f];
+            const QByteArray content = file.content();
+            QJsonArray lengths;
+            for (const QByteArray& b : file.blocks)
+                lengths.append(int(b.size()));
+            QJsonObject fo;
+            fo[QStringLiteral("id")] = f;
+            fo[QStringLiteral("blocks")] = int(file.blocks.size());
+            fo[QStringLiteral("lengths")] = lengths;
+            fo[QStringLiteral("contiguous")] = file.contiguous();
+            fo[QStringLiteral("size")] = double(content.size());
+            fo[QStringLiteral("md5")] = QString::fromLatin1(
+                QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+            if (content.size() <= kFileHexLimit)
+                fo[QStringLiteral("hex")] = QString::fromLatin1(content.toHex());
+            files.append(fo);
+        }
+        o[QStringLiteral("files")] = files;
+        o[QStringLiteral("blockWrites")] = rt.blockWrites;
+        o[QStringLiteral("refusals")] = rt.refusals;
+        o[QStringLiteral("settings")] = QString::fromLatin1(rt.settings.toHex());
+        o[QStringLiteral("settingsCount")] = rt.settingsCount;
+        o[QStringLiteral("configured")] = rt.configured;
         o[QStringLiteral("acks")] = rt.acks;
         o[QStringLiteral("repeats")] = rt.repeats;
         o[QStringLiteral("dropped")] = rt.dropped;

@@ -1,5 +1,5 @@
 #pragma once
-// Plays the described devices on UDP: answers searches, password checks and time
+// Plays the described devices on UDP: answers searches, password checks, first setups and time
 // synchronisations, keeps blink state, and reports what it saw in a state file.
 
 #include "SimDevice.h"

@@ -18,6 +18,9 @@ constexpr quint16 kToolPort = 6104;
 const char* const kUidA = "00112233445566778899aabbccddeeff";
 const char* const kUidB = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 const char* const kUidC = "a5a5a5a5000000000000000000000001";
+const char* const kUidD = "5e7a0000000000000000000000000d01";
+const char* const kUidE = "5e7a0000000000000000000000000e01";
+const char* const kUidF = "5e7a0000000000000000000000000f01";
 const char* const kLongPassword = "0123456789012345678901234567890123456789ABCDE";
 
 // Session 1, sequence 0, session time "20240102030405", all-0xFF UID, port 6104 big-endian,
@@ -123,6 +126,22 @@ QJsonObject description(const QJsonObject& searchOfC)
         { "misbehave", QJsonObject { { "search", searchOfC } } },
     };
     return QJsonObject { { "devices", QJsonArray { deviceA(), b, c } } };
+}
+
+// A first-setup request's header: command 2, session 1, the given sequence, the session time
+// "20240102030405", the device's UID.
+QByteArray setupHeader(const char* uidHex, const char* sequenceHex)
+{
+    return QByteArray::fromHex("020100") + QByteArray::fromHex(sequenceHex)
+        + QByteArray::fromHex("323032343031303230333034303500") + QByteArray::fromHex(uidHex);
+}
+
+// The same search as kSearch, for one device only.
+QByteArray searchFor(const char* uidHex)
+{
+    QByteArray body = kSearch.left(39);
+    body.replace(20, 16, QByteArray::fromHex(uidHex));
+    return body;
 }
 
 QByteArray uidOf(const QByteArray& datagram)
@@ -419,8 +438,11 @@ private slots:
         QTest::newRow("bad digest") << badDigest << QStringLiteral("bad-digest");
         QTest::newRow("time sync without its time")
             << sealed(kTimeSyncA.left(36) + QByteArray(7, '\0')) << QStringLiteral("bad-payload");
-        QTest::newRow("first setup") << sealed(QByteArray::fromHex("02") + kTimeSyncA.mid(1, 35))
-                                     << QStringLiteral("unsupported");
+        // A file block whose length field claims 2 bytes and carries 1.
+        QTest::newRow("first setup block, wrong length")
+            << sealed(QByteArray::fromHex("02") + kTimeSyncA.mid(1, 35)
+                   + QByteArray::fromHex("00000000000200000041"))
+            << QStringLiteral("bad-payload");
     }
 
     void malformedOrForeignRequestsAreIgnored()
@@ -470,6 +492,120 @@ private slots:
         QCOMPARE(got[0].data().toHex(),
             QByteArray("fe010005003230323430313032303330343035000f1e2d3c4b5a69788796a5b4c3d2e1f0"
                        "9a3df315a212ce8f4bd969353a7de5ed"));
+    }
+
+    void firstSetupStoresFilesAndSettings()
+    {
+        // D refuses block 1 of the key with code 42; E takes its settings without a word; F
+        // refuses with the mark alone, the code byte cut off.
+        QJsonObject desc = description(QJsonObject { { "length", 183 } });
+        QJsonArray devs = desc.value("devices").toArray();
+        devs.append(QJsonObject { { "uid", kUidD },
+            { "misbehave",
+                QJsonObject { { "firstSetup",
+                    QJsonObject {
+                        { "refuseBlock", 1 }, { "refuseFile", 2 }, { "refuseCode", 42 } } } } } });
+        devs.append(QJsonObject { { "uid", kUidE }, { "version", 3 },
+            { "misbehave",
+                QJsonObject { { "firstSetup",
+                    QJsonObject { { "only", "settings" }, { "ack", false } } } } } });
+        devs.append(QJsonObject { { "uid", kUidF },
+            { "misbehave",
+                QJsonObject { { "firstSetup",
+                    QJsonObject { { "refuseBlock", 0 }, { "length", 53 } } } } } });
+        desc["devices"] = devs;
+        QVERIFY2(sim.reload(desc), qPrintable(sim.lastError));
+
+        QByteArray ca;
+        for (int i = 0; i < 1025; ++i)
+            ca += char((i * 7 + 3) & 0xFF);
+        auto exchange = [this](const QByteArray& request) {
+            sendUnicast6(sealed(request));
+            return collect(rx6, 1, 1000);
+        };
+        auto expectAck = [&](const QByteArray& header, const QByteArray& payload,
+                             const QByteArray& ackPayload) {
+            const QList<QNetworkDatagram> got = exchange(header + payload);
+            QCOMPARE(got.size(), 1);
+            QCOMPARE(got[0].data().toHex(), sealed(header + ackPayload).toHex());
+        };
+
+        // The CA in 1024 + 1 bytes, the first block sent twice (a retry).
+        const QByteArray h0 = setupHeader(kUidD, "0000");
+        const QByteArray block0 = QByteArray::fromHex("000000000000040000") + ca.left(1024);
+        expectAck(h0, block0, QByteArray());
+        expectAck(h0, block0, QByteArray());
+        QTRY_COMPARE(sim.device(kUidD).value("repeats").toInt(), 1);
+        expectAck(setupHeader(kUidD, "0100"), QByteArray::fromHex("00010000000100000003"),
+            QByteArray());
+        expectAck(setupHeader(kUidD, "0200"), QByteArray::fromHex("010000000003000000636572"),
+            QByteArray());
+        expectAck(setupHeader(kUidD, "0300"), QByteArray::fromHex("0200000000040000006b657931"),
+            QByteArray());
+        // Block 1 of the key is refused: mark 1, code 42.
+        expectAck(setupHeader(kUidD, "0400"), QByteArray::fromHex("0201000000020000005a5a"),
+            QByteArray::fromHex("012a"));
+        QTRY_COMPARE(lastLog().value("outcome").toString(), QStringLiteral("refused"));
+
+        QJsonObject d = sim.device(kUidD);
+        const QJsonArray files = d.value("files").toArray();
+        QCOMPARE(files.size(), 3);
+        QCOMPARE(files[0].toObject().value("hex").toString().toLatin1(), ca.toHex());
+        QCOMPARE(files[0].toObject().value("blocks").toInt(), 2);
+        QCOMPARE(files[0].toObject().value("lengths").toArray(), (QJsonArray { 1024, 1 }));
+        QCOMPARE(files[0].toObject().value("md5").toString(),
+            QStringLiteral("ee57403eb3428e1a0be41fad4a70b174"));
+        QCOMPARE(files[1].toObject().value("hex").toString(), QStringLiteral("636572"));
+        QCOMPARE(files[2].toObject().value("hex").toString(), QStringLiteral("6b657931"));
+        QCOMPARE(files[2].toObject().value("blocks").toInt(), 1);
+        QCOMPARE(d.value("blockWrites").toInt(), 4);
+        QCOMPARE(d.value("refusals").toInt(), 1);
+        QCOMPARE(d.value("configured").toBool(), false);
+
+        // Before the settings the device is still new: no file records.
+        sendUnicast6(sealed(searchFor(kUidD)));
+        QList<QNetworkDatagram> got = collect(rx6, 1);
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].data().mid(169, 51).toHex(), QByteArray(51, '\0').toHex());
+
+        // The 27-byte settings: manual 192.168.1.100/24, gateway .1, DNS 8.8.8.8.
+        const QByteArray settings = QByteArray::fromHex(
+            "030000c0a80164ffffff00c0a8010108080808" "00f1536500000000");
+        expectAck(setupHeader(kUidD, "0500"), settings, QByteArray());
+        QTRY_VERIFY(sim.device(kUidD).value("configured").toBool());
+        d = sim.device(kUidD);
+        QCOMPARE(d.value("settings").toString().toLatin1(), settings.toHex());
+        QCOMPARE(d.value("settingsCount").toInt(), 1);
+        // Settings of another length are not taken.
+        sendUnicast6(sealed(setupHeader(kUidD, "0600") + QByteArray::fromHex("03")
+            + QByteArray(27, '\0')));
+        QCOMPARE(collect(rx6, 0, 300).size(), 0);
+        QTRY_COMPARE(lastLog().value("outcome").toString(), QStringLiteral("bad-payload"));
+        QCOMPARE(sim.device(kUidD).value("settingsCount").toInt(), 1);
+
+        // From now on the search answers report the three files it received.
+        sendUnicast6(sealed(searchFor(kUidD)));
+        got = collect(rx6, 1);
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].data().mid(169, 51).toHex(),
+            QByteArray("01ee57403eb3428e1a0be41fad4a70b174"
+                       "01e23ca1e4e92fdc29b4d4af7d4d33263b"
+                       "01c2add694bf942dc77b376592d9c862cd"));
+
+        // E: the blocks are acknowledged, the 78-byte settings are kept but not acknowledged.
+        expectAck(setupHeader(kUidE, "0000"), QByteArray::fromHex("00000000000100000041"),
+            QByteArray());
+        const QByteArray longSettings
+            = QByteArray::fromHex("03") + QByteArray(69, '\0') + QByteArray::fromHex("00f1536500000000");
+        QCOMPARE(exchange(setupHeader(kUidE, "0100") + longSettings).size(), 0);
+        QTRY_COMPARE(sim.device(kUidE).value("settingsCount").toInt(), 1);
+        QCOMPARE(sim.device(kUidE).value("settings").toString().toLatin1(), longSettings.toHex());
+
+        // F: the refusal mark without the code.
+        expectAck(setupHeader(kUidF, "0000"), QByteArray::fromHex("00000000000100000041"),
+            QByteArray::fromHex("01"));
+        QCOMPARE(sim.device(kUidF).value("files").toArray()[0].toObject().value("blocks").toInt(),
+            0);
     }
 
     void reloadKeepsRunTimeState()

@@ -6,11 +6,16 @@
 #include "core/GroupTable.h"
 #include "core/MachineId.h"
 #include "core/Wait.h"
+#include "core/Startup.h"
+#include "devicelist/DragTableWidget.h"
 #include "devicelist/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QDateTime>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSettings>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -340,6 +345,71 @@ private slots:
         QCOMPARE(entry() != nullptr, found);
         if (found)
             QCOMPARE(int(entry()->version), version);
+    }
+
+    void foundDeviceKeepsItsGroupAcrossRestarts()
+    {
+        startSim(oneDevice({{"version", 2}, {"name", "Mover"}, {"password", "current-pw"}}));
+        {
+            QSettings db(appDirectory + QStringLiteral("/quorin.db"), QSettings::IniFormat);
+            db.setValue("Config/cpuid", appConfig().MachineId);
+        }
+        makeWindow();
+        w->searchClick();
+        QVERIFY(entry());
+        QCOMPARE(w->ui->tableDevice->rowCount(), 1);
+
+        // A new group under the root, named through the group dialog.
+        auto login = rec->dialogHandler;
+        rec->dialogHandler = [login](QDialog* d) {
+            if (d->objectName() != QLatin1String("TEditGroup"))
+                return login(d);
+            d->findChild<QLineEdit*>(QStringLiteral("edtSSName"))->setText(QStringLiteral("Pumps"));
+            QMetaObject::invokeMethod(d, "btn_accepted");
+            return d->result();
+        };
+        w->ui->treeDevGroup->setCurrentItem(w->rootItem);
+        w->devGroupAdd();
+        const int groupId = groupTable().highestId;
+        QVERIFY(groupId > 0);
+        QCOMPARE(groupTable().names.value(groupId), QStringLiteral("Pumps"));
+
+        // The drag: pressing the row makes the device current, the drop names the group.
+        w->ui->tableDevice->setCurrentCell(0, 0);
+        QCOMPARE(w->currentUid, kUid);
+        auto* target = w->groupItems.value(groupId);
+        QVERIFY(target);
+        QMimeData* mime = makeMoveDevMimeData(kUid);
+        QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->ui->treeDevGroup->viewport(), &enter);
+        const QPoint at = w->ui->treeDevGroup->visualItemRect(target).center();
+        QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->ui->treeDevGroup->viewport(), &drop);
+        delete mime;
+        QCOMPARE(entry()->groupID, groupId);
+        QCOMPARE(w->ui->tableDevice->rowCount(), 0);  // the root no longer shows it
+
+        // Restart: the window saves at exit; start-up reads the groups back.
+        w.reset();
+        mainWindow = nullptr;
+        groupTable().clear();
+        groupTable().addPair(-1, 0);
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
+        QCOMPARE(checkDeviceDatabase(appDirectory + QStringLiteral("/quorin.db"), nullptr),
+                 DatabaseCheck::Accepted);
+        appConfig().noAppPassword = false;
+        makeWindow();
+        QVERIFY(entry());
+        QCOMPARE(entry()->groupID, groupId);
+        QCOMPARE(entry()->devName, QByteArray("Mover"));
+        QCOMPARE(entry()->password, QByteArray("current-pw"));
+        QVERIFY(w->groupItems.value(groupId));
+        QCOMPARE(w->groupItems.value(groupId)->text(0), QStringLiteral("Pumps"));
+        w->devTreeItemClicked(w->groupItems.value(groupId), 0);
+        QCOMPARE(w->ui->tableDevice->rowCount(), 1);
+        // A new search keeps the group.
+        w->searchClick();
+        QCOMPARE(entry()->groupID, groupId);
     }
 
     void multicastPerInterface()

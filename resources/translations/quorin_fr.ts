@@ -208,7 +208,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+285"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+28"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+36"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
@@ -1498,27 +1498,28 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+208"/>
+        <location line="+218"/>
         <source>Delete selected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+209"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <source>Delete all in group</source>
         <translation>Tout supprimer dans le groupe</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-199"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>Les certificats doivent être définis avant la configuration réseau.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+73"/>
         <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-13"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
         <location line="+12"/>
@@ -1527,13 +1528,13 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>Impossible de lier IPv6/UDP au port %1, une autre instance est peut-être déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+36"/>
+        <location line="+42"/>
         <location line="+28"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
@@ -1580,7 +1581,7 @@ Si l&apos;adresse IP a changé, choisissez Oui pour changer d&apos;interface ré
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-302"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Cette version d&apos;appareil ne peut pas être configurée avec cet outil.</translation>
     </message>
@@ -1617,7 +1618,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Le certificat de configuration n&apos;est pas le nôtre.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+179"/>
         <source>Blink</source>
         <translation>Clignoter</translation>
     </message>
@@ -1712,6 +1713,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     </message>
     <message>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-1"/>
         <source>This function is not part of this build.</source>
         <translation>Cette fonction ne fait pas partie de cette version.</translation>
     </message>
@@ -1910,7 +1912,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Décalage UTC</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
@@ -2413,6 +2415,19 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
     </message>
 </context>
 <context>
+    <name>VEKFilePropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>VEKOneConfig</name>
     <message>
         <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
@@ -2585,12 +2600,12 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
         <location line="+4"/>
         <location line="+27"/>
         <location line="+13"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-57"/>
         <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>Ce n&apos;est pas une configuration réseau !</translation>
@@ -2606,7 +2621,7 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
         <translation>Confirmer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>Supprimer tous les utilisateurs SNMP v3 ? Cette opération est irréversible.</translation>
     </message>

@@ -208,7 +208,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+285"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+28"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+36"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
@@ -1498,27 +1498,28 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+208"/>
+        <location line="+218"/>
         <source>Delete selected</source>
         <translation>Elimina selezionati</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+209"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <source>Delete all in group</source>
         <translation>Elimina tutti nel gruppo</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-199"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>È necessario impostare i certificati prima della configurazione di rete.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+73"/>
         <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-13"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
         <location line="+12"/>
@@ -1527,13 +1528,13 @@
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>Impossibile associare IPv6/UDP alla porta %1, forse è già in esecuzione un&apos;altra istanza.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+36"/>
+        <location line="+42"/>
         <location line="+28"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
@@ -1580,7 +1581,7 @@ Se l&apos;IP è cambiato, scegliere Sì per cambiare interfaccia di rete. Altrim
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-302"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Questa versione del dispositivo non può essere configurata con questo strumento.</translation>
     </message>
@@ -1617,7 +1618,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Il certificato di configurazione non è il nostro.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+179"/>
         <source>Blink</source>
         <translation>Lampeggia</translation>
     </message>
@@ -1712,6 +1713,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     </message>
     <message>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-1"/>
         <source>This function is not part of this build.</source>
         <translation>Questa funzione non è inclusa in questa versione.</translation>
     </message>
@@ -1910,7 +1912,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Scostamento UTC</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>Avviso</translation>
     </message>
@@ -2413,6 +2415,19 @@ Per evitare che venga considerata spam, potrebbe essere necessario allungare l&a
     </message>
 </context>
 <context>
+    <name>VEKFilePropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>VEKOneConfig</name>
     <message>
         <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
@@ -2585,12 +2600,12 @@ Per evitare che venga considerata spam, potrebbe essere necessario allungare l&a
         <location line="+4"/>
         <location line="+27"/>
         <location line="+13"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-57"/>
         <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>Non è una configurazione di rete!</translation>
@@ -2606,7 +2621,7 @@ Per evitare che venga considerata spam, potrebbe essere necessario allungare l&a
         <translation>Conferma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>Eliminare tutti gli utenti SNMP v3? Questa operazione non può essere annullata.</translation>
     </message>

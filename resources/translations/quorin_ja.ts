@@ -208,7 +208,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+285"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
         <source>Configure</source>
         <translation>設定</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+28"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+36"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -1498,27 +1498,28 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+208"/>
+        <location line="+218"/>
         <source>Delete selected</source>
         <translation>選択項目を削除</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+209"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <source>Delete all in group</source>
         <translation>グループ内をすべて削除</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-199"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>ネットワーク設定の前に証明書を設定する必要があります。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+73"/>
         <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-13"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
         <location line="+12"/>
@@ -1527,13 +1528,13 @@
         <translation>情報</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>IPv6/UDPをポート%1にバインドできません。別のインスタンスが実行中の可能性があります。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+36"/>
+        <location line="+42"/>
         <location line="+28"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
@@ -1580,7 +1581,7 @@ IPアドレスが変更された場合は「はい」を選択してネットワ
         <translation>バージョン</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-302"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>このバージョンのデバイスはこのツールでは設定できません。</translation>
     </message>
@@ -1617,7 +1618,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>設定用証明書がこのツールのものではありません。</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+179"/>
         <source>Blink</source>
         <translation>点滅</translation>
     </message>
@@ -1712,6 +1713,7 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-1"/>
         <source>This function is not part of this build.</source>
         <translation>この機能はこのビルドには含まれていません。</translation>
     </message>
@@ -1910,7 +1912,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>UTCとの時差</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
@@ -2413,6 +2415,19 @@ To avoid being treated as spam, you may need to increase the length of the email
     </message>
 </context>
 <context>
+    <name>VEKFilePropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>VEKOneConfig</name>
     <message>
         <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
@@ -2585,12 +2600,12 @@ To avoid being treated as spam, you may need to increase the length of the email
         <location line="+4"/>
         <location line="+27"/>
         <location line="+13"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-57"/>
         <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>ネットワーク設定ではありません!</translation>
@@ -2606,7 +2621,7 @@ To avoid being treated as spam, you may need to increase the length of the email
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>すべてのSNMP v3ユーザーを削除しますか?この操作は元に戻せません。</translation>
     </message>

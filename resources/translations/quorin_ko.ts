@@ -208,7 +208,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+285"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
         <source>Configure</source>
         <translation>설정</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+28"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+36"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
@@ -1498,27 +1498,28 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+208"/>
+        <location line="+218"/>
         <source>Delete selected</source>
         <translation>선택 항목 삭제</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+209"/>
+        <location line="-217"/>
+        <location line="+219"/>
         <source>Delete all in group</source>
         <translation>그룹 내 모두 삭제</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-199"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>네트워크 설정 전에 인증서를 설정해야 합니다.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+73"/>
         <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-13"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
         <location line="+12"/>
@@ -1527,13 +1528,13 @@
         <translation>정보</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>포트 %1에 IPv6/UDP를 바인딩할 수 없습니다. 다른 인스턴스가 실행 중일 수 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+36"/>
+        <location line="+42"/>
         <location line="+28"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
@@ -1580,7 +1581,7 @@ IP가 변경되었으면 예를 선택하여 네트워크 인터페이스를 변
         <translation>버전</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-302"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>이 버전의 장치는 이 도구로 설정할 수 없습니다.</translation>
     </message>
@@ -1617,7 +1618,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>설정 인증서가 이 도구의 것이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+179"/>
         <source>Blink</source>
         <translation>깜박임</translation>
     </message>
@@ -1712,6 +1713,7 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-1"/>
         <source>This function is not part of this build.</source>
         <translation>이 기능은 이 빌드에 포함되어 있지 않습니다.</translation>
     </message>
@@ -1910,7 +1912,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>UTC 오프셋</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+168"/>
+        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
@@ -2413,6 +2415,19 @@ To avoid being treated as spam, you may need to increase the length of the email
     </message>
 </context>
 <context>
+    <name>VEKFilePropertyForm</name>
+    <message>
+        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>VEKOneConfig</name>
     <message>
         <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
@@ -2585,12 +2600,12 @@ To avoid being treated as spam, you may need to increase the length of the email
         <location line="+4"/>
         <location line="+27"/>
         <location line="+13"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-57"/>
         <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>네트워크 설정이 아닙니다!</translation>
@@ -2606,7 +2621,7 @@ To avoid being treated as spam, you may need to increase the length of the email
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>모든 SNMP v3 사용자를 삭제하시겠습니까? 이 작업은 취소할 수 없습니다.</translation>
     </message>

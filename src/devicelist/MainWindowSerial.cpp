@@ -14,6 +14,14 @@ void serialModeMissing(const char* what)
 {
     logError("%s: the serial console mode is not part of this build\r\n", what);
 }
+
+// What the user pressed gets an answer, not silence.
+void serialActionMissing(MainWindow* w, const char* what)
+{
+    serialModeMissing(what);
+    w->showInfoAndStatus(MainWindow::tr("This function is not part of this build."),
+                         MainWindow::tr("Information"));
+}
 }  // namespace
 
 void MainWindow::cfgCommClick() { ui->stackedWidget->setCurrentWidget(ui->pgCOMM); }
@@ -59,15 +67,15 @@ void MainWindow::comConnect()
         closeComPort();
         return;
     }
-    serialModeMissing("comConnect");
+    serialActionMissing(this, "comConnect");
 }
 
-void MainWindow::comDetect() { serialModeMissing("comDetect"); }
+void MainWindow::comDetect() { serialActionMissing(this, "comDetect"); }
 void MainWindow::categoryClick(int, int) { serialModeMissing("categoryClick"); }
-void MainWindow::ReadCommCfg_clicked() { serialModeMissing("ReadCommCfg_clicked"); }
-void MainWindow::WriteCommCfg_clicked() { serialModeMissing("WriteCommCfg_clicked"); }
-void MainWindow::SaveClick() { serialModeMissing("SaveClick"); }
-void MainWindow::RebootClick() { serialModeMissing("RebootClick"); }
+void MainWindow::ReadCommCfg_clicked() { serialActionMissing(this, "ReadCommCfg_clicked"); }
+void MainWindow::WriteCommCfg_clicked() { serialActionMissing(this, "WriteCommCfg_clicked"); }
+void MainWindow::SaveClick() { serialActionMissing(this, "SaveClick"); }
+void MainWindow::RebootClick() { serialActionMissing(this, "RebootClick"); }
 void MainWindow::classTypeChanged(int, int) { serialModeMissing("classTypeChanged"); }
 
 void MainWindow::comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* bar)

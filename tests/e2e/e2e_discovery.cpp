@@ -252,15 +252,17 @@ private slots:
         QVERIFY(entry());
         QCOMPARE(int(entry()->ipFlag), 1);
         w->currentDevice = entry();
+        // Past 255 the sequence is still matched at its full 16 bits.
+        entry()->sequence = 511;
         w->syncTimeClick();
         QCOMPARE(rec->titles(), QStringList{QStringLiteral("Information")});
         const QList<QJsonObject> times = logOf(sim, 3);
         QCOMPARE(times.size(), 3);
         for (const auto& t : times) {
-            QCOMPARE(t.value("sequence").toInt(), 0);
+            QCOMPARE(t.value("sequence").toInt(), 511);
             QCOMPARE(t.value("to").toString(), QStringLiteral("255.255.255.255"));
         }
-        QCOMPARE(entry()->sequence, quint32(1));
+        QCOMPARE(entry()->sequence, quint32(512));
     }
 
     void noAcknowledgement()

@@ -35,6 +35,7 @@ PACKAGES=(
     xauth
     xdotool
     x11-utils
+    xxd
 )
 
 missing=()

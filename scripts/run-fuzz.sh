@@ -32,6 +32,19 @@ seed_cfgframe() {
     done
 }
 
+# Seed datagrams: search answers of the canonical lengths and a password-check answer, built
+# from their fields (header, payload, a digest-sized tail).
+seed_datagram() {
+    local dir=$1 len i=0
+    local header='ff0700000032303236313232393136303533300000112233445566778899aabbccddeeff'
+    for len in 182 236 246 254; do
+        { printf '%s' "$header" | xxd -r -p
+          head -c $((len - 36)) /dev/zero | tr '\0' '\001'; } >"$dir/answer$len"
+    done
+    printf '%s%s%s' '01070000003230323631323239313630353330' '00112233445566778899aabbccddeeff' \
+        '0101000000000000000000000000000000000000' | xxd -r -p >"$dir/check$((i++))"
+}
+
 status=0
 for exe in "${targets[@]}"; do
     name=$(basename "$exe")
@@ -39,6 +52,9 @@ for exe in "${targets[@]}"; do
     mkdir -p "$corpus"
     if [[ $name == fuzz_cfgframe && -z $(ls -A "$corpus") ]]; then
         seed_cfgframe "$corpus"
+    fi
+    if [[ $name == fuzz_datagram && -z $(ls -A "$corpus") ]] && command -v xxd >/dev/null; then
+        seed_datagram "$corpus"
     fi
     log=$logdir/$name.log
     echo "run-fuzz: $name for ${seconds}s (corpus $corpus)"

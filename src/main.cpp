@@ -2,11 +2,13 @@
 #include "devicelist/MainWindow.h"
 #include "editors/EditorCells.h"
 #include "editors/FileCell.h"
+#include "tools/SideTools.h"
 
 int main(int argc, char** argv)
 {
     registerEditorCells();
     registerFileCell();
+    registerSideTools();
     StartupOptions options;
     options.mainWindowRunner = runMainWindow;
     return quorinMain(argc, argv, options);

@@ -1,0 +1,79 @@
+#pragma once
+// The OAuth2 authorisation-code flow for a mail account: a loopback listener takes the browser's
+// redirect, and the code is exchanged for a refresh token at the provider's token endpoint.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTcpServer;
+class QTcpSocket;
+
+enum class OAuthProvider : int {
+    Gmail = 0,
+    Outlook = 1, // SMTP sending and IMAP access
+    OutlookGraph = 2, // mail sending through the Graph REST interface
+};
+
+struct OAuthEndpoints
+{
+    QString authorize;
+    QString token;
+    QString scope;
+};
+
+// The providers' published endpoints and scopes; the Microsoft ones carry the tenant in their
+// path ("common" when it is empty).
+OAuthEndpoints publishedEndpoints(OAuthProvider provider, const QString& tenant);
+
+// What the flow reaches outside the process; tests replace both.
+struct OAuthHooks
+{
+    std::function<void(const QUrl&)> openBrowser; // default: QDesktopServices::openUrl
+    std::function<OAuthEndpoints(OAuthProvider, const QString& tenant)> endpoints;
+};
+OAuthHooks& oauthHooks();
+void resetOAuthHooks();
+
+class OAuthHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OAuthHandler(QObject* parent = nullptr);
+    ~OAuthHandler() override;
+
+    // The redirect URL as typed; it must name a port and have no path.
+    QString redirectUrl;
+
+    void startAuth(OAuthProvider provider, const QString& clientId, const QString& clientSecret,
+        const QString& tenant);
+
+    bool isListening() const;
+    quint16 listenPort() const;
+    // The anti-forgery value sent with the authorisation request; a redirect must carry it back.
+    QString state() const { return expectedState; }
+
+signals:
+    void tokensReady(QString refreshToken, QString email);
+    void errorOccurred(QString error);
+
+public slots:
+    void onNewConnection();
+
+private:
+    void handleRedirect(QTcpSocket* socket);
+    void requestToken(const QString& code);
+    void handleTokenReply(QNetworkReply* reply);
+
+    QTcpServer* server;
+    QNetworkAccessManager* network;
+    OAuthProvider provider = OAuthProvider::Gmail;
+    QString clientId;
+    QString clientSecret;
+    QString tenant;
+    QString expectedState;
+    bool codeTaken = false;
+};

@@ -25,12 +25,35 @@ class QTreeWidgetItem;
 class WaitForm;
 class VEKOneConfig;
 
-// A serial configuration category as the device lists it.
+// The serial catalogue: categories, their sub categories and the class types a sub category's
+// selecting item chooses from. Names are the device's NUL-padded 48-byte texts.
+struct ConfigClassType
+{
+    qint32 id = 0;
+    QByteArray name;  // device encoding
+    QByteArray nameEn;
+    quint16 itemCount = 0;
+};
+struct ConfigSubCategory
+{
+    quint16 classTypeCount = 0;
+    quint16 selectorIndex = 0;  // main-page item whose value is the active class type's id
+    QList<ConfigClassType> classTypes;
+};
 struct ConfigCategory
 {
+    quint16 reserved = 0;
+    quint16 number = 0;  // the device's category number, which its sub-category requests name
     int id = 0;
-    QString name;
+    QByteArray name;  // device encoding
+    QByteArray nameEn;
+    quint16 mainItemCount = 0;
+    quint16 subCategoryCount = 0;
+    QList<ConfigSubCategory> subCategories;
 };
+namespace platform {
+class SerialPort;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -49,6 +72,7 @@ public:
     QList<ConfigCategory> comCategories;
     int comDioCount = 0, comAioCount = 0, comStrCount = 0, comEnumCount = 0;
     int comItemCount = 0;
+    int comDioItems = 0, comAioItems = 0, comStrItems = 0, comEnumItems = 0;
     int comCategoryCount = 0;
     bool comUtf8 = false;
 
@@ -81,6 +105,12 @@ public:
     bool comPortOpen = false;
     QTimer idleTimer;
     int idleCountdown = 0;
+    platform::SerialPort* comPort = nullptr;  // child of the window; open while comPortOpen
+    bool inSetupMode = false;  // the device answered 0x02 in the running command sequence
+    int comSequenceDepth = 0;  // running serial sequences: the idle lock defers page deletion
+    bool comLockPending = false;
+    // The console host name of the login and shell prompts.
+    QString consoleHostName = QStringLiteral("quorin");
 
     QUdpSocket udpSocket4;
     QUdpSocket udpSocket6;
@@ -142,6 +172,26 @@ public:
     void clearComEditors();
     void comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* bar);
     void comWriteDeviceFile(quint16 fileId, QProgressBar* bar);
+
+    // Serial console and setup-mode commands (src/devicelist/MainWindowSerial.cpp).
+    void comWrite(const QByteArray& text, bool secret = false);
+    QByteArray comReadUntil(char terminator, int waitMs);
+    QByteArray comReadTimed(int firstMs, int gapMs);
+    // One framed command: 0 with the decoded reply, 1 when nothing arrived, else the decoder's
+    // negative result.
+    int comCommand(const QByteArray& request, int waitMs, QByteArray& reply);
+    void setComLoggedIn(bool enabled);
+    QByteArray enterSetupMode(bool warn);
+    void leaveSetupMode();
+    void comReadDeviceModel();
+    void fillCategoryTable();
+    const ConfigCategory* findCategory(quint16 id) const;
+    void buildComPages(int categoryId, const ConfigCategory& category);
+    void comSelectCategory(int categoryId);
+    void comReadConfig(int categoryId);
+    void comReadClassItems(VEKOneConfig* page, const ConfigCategory& category, int subPage);
+    void comApplyChanges();
+    QString comReadFileProperty(quint16 fileId);
 
     void retranslateMainWindow();
     void refreshIcons();

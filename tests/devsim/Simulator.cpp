@@ -317,8 +317,7 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
         && quint8(payload[0]) == kSettingsMark;
     static const Misbehaviour proper;
     const Misbehaviour& chosen = dev.misbehaviour(kind);
-    const bool touched = kind != RequestKind::FirstSetup
-        || chosen.only == Misbehaviour::Only::All
+    const bool touched = kind != RequestKind::FirstSetup || chosen.only == Misbehaviour::Only::All
         || (chosen.only == Misbehaviour::Only::Settings) == setupSettings;
     const Misbehaviour& m = touched ? chosen : proper;
     DeviceRuntime& rt = runtime[dev.uid];

@@ -439,10 +439,9 @@ private slots:
         QTest::newRow("time sync without its time")
             << sealed(kTimeSyncA.left(36) + QByteArray(7, '\0')) << QStringLiteral("bad-payload");
         // A file block whose length field claims 2 bytes and carries 1.
-        QTest::newRow("first setup block, wrong length")
-            << sealed(QByteArray::fromHex("02") + kTimeSyncA.mid(1, 35)
-                   + QByteArray::fromHex("00000000000200000041"))
-            << QStringLiteral("bad-payload");
+        QTest::newRow("first setup block, wrong length") << sealed(QByteArray::fromHex("02")
+            + kTimeSyncA.mid(1, 35) + QByteArray::fromHex("00000000000200000041"))
+                                                         << QStringLiteral("bad-payload");
     }
 
     void malformedOrForeignRequestsAreIgnored()
@@ -511,8 +510,8 @@ private slots:
                     QJsonObject { { "only", "settings" }, { "ack", false } } } } } });
         devs.append(QJsonObject { { "uid", kUidF },
             { "misbehave",
-                QJsonObject { { "firstSetup",
-                    QJsonObject { { "refuseBlock", 0 }, { "length", 53 } } } } } });
+                QJsonObject {
+                    { "firstSetup", QJsonObject { { "refuseBlock", 0 }, { "length", 53 } } } } } });
         desc["devices"] = devs;
         QVERIFY2(sim.reload(desc), qPrintable(sim.lastError));
 
@@ -536,8 +535,8 @@ private slots:
         expectAck(h0, block0, QByteArray());
         expectAck(h0, block0, QByteArray());
         QTRY_COMPARE(sim.device(kUidD).value("repeats").toInt(), 1);
-        expectAck(setupHeader(kUidD, "0100"), QByteArray::fromHex("00010000000100000003"),
-            QByteArray());
+        expectAck(
+            setupHeader(kUidD, "0100"), QByteArray::fromHex("00010000000100000003"), QByteArray());
         expectAck(setupHeader(kUidD, "0200"), QByteArray::fromHex("010000000003000000636572"),
             QByteArray());
         expectAck(setupHeader(kUidD, "0300"), QByteArray::fromHex("0200000000040000006b657931"),
@@ -569,16 +568,16 @@ private slots:
         QCOMPARE(got[0].data().mid(169, 51).toHex(), QByteArray(51, '\0').toHex());
 
         // The 27-byte settings: manual 192.168.1.100/24, gateway .1, DNS 8.8.8.8.
-        const QByteArray settings = QByteArray::fromHex(
-            "030000c0a80164ffffff00c0a8010108080808" "00f1536500000000");
+        const QByteArray settings = QByteArray::fromHex("030000c0a80164ffffff00c0a8010108080808"
+                                                        "00f1536500000000");
         expectAck(setupHeader(kUidD, "0500"), settings, QByteArray());
         QTRY_VERIFY(sim.device(kUidD).value("configured").toBool());
         d = sim.device(kUidD);
         QCOMPARE(d.value("settings").toString().toLatin1(), settings.toHex());
         QCOMPARE(d.value("settingsCount").toInt(), 1);
         // Settings of another length are not taken.
-        sendUnicast6(sealed(setupHeader(kUidD, "0600") + QByteArray::fromHex("03")
-            + QByteArray(27, '\0')));
+        sendUnicast6(
+            sealed(setupHeader(kUidD, "0600") + QByteArray::fromHex("03") + QByteArray(27, '\0')));
         QCOMPARE(collect(rx6, 0, 300).size(), 0);
         QTRY_COMPARE(lastLog().value("outcome").toString(), QStringLiteral("bad-payload"));
         QCOMPARE(sim.device(kUidD).value("settingsCount").toInt(), 1);
@@ -593,10 +592,10 @@ private slots:
                        "01c2add694bf942dc77b376592d9c862cd"));
 
         // E: the blocks are acknowledged, the 78-byte settings are kept but not acknowledged.
-        expectAck(setupHeader(kUidE, "0000"), QByteArray::fromHex("00000000000100000041"),
-            QByteArray());
-        const QByteArray longSettings
-            = QByteArray::fromHex("03") + QByteArray(69, '\0') + QByteArray::fromHex("00f1536500000000");
+        expectAck(
+            setupHeader(kUidE, "0000"), QByteArray::fromHex("00000000000100000041"), QByteArray());
+        const QByteArray longSettings = QByteArray::fromHex("03") + QByteArray(69, '\0')
+            + QByteArray::fromHex("00f1536500000000");
         QCOMPARE(exchange(setupHeader(kUidE, "0100") + longSettings).size(), 0);
         QTRY_COMPARE(sim.device(kUidE).value("settingsCount").toInt(), 1);
         QCOMPARE(sim.device(kUidE).value("settings").toString().toLatin1(), longSettings.toHex());
@@ -604,8 +603,8 @@ private slots:
         // F: the refusal mark without the code.
         expectAck(setupHeader(kUidF, "0000"), QByteArray::fromHex("00000000000100000041"),
             QByteArray::fromHex("01"));
-        QCOMPARE(sim.device(kUidF).value("files").toArray()[0].toObject().value("blocks").toInt(),
-            0);
+        QCOMPARE(
+            sim.device(kUidF).value("files").toArray()[0].toObject().value("blocks").toInt(), 0);
     }
 
     void reloadKeepsRunTimeState()

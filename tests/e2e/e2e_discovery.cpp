@@ -37,10 +37,9 @@ QJsonObject misbehave(const QString& kind, const QJsonObject& how)
     return QJsonObject{{kind, how}};
 }
 
-// Entries of the simulator's log for one request type, once its state file has caught up.
-QList<QJsonObject> logOf(const DevsimProcess& sim, int type)
+// Entries of the simulator's log for one request type.
+QList<QJsonObject> logEntries(const DevsimProcess& sim, int type)
 {
-    waitFor(100);
     QList<QJsonObject> out;
     for (const auto& v : sim.receivedLog()) {
         const QJsonObject o = v.toObject();
@@ -73,9 +72,24 @@ private:
         auto it = w->devices.find(kUid);
         return it == w->devices.end() ? nullptr : &it->second;
     }
+    QJsonObject simDescription;
     void startSim(const QJsonObject& description, int link = 0)
     {
+        simDescription = description;
         QVERIFY2(sim.start(description, netns::device(link, 0).netns), qPrintable(sim.lastError));
+    }
+    // The simulator answers a reload with a fresh state write made after what it received, so
+    // the log read next is complete however busy the machine is.
+    void syncSim()
+    {
+        if (!sim.reload(simDescription))
+            qWarning("the simulator did not reload: %s", qPrintable(sim.lastError));
+    }
+    QList<QJsonObject> logOf(DevsimProcess& s, int type)
+    {
+        if (&s == &sim)
+            syncSim();
+        return logEntries(s, type);
     }
 
 private slots:
@@ -222,7 +236,7 @@ private slots:
         QCOMPARE(rec->texts(),
                  QStringList{QStringLiteral("The local time has been synchronized to the device")});
         QCOMPARE(entry()->sequence, quint32(1));
-        waitFor(100);
+        syncSim();
         const QJsonObject dev = sim.device(kUid);
         const QJsonArray syncs = dev.value("timeSyncs").toArray();
         QCOMPARE(syncs.size(), 1);
@@ -424,7 +438,8 @@ private slots:
                      qPrintable(sims[i].lastError));
         makeWindow();
         w->searchClick();
-        waitFor(200);
+        for (auto& s : sims)
+            QVERIFY(s.reload(oneDevice({{"version", 1}})));
         auto multicasts = [](const DevsimProcess& s) {
             int n = 0;
             for (const auto& v : s.receivedLog()) {

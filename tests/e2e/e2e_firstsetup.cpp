@@ -31,9 +31,10 @@ const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 
 const QString kNeedCerts = QStringLiteral("Certificates need be set before network configuration.");
 const QString kCaFailed = QStringLiteral("Upload configure CA to device failed, abort configure!");
-const QString kCertFailed =
-    QStringLiteral("Upload configure certificate to device failed, abort configure!");
-const QString kKeyFailed = QStringLiteral("Upload configure key to device failed, abort configure!");
+const QString kCertFailed
+    = QStringLiteral("Upload configure certificate to device failed, abort configure!");
+const QString kKeyFailed
+    = QStringLiteral("Upload configure key to device failed, abort configure!");
 const QString kSettingsFailed = QStringLiteral("First setup to device return fail!");
 const QString kConfirmText = QStringLiteral(
     "This type of device does not require an IP configuration, just download the configuration "
@@ -43,12 +44,13 @@ QJsonObject oneDevice(QJsonObject device)
 {
     device.insert(QStringLiteral("uid"), kUid);
     device.insert(QStringLiteral("password"), QStringLiteral("current-pw"));
-    return QJsonObject{{QStringLiteral("devices"), QJsonArray{device}}};
+    return QJsonObject { { QStringLiteral("devices"), QJsonArray { device } } };
 }
 
 QJsonObject setupMisbehaving(QJsonObject device, const QJsonObject& how)
 {
-    device.insert(QStringLiteral("misbehave"), QJsonObject{{QStringLiteral("firstSetup"), how}});
+    device.insert(
+        QStringLiteral("misbehave"), QJsonObject { { QStringLiteral("firstSetup"), how } });
     return device;
 }
 
@@ -64,11 +66,11 @@ QByteArray pattern(int size, int seed)
 // What the user types into either setup dialog.
 struct NetInput
 {
-    bool v4 = true;  // new6devsetup only
+    bool v4 = true; // new6devsetup only
     bool dhcp = false;
     bool dnsFromDhcp = false;
     QString ip, mask, gateway, dns;
-    bool v6 = false;  // new6devsetup only, as are the IPv6 texts
+    bool v6 = false; // new6devsetup only, as are the IPv6 texts
     QString ip6, prefix, gateway6, dns6;
 };
 
@@ -96,7 +98,7 @@ bool passLogin(QDialog* d, int* result)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(NetInput)
 
@@ -108,9 +110,10 @@ private:
     std::unique_ptr<PromptRecorder> rec;
     std::unique_ptr<MainWindow> w;
     DevsimProcess sim;
-    QStringList dialogsSeen;      // object names of the dialogs run
-    qint64 dialogClosedAt = 0;    // when the handler pressed OK
-    QList<QPair<int, int>> progressAtAck;  // the wait dialog's bar when each answer came
+    QJsonObject description;
+    QStringList dialogsSeen; // object names of the dialogs run
+    qint64 dialogClosedAt = 0; // when the handler pressed OK
+    QList<QPair<int, int>> progressAtAck; // the wait dialog's bar when each answer came
 
     QString certFile(const char* name) const { return dir->filePath(QLatin1String(name)); }
 
@@ -141,7 +144,8 @@ private:
     // Starts the simulator with one device, builds the window and finds the device, selected.
     void findDevice(const QJsonObject& device)
     {
-        QVERIFY2(sim.start(oneDevice(device), netns::device(0, 0).netns), qPrintable(sim.lastError));
+        description = oneDevice(device);
+        QVERIFY2(sim.start(description, netns::device(0, 0).netns), qPrintable(sim.lastError));
         w = std::make_unique<MainWindow>();
         QVERIFY(w->accepted);
         mainWindow = w.get();
@@ -153,9 +157,9 @@ private:
         // Read after the window's own slot, before the next block is sent.
         auto* bar = w->waitForm->findChild<QProgressBar*>();
         QVERIFY(bar);
-        for (QUdpSocket* s : {&w->udpSocket4, &w->udpSocket6})
+        for (QUdpSocket* s : { &w->udpSocket4, &w->udpSocket6 })
             connect(s, &QUdpSocket::readyRead, this, [this, bar] {
-                progressAtAck.append({bar->value(), bar->maximum()});
+                progressAtAck.append({ bar->value(), bar->maximum() });
             });
     }
 
@@ -200,10 +204,18 @@ private:
         return n;
     }
 
-    // Command 2 as the device logged it, once its state file has caught up.
+    // The simulator answers a reload with a fresh state write, made after everything it received
+    // before; a fixed wait would be too short on a busy machine. Devices keep their state.
+    void syncState()
+    {
+        if (!sim.reload(description))
+            qWarning("the simulator did not reload: %s", qPrintable(sim.lastError));
+    }
+
+    // Command 2 as the device logged it.
     QList<QJsonObject> setupLog()
     {
-        waitFor(100);
+        syncState();
         QList<QJsonObject> out;
         for (const auto& v : sim.receivedLog()) {
             const QJsonObject o = v.toObject();
@@ -229,10 +241,9 @@ private:
         return out;
     }
 
-    // The simulated device's state, once its state file has caught up.
     QJsonObject simDevice()
     {
-        waitFor(100);
+        syncState();
         return sim.device(kUid);
     }
     QJsonObject simFile(int id) { return simDevice().value("files").toArray()[id].toObject(); }
@@ -277,7 +288,7 @@ private slots:
         appConfig().rawMachineId = id.raw;
         appConfig().svrPort = 6104;
         appConfig().bindNIC = netns::link(0).ipv4.toUtf8();
-        localIPv4List = {netns::link(0).ipv4};
+        localIPv4List = { netns::link(0).ipv4 };
         appConfig().noAppPassword = false;
         appConfig().password = "current-pw";
         dialogsSeen.clear();
@@ -307,11 +318,13 @@ private slots:
     {
         QTest::addColumn<int>("caSize");
         QTest::addColumn<QList<int>>("lengths");
-        QTest::addColumn<QString>("lastHeader");  // the last CA block's first 9 bytes
-        QTest::newRow("1 byte") << 1 << QList<int>{1} << "000000000001000000";
-        QTest::newRow("1024 bytes, one block") << 1024 << QList<int>{1024} << "000000000000040000";
-        QTest::newRow("1025 bytes, 1024 + 1") << 1025 << QList<int>{1024, 1} << "000100000001000000";
-        QTest::newRow("2049 bytes") << 2049 << QList<int>{1024, 1024, 1} << "000200000001000000";
+        QTest::addColumn<QString>("lastHeader"); // the last CA block's first 9 bytes
+        QTest::newRow("1 byte") << 1 << QList<int> { 1 } << "000000000001000000";
+        QTest::newRow("1024 bytes, one block")
+            << 1024 << QList<int> { 1024 } << "000000000000040000";
+        QTest::newRow("1025 bytes, 1024 + 1")
+            << 1025 << QList<int> { 1024, 1 } << "000100000001000000";
+        QTest::newRow("2049 bytes") << 2049 << QList<int> { 1024, 1024, 1 } << "000200000001000000";
     }
     void blocksOfTheCa()
     {
@@ -319,11 +332,11 @@ private slots:
         QFETCH(QList<int>, lengths);
         QFETCH(QString, lastHeader);
         writeCerts(caSize);
-        findDevice({{"version", 2}});
+        findDevice({ { "version", 2 } });
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(infoTexts(), QStringList());
-        QCOMPARE(dialogsSeen, QStringList{QStringLiteral("NewDevSetup")});
+        QCOMPARE(dialogsSeen, QStringList { QStringLiteral("NewDevSetup") });
 
         // The device put the CA together from exactly these blocks.
         const QJsonObject ca = simFile(0);
@@ -333,7 +346,7 @@ private slots:
             want << l;
         QCOMPARE(ca.value("lengths").toArray(), want);
         QCOMPARE(simFile(1).value("hex").toString().toLatin1(),
-                 QByteArray("server certificate").toHex());
+            QByteArray("server certificate").toHex());
         QCOMPARE(simFile(2).value("hex").toString().toLatin1(), QByteArray("server key").toHex());
 
         // CA blocks, then the certificate, the key and the settings; one sequence each, no retry.
@@ -342,9 +355,11 @@ private slots:
         QCOMPARE(log.size(), n + 3);
         for (int i = 0; i < log.size(); ++i) {
             const QString p = log[i].value("payload").toString();
-            QCOMPARE(p.left(2), i < n ? QStringLiteral("00") : QStringLiteral("0%1").arg(i - n + 1));
+            QCOMPARE(
+                p.left(2), i < n ? QStringLiteral("00") : QStringLiteral("0%1").arg(i - n + 1));
             if (i > 0)
-                QCOMPARE(log[i].value("sequence").toInt(), log[i - 1].value("sequence").toInt() + 1);
+                QCOMPARE(
+                    log[i].value("sequence").toInt(), log[i - 1].value("sequence").toInt() + 1);
         }
         QCOMPARE(log[n - 1].value("payload").toString().left(18), lastHeader);
         QCOMPARE(log[n].value("payload").toString().left(18), QStringLiteral("010000000012000000"));
@@ -364,7 +379,7 @@ private slots:
         QTest::addColumn<int>("features");
         QTest::addColumn<NetInput>("input");
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("settings");  // without the time
+        QTest::addColumn<QString>("settings"); // without the time
 
         NetInput manual;
         manual.ip = "192.168.1.100";
@@ -381,22 +396,17 @@ private slots:
         both.prefix = "56";
         both.gateway6 = "2001:db8::1";
         both.dns6 = "2001:db8::53";
+        const QString v6Part = QStringLiteral("0138"
+                                              "20010db8000000000000000000000010"
+                                              "20010db8000000000000000000000001"
+                                              "20010db8000000000000000000000053");
         QTest::newRow("version 3, IPv4 and IPv6")
             << 3 << 0 << both << "new6devsetup"
-            << "03010000c0a80164ffffff00c0a8010108080808"
-               "0138"
-               "20010db8000000000000000000000010"
-               "20010db8000000000000000000000001"
-               "20010db8000000000000000000000053";
+            << "03010000c0a80164ffffff00c0a8010108080808" + v6Part;
         NetInput v6only = both;
         v6only.v4 = false;
-        QTest::newRow("version 3, IPv6 only")
-            << 3 << 0 << v6only << "new6devsetup"
-            << "03000000" + QString(32, '0') +
-                   "0138"
-                   "20010db8000000000000000000000010"
-                   "20010db8000000000000000000000001"
-                   "20010db8000000000000000000000053";
+        QTest::newRow("version 3, IPv6 only") << 3 << 0 << v6only << "new6devsetup"
+                                              << "03000000" + QString(32, '0') + v6Part;
         QTest::newRow("version 3, DHCP, no IPv6")
             << 3 << 0 << dhcp() << "new6devsetup"
             << "03010101" + QString(32, '0') + "0040" + QString(96, '0');
@@ -414,13 +424,13 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, settings);
         writeCerts(100);
-        findDevice({{"version", version}, {"features", features}});
+        findDevice({ { "version", version }, { "features", features } });
         acceptDialogsWith(input);
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         w->SetNewDevice();
         QCOMPARE(infoTexts(), QStringList());
-        QCOMPARE(dialogsSeen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+        QCOMPARE(dialogsSeen, dialog.isEmpty() ? QStringList() : QStringList { dialog });
         if (dialog.isEmpty()) {
             QCOMPARE(rec->prompts.size(), 1);
             QCOMPARE(rec->prompts[0].kind, QStringLiteral("message"));
@@ -445,7 +455,7 @@ private slots:
     void retriesAndTheSettingsTime()
     {
         writeCerts(10);
-        findDevice(setupMisbehaving({{"version", 2}}, {{"only", "blocks"}, {"drop", 2}}));
+        findDevice(setupMisbehaving({ { "version", 2 } }, { { "only", "blocks" }, { "drop", 2 } }));
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         const qint64 done = QDateTime::currentSecsSinceEpoch();
@@ -459,8 +469,8 @@ private slots:
             }
         QCOMPARE(simDevice().value("blockWrites").toInt(), 3);
         QVERIFY(simDevice().value("configured").toBool());
-        const QByteArray time =
-            QByteArray::fromHex(log.last().value("payload").toString().right(16).toLatin1());
+        const QByteArray time
+            = QByteArray::fromHex(log.last().value("payload").toString().right(16).toLatin1());
         const qint64 t = qFromLittleEndian<qint64>(time.constData());
         QVERIFY2(done - dialogClosedAt >= 2, "the blocks should have taken seconds");
         QVERIFY(t >= dialogClosedAt - 1 && t <= dialogClosedAt);
@@ -471,7 +481,8 @@ private slots:
     void lateAnswersOfRetries()
     {
         writeCerts(1025);
-        findDevice(setupMisbehaving({{"version", 2}}, {{"only", "blocks"}, {"delayMs", 600}}));
+        findDevice(
+            setupMisbehaving({ { "version", 2 } }, { { "only", "blocks" }, { "delayMs", 600 } }));
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(infoTexts(), QStringList());
@@ -479,7 +490,7 @@ private slots:
         QCOMPARE(d.value("blockWrites").toInt(), 4);
         QVERIFY(d.value("repeats").toInt() >= 4);
         QCOMPARE(simFile(0).value("hex").toString().toLatin1(), pattern(1025, 3).toHex());
-        QCOMPARE(simFile(0).value("lengths").toArray(), (QJsonArray{1024, 1}));
+        QCOMPARE(simFile(0).value("lengths").toArray(), (QJsonArray { 1024, 1 }));
         QCOMPARE(settingsSent().size(), 1);
         // Four blocks and the settings took five sequences.
         QCOMPARE(entry()->sequence, quint32(1 + 5));
@@ -500,7 +511,7 @@ private slots:
         QFETCH(int, features);
         QFETCH(QString, dialog);
         writeCerts(10);
-        findDevice({{"version", version}, {"features", features}});
+        findDevice({ { "version", version }, { "features", features } });
         rec->dialogHandler = [this](QDialog* d) {
             int result = 0;
             if (passLogin(d, &result))
@@ -509,9 +520,9 @@ private slots:
             QMetaObject::invokeMethod(d, "btn_rejected");
             return d->result();
         };
-        rec->buttonAnswers = {QMessageBox::No};
+        rec->buttonAnswers = { QMessageBox::No };
         w->SetNewDevice();
-        QCOMPARE(dialogsSeen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+        QCOMPARE(dialogsSeen, dialog.isEmpty() ? QStringList() : QStringList { dialog });
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(infoTexts(), QStringList());
         QCOMPARE(setupLog().size(), 0);
@@ -524,11 +535,16 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty CA") << "ca.pem" << "empty" << kCaFailed;
-        QTest::newRow("CA is a folder") << "ca.pem" << "folder" << kCaFailed;
-        QTest::newRow("server certificate gone") << "svr.pem" << "removed" << kCertFailed;
-        QTest::newRow("server key gone") << "svr.key" << "removed" << kKeyFailed;
-        QTest::newRow("empty server key") << "svr.key" << "empty" << kKeyFailed;
+        QTest::newRow("empty CA") << "ca.pem"
+                                  << "empty" << kCaFailed;
+        QTest::newRow("CA is a folder") << "ca.pem"
+                                        << "folder" << kCaFailed;
+        QTest::newRow("server certificate gone") << "svr.pem"
+                                                 << "removed" << kCertFailed;
+        QTest::newRow("server key gone") << "svr.key"
+                                         << "removed" << kKeyFailed;
+        QTest::newRow("empty server key") << "svr.key"
+                                          << "empty" << kKeyFailed;
     }
     void unusableFileSendsNothing()
     {
@@ -536,7 +552,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         writeCerts(10);
-        findDevice({{"version", 2}});
+        findDevice({ { "version", 2 } });
         // After the window took the digests, as when the files change while the tool runs.
         const QString path = dir->filePath(file);
         QVERIFY(QFile::remove(path));
@@ -548,8 +564,8 @@ private slots:
             loadCertDigests();
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
-        QCOMPARE(infoTexts(), QStringList{text});
-        QCOMPARE(infoTitles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(infoTexts(), QStringList { text });
+        QCOMPARE(infoTitles(), QStringList { QStringLiteral("Information") });
         QCOMPARE(w->statusBar()->currentMessage(), text);
         QCOMPARE(setupLog().size(), 0);
     }
@@ -568,12 +584,12 @@ private slots:
         writeCerts(10);
         QVERIFY(QFile::remove(dir->filePath(missing)));
         loadCertDigests();
-        findDevice({{"version", 2}});
+        findDevice({ { "version", 2 } });
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(dialogsSeen, QStringList());
-        QCOMPARE(infoTexts(), QStringList{kNeedCerts});
-        QCOMPARE(infoTitles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(infoTexts(), QStringList { kNeedCerts });
+        QCOMPARE(infoTitles(), QStringList { QStringLiteral("Information") });
         QCOMPARE(setupLog().size(), 0);
     }
 
@@ -583,28 +599,28 @@ private slots:
         QTest::addColumn<int>("caSize");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("titles");
-        QTest::addColumn<QList<int>>("blocksSent");  // per file id
+        QTest::addColumn<QList<int>>("blocksSent"); // per file id
         QTest::addColumn<int>("settingsCopies");
-        const QStringList info{QStringLiteral("Information")};
-        const QStringList errorThenInfo{QStringLiteral("Error"), QStringLiteral("Information")};
+        const QStringList info { QStringLiteral("Information") };
+        const QStringList errorThenInfo { QStringLiteral("Error"), QStringLiteral("Information") };
         QTest::newRow("key block refused")
-            << QJsonObject{{"refuseBlock", 0}, {"refuseFile", 2}, {"refuseCode", 42}} << 10
-            << QStringList{QStringLiteral("Device return error code 42."), kKeyFailed}
-            << errorThenInfo << QList<int>{1, 1, 1} << 0;
+            << QJsonObject { { "refuseBlock", 0 }, { "refuseFile", 2 }, { "refuseCode", 42 } } << 10
+            << QStringList { QStringLiteral("Device return error code 42."), kKeyFailed }
+            << errorThenInfo << QList<int> { 1, 1, 1 } << 0;
         QTest::newRow("second CA block refused")
-            << QJsonObject{{"refuseBlock", 1}, {"refuseFile", 0}, {"refuseCode", 200}} << 1025
-            << QStringList{QStringLiteral("Device return error code 200."), kCaFailed}
-            << errorThenInfo << QList<int>{2, 0, 0} << 0;
+            << QJsonObject { { "refuseBlock", 1 }, { "refuseFile", 0 }, { "refuseCode", 200 } }
+            << 1025 << QStringList { QStringLiteral("Device return error code 200."), kCaFailed }
+            << errorThenInfo << QList<int> { 2, 0, 0 } << 0;
         // The refusal mark without its code byte is no refusal; the digest after it is no code.
         QTest::newRow("short acknowledgement")
-            << QJsonObject{{"refuseBlock", 0}, {"refuseFile", 2}, {"length", 53}} << 10
-            << QStringList() << QStringList() << QList<int>{1, 1, 1} << 1;
+            << QJsonObject { { "refuseBlock", 0 }, { "refuseFile", 2 }, { "length", 53 } } << 10
+            << QStringList() << QStringList() << QList<int> { 1, 1, 1 } << 1;
         QTest::newRow("blocks not acknowledged")
-            << QJsonObject{{"only", "blocks"}, {"ack", false}} << 10 << QStringList{kCaFailed}
-            << info << QList<int>{3, 0, 0} << 0;
+            << QJsonObject { { "only", "blocks" }, { "ack", false } } << 10
+            << QStringList { kCaFailed } << info << QList<int> { 3, 0, 0 } << 0;
         QTest::newRow("settings not acknowledged")
-            << QJsonObject{{"only", "settings"}, {"ack", false}} << 10
-            << QStringList{kSettingsFailed} << info << QList<int>{1, 1, 1} << 3;
+            << QJsonObject { { "only", "settings" }, { "ack", false } } << 10
+            << QStringList { kSettingsFailed } << info << QList<int> { 1, 1, 1 } << 3;
     }
     void troubleOnTheWay()
     {
@@ -615,14 +631,14 @@ private slots:
         QFETCH(QList<int>, blocksSent);
         QFETCH(int, settingsCopies);
         writeCerts(caSize);
-        findDevice(setupMisbehaving({{"version", 2}}, how));
+        findDevice(setupMisbehaving({ { "version", 2 } }, how));
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(infoTexts(), texts);
         QCOMPARE(infoTitles(), titles);
         if (!texts.isEmpty())
             QCOMPARE(w->statusBar()->currentMessage(), texts.last());
-        QList<int> blocks{0, 0, 0};
+        QList<int> blocks { 0, 0, 0 };
         int settings = 0;
         QSet<int> settingsSequences;
         for (const QJsonObject& o : setupLog()) {
@@ -651,7 +667,7 @@ private slots:
     {
         QFETCH(bool, replaceSet);
         writeCerts(1500);
-        findDevice({{"version", 3}});
+        findDevice({ { "version", 3 } });
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(infoTexts(), QStringList());
@@ -679,9 +695,9 @@ private slots:
         QCOMPARE(int(e->cfgKey.present), 1);
         // What the device reports is the MD5 of what it received, i.e. of the tool's files.
         QCOMPARE(e->cfgCa.md5.toHex(),
-                 QCryptographicHash::hash(pattern(1500, 3), QCryptographicHash::Md5).toHex());
+            QCryptographicHash::hash(pattern(1500, 3), QCryptographicHash::Md5).toHex());
         QCOMPARE(e->cfgKey.md5.toHex(),
-                 QCryptographicHash::hash("server key", QCryptographicHash::Md5).toHex());
+            QCryptographicHash::hash("server key", QCryptographicHash::Md5).toHex());
     }
 };
 

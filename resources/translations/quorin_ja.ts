@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>Ascii2bin</name>
+    <message>
+        <location filename="../../forms/Ascii2bin.ui" line="+14"/>
+        <source>ASCII text to bin file</source>
+        <translation type="unfinished">ASCIIテキストをバイナリファイルに変換</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Save to Bin file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exit</source>
+        <translation type="unfinished">終了</translation>
+    </message>
+    <message>
+        <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
+        <source>Please set save file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All file(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+10"/>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Cannot create file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tip</source>
+        <translation type="unfinished">ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BinFileProc</name>
     <message>
         <location filename="../../forms/BinFileProc.ui" line="+14"/>
@@ -343,7 +397,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="+36"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+151"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -1519,11 +1573,12 @@
         <location line="+73"/>
         <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-13"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
         <location line="+59"/>
         <location line="+12"/>
         <location line="+14"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+740"/>
+        <location line="+15"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
@@ -1539,6 +1594,8 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-774"/>
+        <location line="+644"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -1547,6 +1604,7 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
         <location line="+31"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+24"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
@@ -1713,7 +1771,6 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
-        <location filename="../../src/devicelist/MainWindowSerial.cpp" line="-1"/>
         <source>This function is not part of this build.</source>
         <translation>この機能はこのビルドには含まれていません。</translation>
     </message>
@@ -1760,6 +1817,8 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <location line="+16"/>
         <location line="+13"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+31"/>
+        <location line="+192"/>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
     </message>
@@ -1772,6 +1831,113 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+5"/>
         <source>First setup to device return fail!</source>
         <translation>デバイスの初期設定が失敗しました!</translation>
+    </message>
+    <message>
+        <location filename="../../src/serial/SerialPage.cpp" line="-705"/>
+        <source>Cannot open COM port, may used by other programe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Cannot detect valid device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+13"/>
+        <location line="+30"/>
+        <location line="+59"/>
+        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+469"/>
+        <source>Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-574"/>
+        <source>Login name or password error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Cannot enter setup mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Type %d, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source><byte value="xd"/>
+MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device verison cannot be configured by this tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Query device version error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Configure return error(about items).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Reading device configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Applying configure changes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Device configure saved and rebooting!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device configure saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No response for device reboot command!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No response for save configure command!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1856,6 +2022,29 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>ファイル%1を保存できません。ディレクトリへの書き込み権限があることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>OAuthHandler</name>
+    <message>
+        <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
+        <source>Redirect URL is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Redirect URL local port error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot listen to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Network request fail: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2665,6 +2854,101 @@ To avoid being treated as spam, you may need to increase the length of the email
         <location line="+22"/>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>XOAUTH2_Token</name>
+    <message>
+        <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
+        <source>OAUTH2 token util</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OAUTH2 email provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Outlook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Outlook graph REST(Personal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gmail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Outlook tenant id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Client ID</source>
+        <translation type="unfinished">クライアントID</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Client secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Authorized redirect URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>http://localhost:16104</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Get Refresh token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Refresh token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
+        <source>Save to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
+        <location line="+33"/>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Cannot write to file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File write incomplete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

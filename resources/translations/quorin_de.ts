@@ -6,53 +6,53 @@
     <message>
         <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
-        <translation type="unfinished">ASCII-Text in Binärdatei</translation>
+        <translation>ASCII-Text in Binärdatei</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save to Bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Binärdatei speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Dateinamen zum Speichern angeben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All file(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+10"/>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Cannot create file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tip</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht vollständig gespeichert werden. Geschrieben: %1 Byte, erwartet: %2 Byte</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
         <location line="+59"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+740"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Information</translation>
@@ -1594,8 +1594,8 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-774"/>
-        <location line="+644"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
+        <location line="+647"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1833,111 +1833,105 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Die Ersteinrichtung des Geräts ist fehlgeschlagen!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-705"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
         <source>Cannot open COM port, may used by other programe!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle kann nicht geöffnet werden, sie wird möglicherweise von einem anderen Programm verwendet!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Cannot detect valid device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiges Gerät erkannt!</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+13"/>
         <location line="+30"/>
-        <location line="+59"/>
+        <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
         <location line="+469"/>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-577"/>
         <source>Login name or password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldename oder Passwort falsch!</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Cannot enter setup mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einrichtungsmodus kann nicht aktiviert werden.</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>Type %d, %s</source>
-        <translation type="unfinished"></translation>
+        <location line="+47"/>
+        <source>Type %1, %2</source>
+        <translation>Typ %1, %2</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source><byte value="xd"/>
-MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Geräteversion kann mit diesem Werkzeug nicht konfiguriert werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Query device version error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abfragen der Geräteversion.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure return error(about items).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration hat einen Fehler gemeldet (Einträge).</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert. Ja speichert, Nein verwirft die Änderungen.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Reading device configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration wird gelesen...</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Get string doesn&apos;t finish all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text wurde nicht vollständig gelesen.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Applying configure changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsänderungen werden übernommen...</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Update config %1 success,%2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration aktualisiert: %1 erfolgreich, %2 fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration gespeichert, das Gerät startet neu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device configure saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration gespeichert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No response for device reboot command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort auf den Neustartbefehl!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response for save configure command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort auf den Befehl zum Speichern der Konfiguration!</translation>
     </message>
 </context>
 <context>
@@ -2029,22 +2023,22 @@ MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
     <message>
         <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Weiterleitungs-URL ist ungültig.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redirect URL local port error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Port der Weiterleitungs-URL fehlerhaft</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot listen to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 kann nicht gewartet werden</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Network request fail: </source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkanfrage fehlgeschlagen: </translation>
     </message>
 </context>
 <context>
@@ -2861,94 +2855,74 @@ Damit sie nicht als Spam eingestuft wird, müssen Sie die E-Mail eventuell verl�
     <message>
         <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth2-Token-Werkzeug</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OAUTH2 email provider</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth2-E-Mail-Anbieter</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook Graph REST (privat)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Gmail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Outlook tenant id</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook-Mandanten-ID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Client ID</source>
-        <translation type="unfinished">Client-ID</translation>
+        <translation>Client-ID</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Geheimnis</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Authorized redirect URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierte Weiterleitungs-URL</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>http://localhost:16104</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Get Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungstoken abrufen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungstoken</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
         <location line="+33"/>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Cannot write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>In die Datei kann nicht geschrieben werden: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File write incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht vollständig geschrieben!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -6,53 +6,53 @@
     <message>
         <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
-        <translation type="unfinished">Texto ASCII a archivo binario</translation>
+        <translation>Texto ASCII a archivo binario</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save to Bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como archivo binario</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exit</source>
-        <translation type="unfinished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique el nombre del archivo que desea guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All file(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+10"/>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Cannot create file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tip</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo guardado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo completo. Escritos: %1 bytes, esperados: %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
         <location line="+59"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+740"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Información</translation>
@@ -1594,8 +1594,8 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-774"/>
-        <location line="+644"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
+        <location line="+647"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1833,111 +1833,105 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>¡La configuración inicial del dispositivo ha fallado!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-705"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
         <source>Cannot open COM port, may used by other programe!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto serie; puede que otro programa lo esté usando.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Cannot detect valid device!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detecta ningún dispositivo válido.</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+13"/>
         <location line="+30"/>
-        <location line="+59"/>
+        <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
         <location line="+469"/>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-577"/>
         <source>Login name or password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Cannot enter setup mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede entrar en el modo de configuración.</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>Type %d, %s</source>
-        <translation type="unfinished"></translation>
+        <location line="+47"/>
+        <source>Type %1, %2</source>
+        <translation>Tipo %1, %2</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source><byte value="xd"/>
-MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión del dispositivo no se puede configurar con esta herramienta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Query device version error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al consultar la versión del dispositivo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure return error(about items).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración devolvió un error (elementos).</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración ha cambiado. Seleccione Sí para guardar o No para descartar.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Reading device configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la configuración del dispositivo...</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Get string doesn&apos;t finish all.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cadena no se leyó completa.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Applying configure changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando los cambios de configuración...</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Update config %1 success,%2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de configuración: %1 correctas, %2 fallidas.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo guardada; reiniciando.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device configure saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo guardada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No response for device reboot command!</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuesta al comando de reinicio.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response for save configure command!</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuesta al comando de guardar la configuración.</translation>
     </message>
 </context>
 <context>
@@ -2029,22 +2023,22 @@ MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
     <message>
         <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de redirección no es válida.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redirect URL local port error</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto local de la URL de redirección incorrecto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot listen to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escuchar en %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Network request fail: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la solicitud de red: </translation>
     </message>
 </context>
 <context>
@@ -2861,94 +2855,74 @@ Para evitar que se considere spam, puede que tenga que alargar el correo, pero l
     <message>
         <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilidad de token OAuth2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OAUTH2 email provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de correo OAuth2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook Graph REST (personal)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Gmail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Outlook tenant id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de inquilino de Outlook</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Client ID</source>
-        <translation type="unfinished">ID de cliente</translation>
+        <translation>ID de cliente</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secreto de cliente</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Authorized redirect URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de redirección autorizada</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>http://localhost:16104</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Get Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener token de actualización</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de actualización</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
         <location line="+33"/>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Cannot write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el archivo: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File write incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>La escritura del archivo está incompleta.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

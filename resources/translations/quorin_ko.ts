@@ -6,53 +6,53 @@
     <message>
         <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
-        <translation type="unfinished">ASCII 텍스트를 바이너리 파일로 변환</translation>
+        <translation>ASCII 텍스트를 바이너리 파일로</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save to Bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>바이너리 파일로 저장</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exit</source>
-        <translation type="unfinished">종료</translation>
+        <translation>종료</translation>
     </message>
     <message>
         <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 파일 이름을 지정하십시오</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All file(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+10"/>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Cannot create file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 만들 수 없습니다: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tip</source>
-        <translation type="unfinished">알림</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 저장했습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 완전히 저장하지 못했습니다. 기록: %1바이트, 예상: %2바이트</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
         <location line="+59"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+740"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>정보</translation>
@@ -1594,8 +1594,8 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-774"/>
-        <location line="+644"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
+        <location line="+647"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -1833,111 +1833,105 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>장치 초기 설정이 실패했습니다!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-705"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
         <source>Cannot open COM port, may used by other programe!</source>
-        <translation type="unfinished"></translation>
+        <translation>직렬 포트를 열 수 없습니다. 다른 프로그램에서 사용 중일 수 있습니다!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 끊기</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Cannot detect valid device!</source>
-        <translation type="unfinished"></translation>
+        <translation>유효한 장치를 감지할 수 없습니다!</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+13"/>
         <location line="+30"/>
-        <location line="+59"/>
+        <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
         <location line="+469"/>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-577"/>
         <source>Login name or password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 이름 또는 암호가 잘못되었습니다!</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Cannot enter setup mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 모드로 들어갈 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>Type %d, %s</source>
-        <translation type="unfinished"></translation>
+        <location line="+47"/>
+        <source>Type %1, %2</source>
+        <translation>유형 %1, %2</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source><byte value="xd"/>
-MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치 버전은 이 도구로 구성할 수 없습니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Query device version error.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 버전 조회 오류입니다.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure return error(about items).</source>
-        <translation type="unfinished"></translation>
+        <translation>구성에서 오류를 반환했습니다(항목).</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>구성이 변경되었습니다. 저장하려면 예, 취소하려면 아니요를 선택하십시오.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Reading device configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 구성을 읽는 중...</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Get string doesn&apos;t finish all.</source>
-        <translation type="unfinished"></translation>
+        <translation>문자열을 끝까지 읽지 못했습니다.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Applying configure changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>구성 변경 사항을 적용하는 중...</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Update config %1 success,%2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>구성 업데이트: 성공 %1개, 실패 %2개.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 구성을 저장했으며 재부팅합니다!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device configure saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 구성을 저장했습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No response for device reboot command!</source>
-        <translation type="unfinished"></translation>
+        <translation>재부팅 명령에 대한 응답이 없습니다!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response for save configure command!</source>
-        <translation type="unfinished"></translation>
+        <translation>구성 저장 명령에 대한 응답이 없습니다!</translation>
     </message>
 </context>
 <context>
@@ -2029,22 +2023,22 @@ MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
     <message>
         <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>리디렉션 URL이 잘못되었습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redirect URL local port error</source>
-        <translation type="unfinished"></translation>
+        <translation>리디렉션 URL의 로컬 포트 오류</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot listen to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 수신 대기할 수 없습니다</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Network request fail: </source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 요청 실패: </translation>
     </message>
 </context>
 <context>
@@ -2861,94 +2855,74 @@ To avoid being treated as spam, you may need to increase the length of the email
     <message>
         <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth2 토큰 도구</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OAUTH2 email provider</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth2 이메일 공급자</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook Graph REST(개인)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Gmail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Outlook tenant id</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook 테넌트 ID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Client ID</source>
-        <translation type="unfinished">클라이언트 ID</translation>
+        <translation>클라이언트 ID</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client secret</source>
-        <translation type="unfinished"></translation>
+        <translation>클라이언트 암호</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Authorized redirect URL</source>
-        <translation type="unfinished"></translation>
+        <translation>승인된 리디렉션 URL</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>http://localhost:16104</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Get Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침 토큰 가져오기</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침 토큰</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일로 저장</translation>
     </message>
     <message>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
         <location line="+33"/>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Cannot write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>파일에 쓸 수 없습니다: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File write incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 쓰기가 완료되지 않았습니다!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
 </context>
 <context>

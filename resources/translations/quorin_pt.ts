@@ -6,53 +6,53 @@
     <message>
         <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
-        <translation type="unfinished">Texto ASCII para arquivo binário</translation>
+        <translation>Texto ASCII para ficheiro binário</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save to Bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como ficheiro binário</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exit</source>
-        <translation type="unfinished">Sair</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique o nome do ficheiro a guardar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All file(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+10"/>
         <source>Error</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Cannot create file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o ficheiro: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tip</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro guardado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o ficheiro completo. Escritos: %1 bytes, esperados: %2 bytes</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
         <location line="+59"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+740"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Informação</translation>
@@ -1594,8 +1594,8 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-774"/>
-        <location line="+644"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
+        <location line="+647"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
@@ -1833,111 +1833,105 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>A configuração inicial do dispositivo falhou!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-705"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
         <source>Cannot open COM port, may used by other programe!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a porta série; pode estar a ser usada por outro programa!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Cannot detect valid device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi detetado nenhum dispositivo válido!</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+13"/>
         <location line="+30"/>
-        <location line="+59"/>
+        <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
         <location line="+469"/>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-577"/>
         <source>Login name or password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador ou palavra-passe incorretos!</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Cannot enter setup mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível entrar no modo de configuração.</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>Type %d, %s</source>
-        <translation type="unfinished"></translation>
+        <location line="+47"/>
+        <source>Type %1, %2</source>
+        <translation>Tipo %1, %2</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source><byte value="xd"/>
-MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão do dispositivo não pode ser configurada por esta ferramenta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Query device version error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao consultar a versão do dispositivo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure return error(about items).</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração devolveu um erro (itens).</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração foi alterada. Selecione Sim para guardar ou Não para descartar.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Reading device configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>A ler a configuração do dispositivo...</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Get string doesn&apos;t finish all.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cadeia não foi lida por completo.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Applying configure changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicar as alterações de configuração...</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Update config %1 success,%2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização da configuração: %1 com êxito, %2 falhadas.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do dispositivo guardada; a reiniciar!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device configure saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do dispositivo guardada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No response for device reboot command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta ao comando de reinício!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response for save configure command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta ao comando de guardar a configuração!</translation>
     </message>
 </context>
 <context>
@@ -2029,22 +2023,22 @@ MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
     <message>
         <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O URL de redirecionamento é inválido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redirect URL local port error</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta local do URL de redirecionamento incorreta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot listen to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escutar em %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Network request fail: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no pedido de rede: </translation>
     </message>
 </context>
 <context>
@@ -2861,94 +2855,74 @@ Para evitar que seja tratado como spam, talvez seja necessário aumentar o taman
     <message>
         <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitário de token OAuth2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OAUTH2 email provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornecedor de e-mail OAuth2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook Graph REST (pessoal)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Gmail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Outlook tenant id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de inquilino do Outlook</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Client ID</source>
-        <translation type="unfinished">ID do cliente</translation>
+        <translation>ID de cliente</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Segredo do cliente</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Authorized redirect URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de redirecionamento autorizado</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>http://localhost:16104</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Get Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter token de atualização</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de atualização</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar em ficheiro</translation>
     </message>
     <message>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
         <location line="+33"/>
         <source>Error</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Cannot write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever no ficheiro: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File write incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrita do ficheiro incompleta!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
 </context>
 <context>

@@ -6,53 +6,53 @@
     <message>
         <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
-        <translation type="unfinished">ASCII文本转二进制文件</translation>
+        <translation>ASCII 文本转二进制文件</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save to Bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为二进制文件</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exit</source>
-        <translation type="unfinished">退出</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置保存的文件名</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All file(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件(*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+10"/>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Cannot create file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件：%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tip</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已保存。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>文件未能完整保存。已写入：%1 字节，应为：%2 字节</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
         <location line="+59"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+740"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>信息</translation>
@@ -1594,8 +1594,8 @@
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
         <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-774"/>
-        <location line="+644"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
+        <location line="+647"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -1833,111 +1833,105 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>设备首次设置返回失败！</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-705"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
         <source>Cannot open COM port, may used by other programe!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开串口，可能已被其他程序占用！</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Cannot detect valid device!</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到有效设备！</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+13"/>
         <location line="+30"/>
-        <location line="+59"/>
+        <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
         <location line="+469"/>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-577"/>
         <source>Login name or password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名或密码错误！</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Cannot enter setup mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法进入设置模式。</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>Type %d, %s</source>
-        <translation type="unfinished"></translation>
+        <location line="+47"/>
+        <source>Type %1, %2</source>
+        <translation>类型 %1, %2</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source><byte value="xd"/>
-MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备版本无法用本工具配置。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Query device version error.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询设备版本出错。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure return error(about items).</source>
-        <translation type="unfinished"></translation>
+        <translation>配置返回错误（配置项）。</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已更改。选择“是”保存，选择“否”放弃。</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Reading device configure...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取设备配置...</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Get string doesn&apos;t finish all.</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串未能完整读取。</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Applying configure changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在应用配置更改...</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Update config %1 success,%2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置更新：%1 项成功，%2 项失败。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置已保存，正在重启！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device configure saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置已保存。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No response for device reboot command!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备重启命令无响应！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response for save configure command!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置命令无响应！</translation>
     </message>
 </context>
 <context>
@@ -2029,22 +2023,22 @@ MAC:%02x-%02x-%02x-%02x-%02x-%02x</source>
     <message>
         <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>重定向 URL 无效。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redirect URL local port error</source>
-        <translation type="unfinished"></translation>
+        <translation>重定向 URL 本地端口错误</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot listen to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法监听 %1</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Network request fail: </source>
-        <translation type="unfinished"></translation>
+        <translation>网络请求失败：</translation>
     </message>
 </context>
 <context>
@@ -2861,94 +2855,74 @@ To avoid being treated as spam, you may need to increase the length of the email
     <message>
         <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth2 令牌工具</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OAUTH2 email provider</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth2 邮件服务商</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook Graph REST（个人）</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Gmail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Outlook tenant id</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook 租户 ID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Client ID</source>
-        <translation type="unfinished">客户端ID</translation>
+        <translation>客户端 ID</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Client secret</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端密钥</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Authorized redirect URL</source>
-        <translation type="unfinished"></translation>
+        <translation>已授权的重定向 URL</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>http://localhost:16104</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Get Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>获取刷新令牌</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新令牌</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到文件</translation>
     </message>
     <message>
         <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
         <location line="+33"/>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Cannot write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File write incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件写入不完整！</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>

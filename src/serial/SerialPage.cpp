@@ -411,16 +411,19 @@ void MainWindow::comReadDeviceModel()
         }
         if (!parseSetupModeAnswer(answer, setup))
             return;
-        QString line = QString::asprintf(tr("Type %d, %s").toUtf8().constData(),
-            int(setup.deviceType), setup.typeName.constData());
+        // Built with arguments, never with a translated printf format.
+        QString line = tr("Type %1, %2")
+                           .arg(QString::number(int(setup.deviceType)),
+                               QString::fromUtf8(setup.typeName.constData()));
         bool anyMac = false;
         for (char c : setup.mac)
             anyMac = anyMac || c != 0;
         if (anyMac) {
-            const auto m = [&](int i) { return unsigned(quint8(setup.mac.at(i))); };
-            line += QString::asprintf(
-                tr("\r\nMAC:%02x-%02x-%02x-%02x-%02x-%02x").toUtf8().constData(), m(0), m(1), m(2),
-                m(3), m(4), m(5));
+            QStringList parts;
+            for (int i = 0; i < 6; ++i)
+                parts << QStringLiteral("%1").arg(unsigned(quint8(setup.mac.at(i))), 2, 16,
+                    QLatin1Char('0'));
+            line += QStringLiteral("\r\nMAC:") + parts.join(QLatin1Char('-'));
         }
         ui->lbComDevType->setText(line);
         if (setup.configVersion < 3) {

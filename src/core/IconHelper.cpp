@@ -21,10 +21,10 @@ struct FontRow
 // Only Font Awesome 4.7 (SIL OFL) is embedded. The other families are looked for under the same
 // prefix and on the system, and are reported missing otherwise.
 constexpr std::array<FontRow, InstanceCount> fontRows = { {
-    { ":/fonts/iconfont.ttf", "iconfont" },
-    { ":/fonts/fontawesome-webfont.ttf", "FontAwesome" },
-    { ":/fonts/fa-regular-400.ttf", "Font Awesome 6 Pro Regular" },
-    { ":/fonts/pe-icon-set-weather.ttf", "pe-icon-set-weather" },
+    { ":/font/iconfont.ttf", "iconfont" },
+    { ":/font/fontawesome-webfont.ttf", "FontAwesome" },
+    { ":/font/fa-regular-400.ttf", "Font Awesome 6 Pro Regular" },
+    { ":/font/pe-icon-set-weather.ttf", "pe-icon-set-weather" },
 } };
 
 std::array<IconHelper*, InstanceCount> instances = {};

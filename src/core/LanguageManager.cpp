@@ -7,11 +7,30 @@
 
 LanguageManager::LanguageManager(QObject* parent) : QObject(parent) {}
 
+namespace {
+QPointer<LanguageManager>& managerSlot()
+{
+    static QPointer<LanguageManager> manager;
+    return manager;
+}
+
+// Runs when the application object goes away: the translator is removed and the manager freed.
+void destroyManager()
+{
+    delete managerSlot().data();
+}
+} // namespace
+
 LanguageManager* LanguageManager::instance()
 {
-    // A function-local static is created once even with concurrent first calls.
-    static LanguageManager* manager = new LanguageManager;
-    return manager;
+    // Used from the GUI thread only.
+    QPointer<LanguageManager>& manager = managerSlot();
+    if (!manager) {
+        manager = new LanguageManager;
+        if (QCoreApplication::instance())
+            qAddPostRoutine(destroyManager);
+    }
+    return manager.data();
 }
 
 bool LanguageManager::setLanguage(const QString& code)

@@ -310,10 +310,10 @@ void MainWindow::showInfoAndStatus(const QString& text, const QString& title)
 
 void MainWindow::refreshIcons()
 {
-    IconHelper::setIcon(ui->btnViewPwd, 0xF262, 12);
-    IconHelper::setIcon(ui->btnAddGroup, 0xF067, 12);
-    IconHelper::setIcon(ui->btnEditGroup, 0xF044, 12);
-    IconHelper::setIcon(ui->btnDelGroup, 0xF00D, 12);
+    IconHelper::setIcon(ui->btnViewPwd, IconHelper::GlyphViewPassword, 12);
+    IconHelper::setIcon(ui->btnAddGroup, IconHelper::GlyphAdd, 12);
+    IconHelper::setIcon(ui->btnEditGroup, IconHelper::GlyphEdit, 12);
+    IconHelper::setIcon(ui->btnDelGroup, IconHelper::GlyphDelete, 12);
 }
 
 void MainWindow::retranslateMainWindow()

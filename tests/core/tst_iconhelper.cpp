@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const shippedFont = ":/fonts/fontawesome-webfont.ttf";
+const char* const shippedFont = ":/font/fontawesome-webfont.ttf";
 
 int messageCount = 0;
 void countMessage(QtMsgType, const QMessageLogContext&, const QString&)

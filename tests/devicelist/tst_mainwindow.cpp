@@ -282,6 +282,11 @@ private slots:
         QVERIFY(w.ui->btnRemove->menu());
         QCOMPARE(w.ui->btnRemove->menu()->objectName(), QStringLiteral("deleteMenu"));
         QCOMPARE(w.ui->btnRemove->menu()->actions().size(), 2);
+        // Glyphs of the shipped icon font: eye, plus, pencil, cross.
+        QCOMPARE(w.ui->btnViewPwd->text(), QString(QChar(0xF06E)));
+        QCOMPARE(w.ui->btnAddGroup->text(), QString(QChar(0xF067)));
+        QCOMPARE(w.ui->btnEditGroup->text(), QString(QChar(0xF044)));
+        QCOMPARE(w.ui->btnDelGroup->text(), QString(QChar(0xF00D)));
         QCOMPARE(w.ui->stackedWidget->currentWidget(), w.ui->pgNetwork);
         w.cfgCommClick();
         QCOMPARE(w.ui->stackedWidget->currentWidget(), w.ui->pgCOMM);

@@ -45,6 +45,12 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
         bool ok = false;
         const double f = ini.value(QStringLiteral("Config/ScreenFactor")).toString().toDouble(&ok);
         result.screenFactor = ok ? f : 0.0;
+        // "inf" or an absurd factor would give every window an impossible geometry.
+        if (ok && f > 0 && (!qIsFinite(f) || f > kMaxScreenFactor)) {
+            logError("Config/ScreenFactor %s ignored\r\n",
+                ini.value(QStringLiteral("Config/ScreenFactor")).toString().toUtf8().constData());
+            result.screenFactor = 0.0;
+        }
     }
     cfg.updateSite = ini.contains(QStringLiteral("Config/UpdateSite"))
                          ? readText(ini, QStringLiteral("Config/UpdateSite"))
@@ -127,10 +133,28 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     cfg.commUser = ini.value(QStringLiteral("Default/COMMUSER")).toString();
     {
         // A password written in clear by hand is taken as it stands; it is protected at exit.
-        const QString stored = ini.value(QStringLiteral("Default/COMMPWD")).toString();
+        // Text shaped like a protected value (strict Base64 of whole cipher blocks) that does not
+        // decrypt comes from another PC: it is read as empty, never used as a password.
+        const QString name = QStringLiteral("Default/COMMPWD");
+        const QString stored = ini.value(name).toString();
         bool ok = true;
         const QByteArray plain = tryReadProtectedPassword(key, stored, &ok);
-        cfg.commPwd = ok ? QString::fromUtf8(plain) : stored;
+        if (ok) {
+            cfg.commPwd = QString::fromUtf8(plain);
+        } else {
+            const auto decoded = QByteArray::fromBase64Encoding(
+                stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            const bool cipherShaped = decoded && stored.size() % 4 == 0
+                && !decoded.decoded.isEmpty() && decoded.decoded.size() % 16 == 0;
+            if (cipherShaped) {
+                cfg.commPwd.clear();
+                result.droppedValues << name;
+                logError("%s does not decrypt on this PC, read as empty\r\n",
+                    name.toUtf8().constData());
+            } else {
+                cfg.commPwd = stored;
+            }
+        }
     }
     defaults.devnetmask =
         ini.value(QStringLiteral("Default/devnetmask"), QStringLiteral("255.255.255.0")).toString();

@@ -89,7 +89,8 @@ DatabaseCheck checkDeviceDatabase(const QString& path, QStringList* dropped)
     for (const QString& child : db.childGroups()) {
         bool ok = false;
         const int index = child.toInt(&ok);
-        if (ok && index >= 1)
+        // Only the spelling the array reader reads back: "01" is not a second element 1.
+        if (ok && index >= 1 && child == QString::number(index))
             present << index;
     }
     db.endGroup();

@@ -261,7 +261,9 @@ void MainWindow::writeShutdownSettings()
     cfg.commUser = ui->edtCommUser->text();
     cfg.commPwd = ui->edtCommPwd->text();
     bool ok = true;
-    QString commPwd = tryProtectPassword(appCipherKey(), cfg.commPwd.toUtf8(), &ok);
+    QString commPwd = protectCommPassword
+        ? protectCommPassword(cfg.commPwd.toUtf8(), &ok)
+        : tryProtectPassword(appCipherKey(), cfg.commPwd.toUtf8(), &ok);
     if (!ok) {
         // Never write the password in clear; an empty value asks for it again.
         logError("Cannot protect Default/COMMPWD, written empty\r\n");
@@ -323,6 +325,9 @@ void MainWindow::retranslateMainWindow()
     const QString user = ui->edtCommUser->text();
     ui->retranslateUi(this);
     ui->edtCommUser->setText(user);
+    // The form says "Connect"; an open port keeps its "Disconnect".
+    if (comPortOpen)
+        ui->btnCommCon->setText(tr("Disconnect"));
     if (actDeleteSelected)
         actDeleteSelected->setText(tr("Delete selected"));
     if (actDeleteAllInGroup)

@@ -146,6 +146,9 @@ public:
     bool udpBusy() const { return searching || commandRunning; }
     // The PC's clock in seconds since 1970 UTC; tests may replace it.
     std::function<qint64()> clock;
+    // Protects the serial password written at shutdown (plain UTF-8 in, stored text out, ok
+    // false on failure); tests may replace it.
+    std::function<QString(const QByteArray&, bool*)> protectCommPassword;
 
     // First setup: one certificate file in acknowledged blocks.
     bool uploadSetupFile(quint8 fileId, const QByteArray& content);

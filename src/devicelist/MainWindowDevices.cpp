@@ -47,6 +47,15 @@ QString macText(const QByteArray& mac)
     return parts.join(QLatin1Char(':'));
 }
 
+// The row update of a late answer writes the pairs without leading zeros.
+QString plainMacText(const QByteArray& mac)
+{
+    QStringList parts;
+    for (int i = 0; i < 6; ++i)
+        parts << QString::number(i < mac.size() ? quint8(mac.at(i)) : 0, 16);
+    return parts.join(QLatin1Char(':'));
+}
+
 QString deviceTypeText(const DeviceEntry& e)
 {
     const auto& names = appConfig().DeviceTypeNames;
@@ -234,7 +243,7 @@ void MainWindow::updateDeviceRow(const QString& key, DeviceEntry& entry)
         write(ColIPv6, entry.ipv6);
     write(ColType, deviceTypeText(entry));
     write(ColName, QString::fromUtf8(entry.devName));
-    write(ColMac, macText(entry.mac));
+    write(ColMac, plainMacText(entry.mac));
     write(ColSerial, QString::fromUtf8(entry.devSerial));
     write(ColVersion, QString::number(entry.version));
     write(ColUid, key);

@@ -87,12 +87,15 @@ bool MainWindow::udpCommand(DeviceEntry& device, quint8 command, const QByteArra
         return false;
     }
     commandRunning = true;
+    // Every try sends and awaits this one sequence, even if a search answer resets the entry's
+    // counter while the wait runs.
+    const quint16 sequence = quint16(device.sequence);
     const QByteArray header =
-        buildUdpHeader(command, sessionId, quint16(device.sequence), sessionTime, device.UID);
+        buildUdpHeader(command, sessionId, sequence, sessionTime, device.UID);
     const QByteArray uid = device.UID;
     bool acknowledged = false;
     for (int attempt = 0; attempt < qMax(1, tries) && !acknowledged; ++attempt) {
-        pendingSequence = quint16(device.sequence);
+        pendingSequence = sequence;
         pendingUid = uid;
         awaitingReply = true;
         if (device.ipFlag & DeviceEntry::HeardOnIPv6)

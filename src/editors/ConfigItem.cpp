@@ -39,8 +39,11 @@ QTextCodec* gbkCodec()
 
 QByteArray encodeWhole(const QString& text, bool utf8)
 {
-    if (utf8 || !gbkCodec())
+    if (utf8)
         return text.toUtf8();
+    // Without a GBK codec the text was read as Latin-1 (gbkToQString): write it back the same way.
+    if (!gbkCodec())
+        return text.toLatin1();
     return gbkCodec()->fromUnicode(text);
 }
 

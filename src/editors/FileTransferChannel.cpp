@@ -96,6 +96,8 @@ std::optional<QByteArray> DeviceFileIo::readFromDevice(
 bool DeviceFileIo::saveLocalFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
+    // A folder that allows no new files still lets an existing file be overwritten in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         fileTransferChannel().report(tr("Cannot open file %1 to save!").arg(path), tr("Error"));
         return false;

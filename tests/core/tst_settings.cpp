@@ -158,6 +158,26 @@ private slots:
         QCOMPARE(QString::fromUtf8(zh.DeviceTypeNames.value(5)), QStringLiteral("控制器"));
     }
 
+    void screenFactor_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1.5") << QByteArray("1.5") << 1.5;
+        QTest::newRow("10") << QByteArray("10") << 10.0;
+        QTest::newRow("letters") << QByteArray("abc") << 0.0;
+        QTest::newRow("inf") << QByteArray("inf") << 0.0;
+        QTest::newRow("1e300") << QByteArray("1e300") << 0.0;
+    }
+    void screenFactor()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, factor);
+        writeFile(ini(), "[Config]\nScreenFactor=" + text + "\n");
+        AppConfig cfg = freshConfig();
+        FirstSetupDefaults d;
+        QCOMPARE(read(cfg, d).screenFactor, factor);
+    }
+
     void numbersAndLimits_data()
     {
         QTest::addColumn<QByteArray>("lines");
@@ -209,6 +229,17 @@ private slots:
         QCOMPARE(r.droppedValues, QStringList{QStringLiteral("Config/Password")});
         // A serial password written in clear is taken as it stands.
         QCOMPARE(cfg.commPwd, QStringLiteral("plainpass"));
+
+        // A protected serial password of another PC is dropped, not taken as a clear text.
+        {
+            QSettings s(ini(), QSettings::IniFormat);
+            s.setValue("Default/COMMPWD", protectPassword(other, "serial-secret"));
+        }
+        AppConfig cfg2 = freshConfig();
+        const SettingsReadResult r2 = read(cfg2, d);
+        QVERIFY(cfg2.commPwd.isEmpty());
+        QCOMPARE(r2.droppedValues,
+                 QStringList({QStringLiteral("Config/Password"), QStringLiteral("Default/COMMPWD")}));
     }
 
     void passPhraseSetting()

@@ -182,7 +182,13 @@ private slots:
         for (const char* e : { "edtCurPwd", "edtPrevPwd" }) {
             QVERIFY(!edit(&dlg, e)->isReadOnly());
             QCOMPARE(edit(&dlg, e)->echoMode(), QLineEdit::Password);
-            QCOMPARE(edit(&dlg, e)->maxLength(), 39);
+            // At most 39 typed characters (39 UTF-8 bytes); a stored value is shown whole.
+            QLineEdit* line = edit(&dlg, e);
+            const QString stored = line->text();
+            line->clear();
+            QTest::keyClicks(line, QString(45, QLatin1Char('a')));
+            QCOMPARE(line->text().size(), 39);
+            line->setText(stored);
         }
         const QStringList small { "btnCA", "btnCAInfo", "btnSvrCert", "btnSvrCertInfo", "btnSvrKey",
             "btnClientCert", "btnClientCertInfo", "btnClientKey", "btnOldCA", "btnOldCAInfo",
@@ -580,10 +586,21 @@ private slots:
     }
 
     // A stored password beyond the limit cannot be sent to a device: OK says so and stays open.
+    // A stored value longer than 39 bytes is refused, never cut short and saved.
+    void overlongStoredPassword_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("20 characters, 40 bytes") << QString(20, QChar(0xE9)).toUtf8() << false;
+        QTest::newRow("45 ASCII characters") << QByteArray(45, 'p') << true;
+    }
+
     void overlongStoredPassword()
     {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, current);
         fillConfig();
-        appConfig().prevPassword = QString(20, QChar(0xE9)).toUtf8(); // 20 characters, 40 bytes
+        (current ? appConfig().password : appConfig().prevPassword) = stored;
         PromptRecorder rec;
         SystemConfig dlg;
         dlg.show();
@@ -592,6 +609,7 @@ private slots:
         QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
         QVERIFY(dlg.isVisible());
         QVERIFY(!QFile::exists(iniPath()));
+        QCOMPARE(current ? appConfig().password : appConfig().prevPassword, stored);
     }
 
     void saveFailure()

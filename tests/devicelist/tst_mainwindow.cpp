@@ -260,6 +260,28 @@ private slots:
         QVERIFY(s.contains("Default/BindNIC"));
     }
 
+    void failedProtectionWritesEmpty()
+    {
+        appConfig().noAppPassword = false;
+        appConfig().appPassword = "pw";
+        passwordEntries = {QStringLiteral("pw")};
+        {
+            MainWindow w;
+            QVERIFY(w.accepted);
+            w.ui->edtCommUser->setText(QStringLiteral("admin"));
+            w.ui->edtCommPwd->setText(QStringLiteral("serial-secret"));
+            w.protectCommPassword = [](const QByteArray&, bool* ok) {
+                *ok = false;
+                return QString();
+            };
+        }
+        // The window went away normally; the password is neither kept in clear nor lost silently.
+        QSettings s(ini(), QSettings::IniFormat);
+        QCOMPARE(s.value("Default/COMMUSER").toString(), QStringLiteral("admin"));
+        QVERIFY(s.contains("Default/COMMPWD"));
+        QCOMPARE(s.value("Default/COMMPWD").toString(), QString());
+    }
+
     void formAndMenus()
     {
         appConfig().noAppPassword = false;
@@ -291,6 +313,8 @@ private slots:
         w.cfgCommClick();
         QCOMPARE(w.ui->stackedWidget->currentWidget(), w.ui->pgCOMM);
         w.comPortOpen = true;
+        w.retranslateMainWindow();
+        QCOMPARE(w.ui->btnCommCon->text(), QStringLiteral("Disconnect"));
         w.cfgNetworkClick();
         QVERIFY(!w.comPortOpen);
         QCOMPARE(w.ui->stackedWidget->currentWidget(), w.ui->pgNetwork);

@@ -279,6 +279,26 @@ private slots:
         QCOMPARE(entry()->sequence, quint32(512));
     }
 
+    void counterResetDuringTheWait()
+    {
+        // A search answer merged while the retries run resets the entry's counter; the later
+        // copies still carry, and wait for, the sequence the command started with.
+        startSim(oneDevice({{"version", 1}, {"answerOn", "ipv4"},
+                            {"misbehave", misbehave("timeSync", {{"drop", 2}})}}));
+        makeWindow();
+        w->searchClick();
+        QVERIFY(entry());
+        w->currentDevice = entry();
+        entry()->sequence = 7;
+        QTimer::singleShot(50, w.get(), [&] { entry()->sequence = 0; });
+        w->syncTimeClick();
+        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Information")});
+        const QList<QJsonObject> times = logOf(sim, 3);
+        QCOMPARE(times.size(), 3);
+        for (const auto& t : times)
+            QCOMPARE(t.value("sequence").toInt(), 7);
+    }
+
     void noAcknowledgement()
     {
         startSim(oneDevice({{"version", 1}, {"misbehave", misbehave("timeSync", {{"ack", false}})}}));

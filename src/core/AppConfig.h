@@ -48,6 +48,7 @@ struct AppConfig
     QByteArray password;       // plain in memory, UTF-8
     QByteArray prevPassword;
     QString commUser;
+    QString commHost = QStringLiteral("quorin"); // console host name of the login prompts
     QString commPwd;
     std::array<CertDigest, CertCount> certDigests;
     QStringList factoryPasswords = {QStringLiteral("quendrax"), QStringLiteral("pelnarix")};

@@ -132,6 +132,10 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     cfg.bindNIC = readText(ini, QStringLiteral("Default/BindNIC"));
     cfg.commUser = ini.value(QStringLiteral("Default/COMMUSER")).toString();
     {
+        const QString host = ini.value(QStringLiteral("Default/COMMHOST")).toString().trimmed();
+        cfg.commHost = host.isEmpty() ? QStringLiteral("quorin") : host;
+    }
+    {
         // A password written in clear by hand is taken as it stands; it is protected at exit.
         // Text shaped like a protected value (strict Base64 of whole cipher blocks) that does not
         // decrypt comes from another PC: it is read as empty, never used as a password.

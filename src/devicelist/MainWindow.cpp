@@ -55,6 +55,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // 8
     ui->cbComPort->addItems(comPortNames);
     ui->edtCommUser->setText(appConfig().commUser);
+    consoleHostName = appConfig().commHost;
     ui->edtCommPwd->setText(appConfig().commPwd);
 
     // 9
@@ -323,8 +324,12 @@ void MainWindow::retranslateMainWindow()
     retranslateLanguageMenu();
     // The typed console user survives a language switch.
     const QString user = ui->edtCommUser->text();
+    const QString deviceLine = ui->lbComDevType->text();
+    const QString idleText = ui->lbIdle->text();
     ui->retranslateUi(this);
     ui->edtCommUser->setText(user);
+    ui->lbComDevType->setText(deviceLine);
+    ui->lbIdle->setText(idleText);
     // The form says "Connect"; an open port keeps its "Disconnect".
     if (comPortOpen)
         ui->btnCommCon->setText(tr("Disconnect"));

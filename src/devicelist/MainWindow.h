@@ -109,8 +109,8 @@ public:
     bool inSetupMode = false;  // the device answered 0x02 in the running command sequence
     int comSequenceDepth = 0;  // running serial sequences: the idle lock defers page deletion
     bool comLockPending = false;
-    // The console host name of the login and shell prompts.
-    QString consoleHostName = QStringLiteral("quorin");
+    // The console host name of the login and shell prompts ("Default/COMMHOST").
+    QString consoleHostName;
 
     QUdpSocket udpSocket4;
     QUdpSocket udpSocket6;

@@ -280,8 +280,15 @@ void MainWindow::setComLoggedIn(bool enabled)
 
 void MainWindow::clearComEditors()
 {
-    for (const auto& page : comPages)
-        delete page.data();
+    // Deleted once control is back in the event loop: a page may be the sender of the signal
+    // that is running now (a class-type change), and its combo box still runs after the slot.
+    for (const auto& page : comPages) {
+        if (!page)
+            continue;
+        page->hide();
+        ui->configLayout->removeWidget(page.data());
+        page->deleteLater();
+    }
     comPages.clear();
 }
 
@@ -303,8 +310,10 @@ int checkedCommand(MainWindow* w, const QByteArray& request, int waitMs, QByteAr
 
 void MainWindow::comDetect()
 {
-    if (!comPortOpen)
+    // One serial sequence at a time: a second one would interleave its frames with the first.
+    if (!comPortOpen || comSequenceDepth > 0)
         return;
+    SequenceGuard guard(this);
     const QByteArray shellMarker = "@" + consoleHostName.toUtf8() + " ~]";
     const QByteArray loginPrompt = consoleHostName.toUtf8() + " login:";
     auto goCommandMode = [this] {
@@ -597,6 +606,8 @@ void MainWindow::comSelectCategory(int categoryId)
 
 void MainWindow::categoryClick(int row, int)
 {
+    if (comSequenceDepth > 0)
+        return;
     QTableWidgetItem* idItem = ui->tableCategory->item(row, 0);
     if (!idItem || row < 0 || row >= comCategories.size())
         return;
@@ -636,7 +647,7 @@ void MainWindow::categoryClick(int row, int)
 
 void MainWindow::ReadCommCfg_clicked()
 {
-    if (comCurrentCategory != -1)
+    if (comCurrentCategory != -1 && comSequenceDepth == 0)
         comReadConfig(comCurrentCategory);
 }
 
@@ -887,6 +898,8 @@ void MainWindow::comApplyChanges()
 
 void MainWindow::WriteCommCfg_clicked()
 {
+    if (comSequenceDepth > 0)
+        return;
     comApplyChanges();
     if (comWriteOk > 0 || comWriteFailed > 0)
         showInfoAndStatus(
@@ -919,12 +932,14 @@ void saveCommand(MainWindow* w, bool reboot)
 
 void MainWindow::SaveClick()
 {
-    saveCommand(this, false);
+    if (comSequenceDepth == 0)
+        saveCommand(this, false);
 }
 
 void MainWindow::RebootClick()
 {
-    saveCommand(this, true);
+    if (comSequenceDepth == 0)
+        saveCommand(this, true);
 }
 
 // ---- Device files ----

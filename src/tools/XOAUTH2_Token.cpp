@@ -59,6 +59,8 @@ bool XOAUTH2_Token::writeTokenFile(const QString& fileName, const QString& token
 {
     const QByteArray bytes = token.toUtf8();
     QSaveFile file(fileName);
+    // In a folder that allows no new files an existing file is overwritten in place.
+    file.setDirectWriteFallback(true);
     // The token grants mail access: the file is the owner's alone from its first byte on.
     if (!file.open(QIODevice::WriteOnly)
         || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {

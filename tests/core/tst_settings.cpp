@@ -78,6 +78,7 @@ private slots:
         QVERIFY(cfg.DeviceTypeNames.isEmpty());
         QVERIFY(cfg.bindNIC.isEmpty());
         QVERIFY(cfg.commUser.isEmpty());
+        QCOMPARE(cfg.commHost, QStringLiteral("quorin"));
         QVERIFY(cfg.commPwd.isEmpty());
         QCOMPARE(d.devnetmask, fileExists ? QStringLiteral("255.255.255.0") : QString());
         QCOMPARE(d.devprefixv6, fileExists ? 64 : 0);
@@ -117,6 +118,7 @@ private slots:
             s.setValue("TYPE3/ENAME", "No code");
             s.setValue("Default/BindNIC", "198.18.0.1");
             s.setValue("Default/COMMUSER", "root");
+            s.setValue("Default/COMMHOST", "unit7");
             s.setValue("Default/COMMPWD", protectPassword(key, "serial"));
             s.setValue("Default/devnetmask", "255.255.0.0");
             s.setValue("Default/devgateway", "10.0.0.1");
@@ -145,6 +147,7 @@ private slots:
         QCOMPARE(cfg.DeviceTypeNames.value(0), QByteArray("No code"));
         QCOMPARE(cfg.bindNIC, QByteArray("198.18.0.1"));
         QCOMPARE(cfg.commUser, QStringLiteral("root"));
+        QCOMPARE(cfg.commHost, QStringLiteral("unit7"));
         QCOMPARE(cfg.commPwd, QStringLiteral("serial"));
         QCOMPARE(d.devnetmask, QStringLiteral("255.255.0.0"));
         QCOMPARE(d.devgateway, QStringLiteral("10.0.0.1"));

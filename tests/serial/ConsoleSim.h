@@ -16,6 +16,7 @@
 #include <mutex>
 #include <poll.h>
 #include <stdlib.h>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -71,6 +72,7 @@ public:
     QSet<int> silentWrites; // item numbers whose write gets no answer
     QSet<int> refusedWrites; // item numbers whose write the device refuses with an error code
     bool silentSave = false;
+    int replyDelayMs = 0; // before each framed answer
     QMap<quint16, QByteArray> files;
     QMap<quint16, QByteArray> fileInfo;
 
@@ -118,7 +120,12 @@ private:
     QByteArray pending;
     int current = -1; // selected category id
 
-    void send(const QByteArray& b) { (void)!::write(master, b.constData(), size_t(b.size())); }
+    void send(const QByteArray& b)
+    {
+        if (replyDelayMs > 0 && b.startsWith(':'))
+            std::this_thread::sleep_for(std::chrono::milliseconds(replyDelayMs));
+        (void)!::write(master, b.constData(), size_t(b.size()));
+    }
 
     void loop()
     {

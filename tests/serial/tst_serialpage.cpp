@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -287,6 +288,35 @@ private slots:
         QVERIFY(text.contains("Comm send:\r\nadmin\r\n"));
         QVERIFY(text.contains("Comm send char:0x02"));
         QVERIFY(!text.contains(sim->password));
+    }
+
+    void oneSequenceAtATime()
+    {
+        // Clicks that arrive while detection waits for the console are ignored: a second
+        // sequence would interleave its frames and rebuild the catalogue under the first.
+        sim->replyDelayMs = 5;
+        open(ConsoleSim::Command);
+        bool fired = false;
+        QTimer poll;
+        poll.setInterval(1);
+        // Fires while the catalogue is being filled, between two category requests.
+        connect(&poll, &QTimer::timeout, w.get(), [&] {
+            if (fired || w->comCategories.isEmpty())
+                return;
+            fired = true;
+            w->comDetect();
+            w->SaveClick();
+            w->WriteCommCfg_clicked();
+        });
+        poll.start();
+        w->comDetect();
+        poll.stop();
+        QVERIFY(fired);
+        QVERIFY(boxes().isEmpty());
+        QCOMPARE(w->ui->tableCategory->rowCount(), 2);
+        std::lock_guard<std::mutex> g(sim->lock);
+        QCOMPARE(w->comCategories.size(), sim->categories.size());
+        QCOMPARE(w->comCategories[0].subCategories.size(), 1);
     }
 
     void readCategory()

@@ -134,12 +134,14 @@ int main(int argc, char** argv)
         std::sort(rtts.begin(), rtts.end());
         const double rtt = rtts.isEmpty() ? 0 : rtts[rtts.size() / 2];
 
-        // CPU during the collection alone.
+        // CPU during the collection alone, as Find runs it (no row updates while searching).
         w.devices.clear();
+        w.searching = true;
         const double cpu0 = cpuMs();
         w.sendSearch();
         waitFor(2000);
         const double cpuCollect = cpuMs() - cpu0;
+        w.searching = false;
 
         // Find, as the user presses it, to the filled table.
         w.devices.clear();

@@ -29,13 +29,12 @@ namespace {
 class QuietPrompts : public PromptService
 {
 public:
-    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&,
-                                        const QString&, QMessageBox::StandardButtons,
-                                        QMessageBox::StandardButton) override
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
     {
         return QMessageBox::Cancel;
     }
-    void infoBox(const QString&, const QString&) override {}
+    void infoBox(const QString&, const QString&) override { }
     int execDialog(QDialog*) override { return QDialog::Accepted; }
 };
 
@@ -149,7 +148,7 @@ double timeMs(const std::function<void()>& work)
 // Every key of the file's array in element order, with its stored value.
 struct ArraySnapshot
 {
-    QStringList keys;  // the 26 keys of an element, in the writer's order
+    QStringList keys; // the 26 keys of an element, in the writer's order
     std::vector<std::vector<QVariant>> rows;
 };
 
@@ -210,12 +209,12 @@ void report(const char* step, double ours, double base, int* over)
 {
     const double ratio = base > 0 ? ours / base : 0.0;
     std::printf("%-6s %10.2f ms   baseline %10.2f ms   ratio %5.2f%s\n", step, ours, base, ratio,
-                ratio > 2.0 ? "   (over the aim of 2)" : "");
+        ratio > 2.0 ? "   (over the aim of 2)" : "");
     if (ratio > 2.0)
         ++*over;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -232,7 +231,7 @@ int main(int argc, char** argv)
     appDirectory = dir.path();
     appConfig().rawMachineId = QByteArray::fromHex("00112233445566778899aabbccddeeff");
     appConfig().MachineId = QStringLiteral("00112233445566778899AABBCCDDEEFF");
-    appConfig().svrPort = 0;  // any free port: the window binds, nothing is sent
+    appConfig().svrPort = 0; // any free port: the window binds, nothing is sent
     QuietPrompts prompts;
     setPromptService(&prompts);
 
@@ -242,21 +241,18 @@ int main(int argc, char** argv)
     const QString ours = deviceDatabasePath();
     const QString plain = dir.filePath(QStringLiteral("plain.db"));
     std::printf("%d devices in %d groups, largest group %d devices, %d repetitions\n", o.devices,
-                o.groups, largestSize, o.reps);
+        o.groups, largestSize, o.reps);
 
     int failures = 0;
-    if (!writeGroupList(ours, groupTable(), QStringLiteral("(empty)")) ||
-        !writeDeviceList(ours, appConfig().rawMachineId, devices)) {
+    if (!writeGroupList(ours, groupTable(), QStringLiteral("(empty)"))
+        || !writeDeviceList(ours, appConfig().rawMachineId, devices)) {
         std::fprintf(stderr, "the first write failed\n");
         return 1;
     }
-    const QStringList keys{"UID",        "groupID",      "version",     "mac",
-                           "devType",    "features",     "ipv4",        "ipv6",
-                           "ipFlag",     "devSerial",    "devName",     "devSubType",
-                           "password",   "ConfigPort",   "CfgCAExist",  "CADigest",
-                           "CfgCertExist", "CertDigest", "CfgKeyExist", "KeyDigest",
-                           "isNew",      "isFactoryPwd", "isPrevPwd",   "sameWithCurrent",
-                           "sameWithPrev", "hint"};
+    const QStringList keys { "UID", "groupID", "version", "mac", "devType", "features", "ipv4",
+        "ipv6", "ipFlag", "devSerial", "devName", "devSubType", "password", "ConfigPort",
+        "CfgCAExist", "CADigest", "CfgCertExist", "CertDigest", "CfgKeyExist", "KeyDigest", "isNew",
+        "isFactoryPwd", "isPrevPwd", "sameWithCurrent", "sameWithPrev", "hint" };
     const ArraySnapshot snap = snapshot(ours, keys);
     if (int(snap.rows.size()) != o.devices) {
         std::fprintf(stderr, "wrote %zu elements for %d devices\n", snap.rows.size(), o.devices);
@@ -269,18 +265,15 @@ int main(int argc, char** argv)
     std::vector<double> saveOurs, saveBase, loadOurs, loadBase;
     for (int r = 0; r < o.reps; ++r) {
         saveBase.push_back(timeMs([&] { failures += plainWrite(plain, snap) ? 0 : 1; }));
-        saveOurs.push_back(timeMs([&] {
-            failures += writeDeviceList(ours, appConfig().rawMachineId, devices) ? 0 : 1;
-        }));
+        saveOurs.push_back(timeMs(
+            [&] { failures += writeDeviceList(ours, appConfig().rawMachineId, devices) ? 0 : 1; }));
     }
     // Load: into an empty map; the baseline reads every key of every element as text.
     for (int r = 0; r < o.reps; ++r) {
         qsizetype sink = 0;
         loadBase.push_back(timeMs([&] { sink = plainRead(plain, keys); }));
         std::map<QString, DeviceEntry> back;
-        loadOurs.push_back(timeMs([&] {
-            readDeviceList(ours, appConfig().rawMachineId, back);
-        }));
+        loadOurs.push_back(timeMs([&] { readDeviceList(ours, appConfig().rawMachineId, back); }));
         if (int(back.size()) != o.devices || sink == 0) {
             std::fprintf(stderr, "loaded %zu of %d devices\n", back.size(), o.devices);
             ++failures;
@@ -307,14 +300,14 @@ int main(int argc, char** argv)
             table->horizontalHeader()->sortIndicatorOrder());
         std::vector<std::vector<CellCopy>> cells;
         for (int r = 0; r < o.reps; ++r) {
-            window.showGroupDevices(0);  // something else first, as a group click would
+            window.showGroupDevices(0); // something else first, as a group click would
             fillOurs.push_back(timeMs([&] { window.showGroupDevices(largestGroup); }));
             if (cells.empty()) {
                 for (int row = 0; row < table->rowCount(); ++row) {
                     std::vector<CellCopy> line;
                     for (int c = 0; c < table->columnCount(); ++c) {
                         const QTableWidgetItem* it = table->item(row, c);
-                        line.push_back({it->text(), it->background(), it->toolTip()});
+                        line.push_back({ it->text(), it->background(), it->toolTip() });
                     }
                     cells.push_back(std::move(line));
                 }
@@ -351,12 +344,12 @@ int main(int argc, char** argv)
                 fitted.setSortingEnabled(true);
             }));
             if (table->rowCount() != largestSize) {
-                std::fprintf(stderr, "the table shows %d of %d devices\n", table->rowCount(),
-                             largestSize);
+                std::fprintf(
+                    stderr, "the table shows %d of %d devices\n", table->rowCount(), largestSize);
                 ++failures;
             }
         }
-        window.accepted = false;  // no shutdown write into the benchmark's figures
+        window.accepted = false; // no shutdown write into the benchmark's figures
     }
 
     int over = 0;
@@ -365,9 +358,9 @@ int main(int argc, char** argv)
     report("fill", median(fillOurs), median(fillBase), &over);
     std::printf("  of which the toolkit's column fit and sort: a bare table doing them too takes "
                 "%.2f ms (ratio %.2f)\n",
-                median(fillFitted), median(fillOurs) / qMax(1e-9, median(fillFitted)));
+        median(fillFitted), median(fillOurs) / qMax(1e-9, median(fillFitted)));
     std::printf("file: %lld bytes, written in one pass per save\n",
-                static_cast<long long>(QFile(ours).size()));
+        static_cast<long long>(QFile(ours).size()));
     setPromptService(nullptr);
     if (failures) {
         std::printf("%d check(s) failed\n", failures);

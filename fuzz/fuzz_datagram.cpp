@@ -14,7 +14,7 @@ void require(bool ok)
         std::abort();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::array<CertDigest, CertCount> local;
     for (int path = 0; path < 2; ++path) {
         const auto e = parseSearchAnswer(path ? UdpPath::IPv6 : UdpPath::IPv4,
-                                         QHostAddress(QStringLiteral("198.18.0.2")), d, local,
-                                         1700000000);
+            QHostAddress(QStringLiteral("198.18.0.2")), d, local, 1700000000);
         require(bool(e) == (d.size() >= kMinDatagramSize));
         if (e) {
             require(e->devName.size() <= 40 && e->devSerial.size() <= 40);

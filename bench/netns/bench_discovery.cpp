@@ -28,13 +28,12 @@ namespace {
 // Answers the login with the empty stored password.
 struct QuietPrompts : PromptService
 {
-    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&,
-                                        const QString&, QMessageBox::StandardButtons,
-                                        QMessageBox::StandardButton) override
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }
-    void infoBox(const QString&, const QString&) override {}
+    void infoBox(const QString&, const QString&) override { }
     int execDialog(QDialog* d) override
     {
         QMetaObject::invokeMethod(d, "btnOkClick");
@@ -44,14 +43,14 @@ struct QuietPrompts : PromptService
 
 double cpuMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
 long peakRssKb()
 {
-    rusage ru{};
+    rusage ru {};
     getrusage(RUSAGE_SELF, &ru);
     return ru.ru_maxrss;
 }
@@ -59,19 +58,16 @@ long peakRssKb()
 QJsonObject devices(int count)
 {
     const netns::Device d = netns::device(0, 0);
-    QJsonObject dev{{"uid", "10000000000000000000000000000000"},
-                    {"count", count},
-                    {"name", "node %n"},
-                    {"version", 2},
-                    {"password", "bench-pw"}};
+    QJsonObject dev { { "uid", "10000000000000000000000000000000" }, { "count", count },
+        { "name", "node %n" }, { "version", 2 }, { "password", "bench-pw" } };
     if (count > 1) {
         dev.insert("source4", d.extraIpv4.value(0));
         dev.insert("source6", d.extraIpv6.value(0));
     }
-    return QJsonObject{{"devices", QJsonArray{dev}}};
+    return QJsonObject { { "devices", QJsonArray { dev } } };
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -83,10 +79,10 @@ int main(int argc, char** argv)
         return 77;
     }
     const int maxDevices = int(netns::device(0, 0).extraIpv4.size());
-    QList<int> sizes = smoke ? QList<int>{1, 5} : QList<int>{1, 50, 250};
-    sizes.erase(std::remove_if(sizes.begin(), sizes.end(),
-                               [&](int n) { return n > 1 && n > maxDevices; }),
-                sizes.end());
+    QList<int> sizes = smoke ? QList<int> { 1, 5 } : QList<int> { 1, 50, 250 };
+    sizes.erase(
+        std::remove_if(sizes.begin(), sizes.end(), [&](int n) { return n > 1 && n > maxDevices; }),
+        sizes.end());
 
     QuietPrompts quiet;
     setPromptService(&quiet);
@@ -100,11 +96,11 @@ int main(int argc, char** argv)
     appConfig().rawMachineId = id.raw;
     appConfig().svrPort = 6104;
     appConfig().bindNIC = netns::link(0).ipv4.toUtf8();
-    localIPv4List = {netns::link(0).ipv4};
+    localIPv4List = { netns::link(0).ipv4 };
     appConfig().password = "bench-pw";
 
     std::printf("%-8s %10s %10s %7s %12s %10s %9s %10s\n", "devices", "wall ms", "floor ms",
-                "ratio", "rtt ms", "cpu ms", "cpu %", "peak KiB");
+        "ratio", "rtt ms", "cpu ms", "cpu %", "peak KiB");
     int failures = 0;
     for (int n : sizes) {
         DevsimProcess sim;
@@ -120,8 +116,8 @@ int main(int argc, char** argv)
         w.sendSearch();
         waitFor(2000);
         if (w.devices.size() != size_t(n))
-            std::fprintf(stderr, "%d devices answered the warm-up search of %d\n",
-                         int(w.devices.size()), n);
+            std::fprintf(
+                stderr, "%d devices answered the warm-up search of %d\n", int(w.devices.size()), n);
         QList<double> rtts;
         const PasswordCandidates c = passwordCandidates(appConfig());
         for (int i = 0; i < 10 && !w.devices.empty(); ++i) {
@@ -156,7 +152,7 @@ int main(int argc, char** argv)
             ++failures;
         }
         std::printf("%-8d %10.1f %10.1f %7.3f %12.3f %10.1f %8.2f%% %10ld\n", n, wallMs, floorMs,
-                    wallMs / floorMs, rtt, cpuCollect, 100.0 * cpuCollect / 2000.0, peakRssKb());
+            wallMs / floorMs, rtt, cpuCollect, 100.0 * cpuCollect / 2000.0, peakRssKb());
         std::fflush(stdout);
         window.reset();
         mainWindow = nullptr;

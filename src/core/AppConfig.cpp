@@ -21,19 +21,15 @@ FirstSetupDefaults& firstSetupDefaults()
 
 QByteArray AppConfig::certPath(int index) const
 {
-    const QByteArray* paths[CertCount] = {&caPath,    &svrCertPath,    &svrKeyPath,
-                                          &cliCertPath, &cliKeyPath,   &oldCaPath,
-                                          &oldSvrCertPath, &oldSvrKeyPath, &oldCliCertPath,
-                                          &oldCliKeyPath};
+    const QByteArray* paths[CertCount] = { &caPath, &svrCertPath, &svrKeyPath, &cliCertPath,
+        &cliKeyPath, &oldCaPath, &oldSvrCertPath, &oldSvrKeyPath, &oldCliCertPath, &oldCliKeyPath };
     return index >= 0 && index < CertCount ? *paths[index] : QByteArray();
 }
 
 void AppConfig::setCertPath(int index, const QByteArray& path)
 {
-    QByteArray* paths[CertCount] = {&caPath,    &svrCertPath,    &svrKeyPath,
-                                    &cliCertPath, &cliKeyPath,   &oldCaPath,
-                                    &oldSvrCertPath, &oldSvrKeyPath, &oldCliCertPath,
-                                    &oldCliKeyPath};
+    QByteArray* paths[CertCount] = { &caPath, &svrCertPath, &svrKeyPath, &cliCertPath, &cliKeyPath,
+        &oldCaPath, &oldSvrCertPath, &oldSvrKeyPath, &oldCliCertPath, &oldCliKeyPath };
     if (index >= 0 && index < CertCount)
         *paths[index] = path;
 }

@@ -31,27 +31,27 @@ enum CertIndex {
 
 struct AppConfig
 {
-    QString MachineId;         // 32 upper-case hex characters
-    QByteArray rawMachineId;   // the same 16 bytes
-    QByteArray appPassword;    // UTF-8
+    QString MachineId; // 32 upper-case hex characters
+    QByteArray rawMachineId; // the same 16 bytes
+    QByteArray appPassword; // UTF-8
     bool noAppPassword = false;
     qint32 debugLevel = 0;
     quint16 svrPort = 0;
     quint8 useProxy = 0;
     quint8 showLanguageMenu = 0;
     qint32 connectTimeout = 0;
-    QMap<qint32, QByteArray> DeviceTypeNames;  // UTF-8
+    QMap<qint32, QByteArray> DeviceTypeNames; // UTF-8
     QByteArray updateSite;
     QByteArray bindNIC;
     QByteArray caPath, svrCertPath, svrKeyPath, cliCertPath, cliKeyPath;
     QByteArray oldCaPath, oldSvrCertPath, oldSvrKeyPath, oldCliCertPath, oldCliKeyPath;
-    QByteArray password;       // plain in memory, UTF-8
+    QByteArray password; // plain in memory, UTF-8
     QByteArray prevPassword;
     QString commUser;
     QString commHost = QStringLiteral("quorin"); // console host name of the login prompts
     QString commPwd;
     std::array<CertDigest, CertCount> certDigests;
-    QStringList factoryPasswords = {QStringLiteral("quendrax"), QStringLiteral("pelnarix")};
+    QStringList factoryPasswords = { QStringLiteral("quendrax"), QStringLiteral("pelnarix") };
     QString passPhrase = QStringLiteral("qorvatiblem");
 
     // The ten certificate paths in digest order (current set, then previous set).
@@ -81,7 +81,10 @@ extern QStringList comPortNames;
 extern QStringList localIPv4List;
 extern MainWindow* mainWindow;
 
-inline bool chineseFamily() { return uiLanguageFlag == 0; }
+inline bool chineseFamily()
+{
+    return uiLanguageFlag == 0;
+}
 
 // Back to the start values, for tests.
 void resetProcessState();

@@ -4,4 +4,4 @@
 
 #include <array>
 
-inline constexpr std::array<unsigned char, 3> kDigestMarker = {0x51, 0x72, 0x6E};
+inline constexpr std::array<unsigned char, 3> kDigestMarker = { 0x51, 0x72, 0x6E };

@@ -7,7 +7,7 @@
 
 struct GroupTable
 {
-    QMap<int, QList<int>> children;  // parent id to child ids, in file order
+    QMap<int, QList<int>> children; // parent id to child ids, in file order
     QMap<int, QString> names;
     int highestId = 0;
 

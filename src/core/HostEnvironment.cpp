@@ -19,7 +19,7 @@ bool enumComPorts(QList<ComPortInfo>& ports)
     QList<platform::SerialPortEntry> entries;
     const bool complete = platform::listSerialPorts(entries);
     for (const auto& e : entries)
-        ports.append({e.portName, comPortDescription(e.friendlyName)});
+        ports.append({ e.portName, comPortDescription(e.friendlyName) });
     return complete;
 }
 
@@ -30,8 +30,8 @@ void listLocalIPv4()
     int code = 0;
     if (!platform::listIPv4Addresses(addresses, &code)) {
         prompts().message(nullptr, QMessageBox::Information, QStringLiteral("error"),
-                          QStringLiteral("GetIpAddrTable call failed with code %1").arg(code),
-                          QMessageBox::Ok, QMessageBox::Ok);
+            QStringLiteral("GetIpAddrTable call failed with code %1").arg(code), QMessageBox::Ok,
+            QMessageBox::Ok);
         return;
     }
     localIPv4List = addresses;
@@ -45,8 +45,7 @@ void loadStyleSheet(const QString& path)
         return;
     }
     prompts().message(nullptr, QMessageBox::Information, QStringLiteral("tip"),
-                      QStringLiteral("cannot find style file ") + path, QMessageBox::Ok,
-                      QMessageBox::Ok);
+        QStringLiteral("cannot find style file ") + path, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 CertDigest fileDigest(const QByteArray& pathUtf8)

@@ -10,7 +10,7 @@
 struct ComPortInfo
 {
     QString portName;
-    QString description;  // the friendly name cut before its "(COM" note
+    QString description; // the friendly name cut before its "(COM" note
 };
 
 // Appends the present serial ports; false when the listing was refused or stopped early.

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-LanguageManager::LanguageManager(QObject* parent) : QObject(parent) {}
+LanguageManager::LanguageManager(QObject* parent)
+    : QObject(parent)
+{ }
 
 namespace {
 QPointer<LanguageManager>& managerSlot()
@@ -45,8 +47,8 @@ bool LanguageManager::setLanguage(const QString& code)
         return true;
     }
     auto* t = new QTranslator(this);
-    const QString dir =
-        translationDir.isEmpty() ? appDirectory + QStringLiteral("/translation") : translationDir;
+    const QString dir
+        = translationDir.isEmpty() ? appDirectory + QStringLiteral("/translation") : translationDir;
     // Base name and directory: the fall-back shortens the name (de_DE, de), never the folder.
     if (t->load(QStringLiteral("quorin_") + code, dir)) {
         QCoreApplication::installTranslator(t);

@@ -14,23 +14,40 @@ void vlog(const char* format, va_list args)
     std::vfprintf(out, format, args);
     std::fflush(out);
 }
-}  // namespace
+} // namespace
 
-void setDiagnosticStream(FILE* stream) { g_stream = stream; }
+void setDiagnosticStream(FILE* stream)
+{
+    g_stream = stream;
+}
 
-FILE* diagnosticStream() { return g_stream ? g_stream : stdout; }
+FILE* diagnosticStream()
+{
+    return g_stream ? g_stream : stdout;
+}
 
-QByteArray formatMessageLine(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message)
+QByteArray formatMessageLine(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const char* prefix = nullptr;
     switch (type) {
-    case QtDebugMsg: prefix = "Debug"; break;
-    case QtInfoMsg: prefix = "Info"; break;
-    case QtWarningMsg: prefix = "Warning"; break;
-    case QtCriticalMsg: prefix = "Critical"; break;
-    case QtFatalMsg: prefix = "Fatal"; break;
-    default: return QByteArray();
+    case QtDebugMsg:
+        prefix = "Debug";
+        break;
+    case QtInfoMsg:
+        prefix = "Info";
+        break;
+    case QtWarningMsg:
+        prefix = "Warning";
+        break;
+    case QtCriticalMsg:
+        prefix = "Critical";
+        break;
+    case QtFatalMsg:
+        prefix = "Fatal";
+        break;
+    default:
+        return QByteArray();
     }
     // Release builds carry no file or function name: write them as empty texts.
     const QByteArray text = message.toUtf8();
@@ -52,7 +69,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         std::abort();
 }
 
-bool logEnabled(int level) { return appConfig().debugLevel >= level; }
+bool logEnabled(int level)
+{
+    return appConfig().debugLevel >= level;
+}
 
 void logAlways(const char* format, ...)
 {
@@ -62,7 +82,7 @@ void logAlways(const char* format, ...)
     va_end(args);
 }
 
-#define QUORIN_LOG_AT(level)                                                                      \
+#define QUORIN_LOG_AT(level)                                                                       \
     if (!logEnabled(level))                                                                        \
         return;                                                                                    \
     va_list args;                                                                                  \
@@ -70,6 +90,15 @@ void logAlways(const char* format, ...)
     vlog(format, args);                                                                            \
     va_end(args)
 
-void logError(const char* format, ...) { QUORIN_LOG_AT(1); }
-void logDetail(const char* format, ...) { QUORIN_LOG_AT(2); }
-void logTrace(const char* format, ...) { QUORIN_LOG_AT(3); }
+void logError(const char* format, ...)
+{
+    QUORIN_LOG_AT(1);
+}
+void logDetail(const char* format, ...)
+{
+    QUORIN_LOG_AT(2);
+}
+void logTrace(const char* format, ...)
+{
+    QUORIN_LOG_AT(3);
+}

@@ -9,8 +9,8 @@
 
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 // The line the handler writes; empty for a type it does not know.
-QByteArray formatMessageLine(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message);
+QByteArray formatMessageLine(
+    QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // Where the handler and the diagnostic lines go; standard output unless a test redirects it.
 void setDiagnosticStream(FILE* stream);

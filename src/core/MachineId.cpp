@@ -5,7 +5,7 @@
 MachineIdValue machineIdFromRegisters(quint32 eax, quint32 ebx, quint32 ecx, quint32 edx)
 {
     MachineIdValue v;
-    const quint32 regs[4] = {eax, ebx, ecx, edx};
+    const quint32 regs[4] = { eax, ebx, ecx, edx };
     for (quint32 r : regs) {
         v.text += QStringLiteral("%1").arg(r, 8, 16, QLatin1Char('0')).toUpper();
         for (int shift = 24; shift >= 0; shift -= 8)

@@ -17,11 +17,11 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 bool isValidUtf8(const QByteArray& bytes)
 {
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = dec.decode(bytes);  // the decoder runs only when converted
+    const QString text = dec.decode(bytes); // the decoder runs only when converted
     Q_UNUSED(text);
     return !dec.hasError();
 }
-}  // namespace
+} // namespace
 
 CipherKey buildCipherKey(const QByteArray& phrase, const QByteArray& ivSource)
 {
@@ -40,14 +40,14 @@ QByteArray aesEncrypt(const CipherKey& key, const QByteArray& plain)
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         throw CryptoError("Failed to create cipher context");
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.bytes.data(),
-                           key.bytes.data() + 32)
+    if (EVP_EncryptInit_ex(
+            ctx.get(), EVP_aes_256_cbc(), nullptr, key.bytes.data(), key.bytes.data() + 32)
         != 1)
         throw CryptoError("Failed to initialize encryption");
     QByteArray out(plain.size() + 16, '\0');
     int len1 = 0;
     if (EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len1,
-                          reinterpret_cast<const unsigned char*>(plain.constData()), plain.size())
+            reinterpret_cast<const unsigned char*>(plain.constData()), plain.size())
         != 1)
         throw CryptoError("Failed to encrypt data");
     int len2 = 0;
@@ -65,16 +65,15 @@ QByteArray aesDecrypt(const CipherKey& key, const QByteArray& cipher)
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         throw CryptoError("Failed to create cipher context");
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.bytes.data(),
-                           key.bytes.data() + 32)
+    if (EVP_DecryptInit_ex(
+            ctx.get(), EVP_aes_256_cbc(), nullptr, key.bytes.data(), key.bytes.data() + 32)
         != 1)
         throw CryptoError("Failed to initialize decryption");
     // One spare block: the update call may hold back a block it has not yet released.
     QByteArray out(cipher.size() + 16, '\0');
     int len1 = 0;
     if (EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len1,
-                          reinterpret_cast<const unsigned char*>(cipher.constData()),
-                          cipher.size())
+            reinterpret_cast<const unsigned char*>(cipher.constData()), cipher.size())
         != 1)
         throw CryptoError("Failed to decrypt data");
     int len2 = 0;

@@ -9,7 +9,7 @@
 
 struct CipherKey
 {
-    std::array<quint8, 48> bytes{};  // 0-31 key, 32-47 IV
+    std::array<quint8, 48> bytes {}; // 0-31 key, 32-47 IV
 };
 
 class CryptoError : public std::runtime_error

@@ -25,10 +25,10 @@ QByteArray readText(const QSettings& ini, const QString& key)
     return ini.value(key).toString().toUtf8();
 }
 
-}  // namespace
+} // namespace
 
 SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, bool chinese,
-                                    AppConfig& cfg, FirstSetupDefaults& defaults)
+    AppConfig& cfg, FirstSetupDefaults& defaults)
 {
     SettingsReadResult result;
     result.fileExists = QFileInfo(path).isFile();
@@ -53,8 +53,8 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
         }
     }
     cfg.updateSite = ini.contains(QStringLiteral("Config/UpdateSite"))
-                         ? readText(ini, QStringLiteral("Config/UpdateSite"))
-                         : QByteArray(kDefaultUpdateSite);
+        ? readText(ini, QStringLiteral("Config/UpdateSite"))
+        : QByteArray(kDefaultUpdateSite);
 
     if (!ini.contains(QStringLiteral("Config/SvrPort"))) {
         cfg.svrPort = kDefaultSvrPort;
@@ -65,8 +65,8 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
         if (!ok || port < 1 || port > 65535) {
             // Port 0 would bind a random port that no device answers to.
             cfg.svrPort = kDefaultSvrPort;
-            logAlways("Config/SvrPort \"%s\" is not a port, using %u\r\n", text.toUtf8().constData(),
-                      unsigned(kDefaultSvrPort));
+            logAlways("Config/SvrPort \"%s\" is not a port, using %u\r\n",
+                text.toUtf8().constData(), unsigned(kDefaultSvrPort));
         } else {
             cfg.svrPort = quint16(port);
         }
@@ -74,10 +74,10 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     cfg.showLanguageMenu = quint8(readInt(ini, QStringLiteral("Config/showLanguageMenu"), 1));
     cfg.useProxy = quint8(readInt(ini, QStringLiteral("Config/UseProxy"), 0));
 
-    static const char* const currentKeys[5] = {"CA", "SvrCert", "SvrKey", "CliCert", "CliKey"};
-    static const char* const currentDefaults[5] = {
-        "/cfgcert/vekcfg1ca.pem", "/cfgcert/vekcfg1svr.pem", "/cfgcert/vekcfg1svr.key",
-        "/cfgcert/vekcfg1client.pem", "/cfgcert/vekcfg1client.key"};
+    static const char* const currentKeys[5] = { "CA", "SvrCert", "SvrKey", "CliCert", "CliKey" };
+    static const char* const currentDefaults[5]
+        = { "/cfgcert/vekcfg1ca.pem", "/cfgcert/vekcfg1svr.pem", "/cfgcert/vekcfg1svr.key",
+              "/cfgcert/vekcfg1client.pem", "/cfgcert/vekcfg1client.key" };
     for (int i = 0; i < 5; ++i) {
         QByteArray p = readText(ini, QStringLiteral("Config/") + QLatin1String(currentKeys[i]));
         if (p.isEmpty())
@@ -86,7 +86,7 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     }
     for (int i = 0; i < 5; ++i)
         cfg.setCertPath(CertOldCa + i,
-                        readText(ini, QStringLiteral("Config/old") + QLatin1String(currentKeys[i])));
+            readText(ini, QStringLiteral("Config/old") + QLatin1String(currentKeys[i])));
 
     // The secrets that were built in: kept in the file when someone needs other values.
     if (ini.contains(QStringLiteral("Security/PassPhrase")))
@@ -103,14 +103,16 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
         const QByteArray plain = tryReadProtectedPassword(key, stored, &ok);
         if (!ok) {
             result.droppedValues << name;
-            logError("%s does not decrypt on this PC, read as empty\r\n", name.toUtf8().constData());
+            logError(
+                "%s does not decrypt on this PC, read as empty\r\n", name.toUtf8().constData());
         }
         return plain;
     };
     cfg.password = readPassword(QStringLiteral("Config/Password"));
     cfg.prevPassword = readPassword(QStringLiteral("Config/PrevPassword"));
 
-    cfg.connectTimeout = readInt(ini, QStringLiteral("Config/ConnectTimeout"), kDefaultConnectTimeout);
+    cfg.connectTimeout
+        = readInt(ini, QStringLiteral("Config/ConnectTimeout"), kDefaultConnectTimeout);
     if (cfg.connectTimeout <= 0)
         cfg.connectTimeout = kDefaultConnectTimeout;
 
@@ -123,8 +125,8 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     for (int i = 1; i <= types; ++i) {
         const QString group = QStringLiteral("TYPE%1/").arg(i);
         const int code = readInt(ini, group + QStringLiteral("TYPE"), 0);
-        const QByteArray name = readText(ini, group + (chinese ? QStringLiteral("NAME")
-                                                                : QStringLiteral("ENAME")));
+        const QByteArray name
+            = readText(ini, group + (chinese ? QStringLiteral("NAME") : QStringLiteral("ENAME")));
         if (!cfg.DeviceTypeNames.contains(code))
             cfg.DeviceTypeNames.insert(code, name);
     }
@@ -153,15 +155,16 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
             if (cipherShaped) {
                 cfg.commPwd.clear();
                 result.droppedValues << name;
-                logError("%s does not decrypt on this PC, read as empty\r\n",
-                    name.toUtf8().constData());
+                logError(
+                    "%s does not decrypt on this PC, read as empty\r\n", name.toUtf8().constData());
             } else {
                 cfg.commPwd = stored;
             }
         }
     }
-    defaults.devnetmask =
-        ini.value(QStringLiteral("Default/devnetmask"), QStringLiteral("255.255.255.0")).toString();
+    defaults.devnetmask
+        = ini.value(QStringLiteral("Default/devnetmask"), QStringLiteral("255.255.255.0"))
+              .toString();
     defaults.devgateway = ini.value(QStringLiteral("Default/devgateway")).toString();
     defaults.devdns = ini.value(QStringLiteral("Default/devdns")).toString();
     defaults.devprefixv6 = readInt(ini, QStringLiteral("Default/devprefixv6"), 64);
@@ -170,8 +173,8 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     return result;
 }
 
-bool saveIniValues(const QString& path, const QList<QPair<QString, QVariant>>& values,
-                   QString* error)
+bool saveIniValues(
+    const QString& path, const QList<QPair<QString, QVariant>>& values, QString* error)
 {
     platform::OwnerOnlyFileCreation ownerOnly;
     QSettings ini(path, QSettings::IniFormat);

@@ -27,9 +27,9 @@ QString databaseRefusalTitle()
 
 QString databaseRefusalText()
 {
-    return chineseFamily() ? QStringLiteral("quorin.db文件不是本机的，请删除再重新运行！")
-                           : QStringLiteral(
-                                 "quorin.db is not for this PC, please delete it and re-run!");
+    return chineseFamily()
+        ? QStringLiteral("quorin.db文件不是本机的，请删除再重新运行！")
+        : QStringLiteral("quorin.db is not for this PC, please delete it and re-run!");
 }
 
 QString writeCheckTitle()
@@ -40,14 +40,13 @@ QString writeCheckTitle()
 QString writeCheckText()
 {
     return chineseFamily()
-               ? QStringLiteral("用户在工具软件的目录没有写权限，虽然可以继续运行，但这可能会造成"
-                                "无法保存的问题，请用具有权限的用户运行，或者请管理员开放权限给本"
-                                "用户。")
-               : QStringLiteral(
-                     "If current user does not have write permission in the directory of the "
-                     "tool, which may cause the problem that it cannot be saved, please run it "
-                     "with a user with write permission, or ask the administrator to open the "
-                     "write permission to current user.");
+        ? QStringLiteral("用户在工具软件的目录没有写权限，虽然可以继续运行，但这可能会造成"
+                         "无法保存的问题，请用具有权限的用户运行，或者请管理员开放权限给本"
+                         "用户。")
+        : QStringLiteral("If current user does not have write permission in the directory of the "
+                         "tool, which may cause the problem that it cannot be saved, please run it "
+                         "with a user with write permission, or ask the administrator to open the "
+                         "write permission to current user.");
 }
 
 DatabaseCheck checkDeviceDatabase(const QString& path, QStringList* dropped)
@@ -122,43 +121,43 @@ namespace {
 QString droppedValuesText(const QStringList& dropped)
 {
     if (chineseFamily())
-        return QStringLiteral("以下保存的密码不能在本机解密，已按空值读取：\n") +
-               dropped.join(QLatin1Char('\n'));
+        return QStringLiteral("以下保存的密码不能在本机解密，已按空值读取：\n")
+            + dropped.join(QLatin1Char('\n'));
     return QStringLiteral("These stored passwords cannot be decrypted on this PC and were read "
-                          "as empty:\n") +
-           dropped.join(QLatin1Char('\n'));
+                          "as empty:\n")
+        + dropped.join(QLatin1Char('\n'));
 }
 
 int runStartup(int& argc, char** argv, const StartupOptions& options)
 {
     AppConfig& cfg = appConfig();
 
-    platform::setLibrarySearchDirectory();                            // 1
-    const MachineIdValue id = computeMachineId();                     // 2
+    platform::setLibrarySearchDirectory(); // 1
+    const MachineIdValue id = computeMachineId(); // 2
     cfg.MachineId = id.text;
     cfg.rawMachineId = id.raw;
     appDirectory = options.appDirectory.isEmpty() ? platform::executableDirectory()
-                                                  : options.appDirectory;  // 3
-    double screenFactor = platform::screenScaleFactor();              // 4
+                                                  : options.appDirectory; // 3
+    double screenFactor = platform::screenScaleFactor(); // 4
 
-    comPortNames.clear();                                             // 5
+    comPortNames.clear(); // 5
     QList<ComPortInfo> ports;
     enumComPorts(ports);
     for (const auto& p : ports)
         comPortNames << p.portName;
 
-    const QString localeName =
-        options.systemLocale.isEmpty() ? platform::systemLocaleName() : options.systemLocale;
-    uiLanguageFlag = platform::isChinesePrcLocale(localeName) ? 0 : 0xFFFF;  // 6
+    const QString localeName
+        = options.systemLocale.isEmpty() ? platform::systemLocaleName() : options.systemLocale;
+    uiLanguageFlag = platform::isChinesePrcLocale(localeName) ? 0 : 0xFFFF; // 6
 
-    const SettingsReadResult settings = readSettingsFile(             // 7
+    const SettingsReadResult settings = readSettingsFile( // 7
         appDirectory + QStringLiteral("/quorin.ini"), appDirectory, chineseFamily(), cfg,
         firstSetupDefaults());
     if (settings.screenFactor > 0)
         screenFactor = settings.screenFactor;
     QStringList dropped = settings.droppedValues;
 
-    setDiagnosticStream(stdout);                                      // 8
+    setDiagnosticStream(stdout); // 8
     qInstallMessageHandler(messageHandler);
     if (cfg.debugLevel > 0)
         platform::openDiagnosticConsole();
@@ -169,20 +168,20 @@ int runStartup(int& argc, char** argv, const StartupOptions& options)
     if (cfg.debugLevel > 0)
         logError("Screen factor %f\r\n", screenFactor);
 
-    std::unique_ptr<QApplication> ownApp;                             // 10
+    std::unique_ptr<QApplication> ownApp; // 10
     if (!QCoreApplication::instance())
         ownApp = std::make_unique<QApplication>(argc, argv);
 
-    uiLanguageCode = localeName;                                      // 11
+    uiLanguageCode = localeName; // 11
     LanguageManager::instance()->setLanguage(uiLanguageCode);
 
-    auto qtTranslator = std::make_unique<QTranslator>();              // 12
+    auto qtTranslator = std::make_unique<QTranslator>(); // 12
     const QLocale locale(localeName);
     bool qtInstalled = false;
     if (qtTranslator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                           appDirectory + QStringLiteral("/translation")) ||
-        qtTranslator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            appDirectory + QStringLiteral("/translation"))
+        || qtTranslator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtTranslator.get());
         qtInstalled = true;
     }
@@ -194,16 +193,16 @@ int runStartup(int& argc, char** argv, const StartupOptions& options)
         qtTranslator.reset();
     };
 
-    loadStyleSheet(QStringLiteral(":/light/style_light.qss"));        // 13
-    listLocalIPv4();                                                  // 14
-    QApplication::setStartDragDistance(6);                            // 15
+    loadStyleSheet(QStringLiteral(":/light/style_light.qss")); // 13
+    listLocalIPv4(); // 14
+    QApplication::setStartDragDistance(6); // 15
 
-    GroupTable& groups = groupTable();                                // 16
+    GroupTable& groups = groupTable(); // 16
     groups.addPair(-1, 0);
     groups.highestId = 0;
     groups.nameIfUnnamed(0, rootGroupName(chineseFamily(), uiLanguageCode));
 
-    const QString dbPath = appDirectory + QStringLiteral("/quorin.db");  // 17
+    const QString dbPath = appDirectory + QStringLiteral("/quorin.db"); // 17
     if (checkDeviceDatabase(dbPath, &dropped) == DatabaseCheck::Refused) {
         showInfoBox(databaseRefusalTitle(), databaseRefusalText());
         dropTranslator();
@@ -212,18 +211,18 @@ int runStartup(int& argc, char** argv, const StartupOptions& options)
     if (!dropped.isEmpty())
         showInfoBox(writeCheckTitle(), droppedValuesText(dropped));
 
-    const QString iniPath = appDirectory + QStringLiteral("/quorin.ini");  // 18
+    const QString iniPath = appDirectory + QStringLiteral("/quorin.ini"); // 18
     if (QFileInfo(iniPath).isFile() && !platform::canWriteFile(iniPath))
         showInfoBox(writeCheckTitle(), writeCheckText());
 
-    int exitCode = 0;                                                 // 19, 20
+    int exitCode = 0; // 19, 20
     if (options.mainWindowRunner)
         exitCode = options.mainWindowRunner();
     dropTranslator();
     return exitCode;
 }
 
-}  // namespace
+} // namespace
 
 int quorinMain(int& argc, char** argv, const StartupOptions& options)
 {

@@ -7,8 +7,8 @@
 
 struct StartupOptions
 {
-    QString appDirectory;  // empty: the executable's directory
-    QString systemLocale;  // empty: the system's locale name
+    QString appDirectory; // empty: the executable's directory
+    QString systemLocale; // empty: the system's locale name
     // Builds the main window, runs it and tears it down; returns the exit code. Without one,
     // start-up ends after the write check with exit code 0.
     std::function<int()> mainWindowRunner;

@@ -16,7 +16,7 @@ struct ActiveWait
     const std::function<bool()>* done;
 };
 std::vector<ActiveWait> g_waits;
-}  // namespace
+} // namespace
 
 int Timeouts::scaled(int nominalMs)
 {
@@ -25,9 +25,15 @@ int Timeouts::scaled(int nominalMs)
     return std::max(1, int(qint64(nominalMs) * g_scalePercent / 100));
 }
 
-void Timeouts::setScalePercent(int percent) { g_scalePercent = percent > 0 ? percent : 100; }
+void Timeouts::setScalePercent(int percent)
+{
+    g_scalePercent = percent > 0 ? percent : 100;
+}
 
-int Timeouts::scalePercent() { return g_scalePercent; }
+int Timeouts::scalePercent()
+{
+    return g_scalePercent;
+}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
@@ -54,7 +60,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     // A last short timer lands the timeout exactly instead of on the next tick.
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% late
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5% late
     if (timeoutMs > 0) {
         QObject::connect(&deadline, &QTimer::timeout, &loop, [&]() {
             result = done();
@@ -62,11 +68,11 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
         });
         deadline.start(timeoutMs);
     }
-    g_waits.push_back({&loop, &done});
+    g_waits.push_back({ &loop, &done });
     loop.exec();
     g_waits.erase(std::remove_if(g_waits.begin(), g_waits.end(),
-                                 [&](const ActiveWait& w) { return w.loop == &loop; }),
-                  g_waits.end());
+                      [&](const ActiveWait& w) { return w.loop == &loop; }),
+        g_waits.end());
     return result || done();
 }
 
@@ -90,4 +96,7 @@ void wakeWaits()
     }
 }
 
-int activeWaits() { return int(g_waits.size()); }
+int activeWaits()
+{
+    return int(g_waits.size());
+}

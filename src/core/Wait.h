@@ -8,7 +8,7 @@
 struct Timeouts
 {
     static int scaled(int nominalMs);
-    static void setScalePercent(int percent);  // 100 by default
+    static void setScalePercent(int percent); // 100 by default
     static int scalePercent();
 };
 

@@ -22,10 +22,10 @@ quint16 u16le(const QByteArray& d, int offset)
     return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(d.constData()) + offset);
 }
 
-}  // namespace
+} // namespace
 
 QByteArray buildUdpHeader(quint8 command, quint16 sessionId, quint16 sequence,
-                          const QByteArray& sessionTime, const QByteArray& uid)
+    const QByteArray& sessionTime, const QByteArray& uid)
 {
     QByteArray h(kHeaderSize, '\0');
     h[0] = char(command);
@@ -42,8 +42,8 @@ QByteArray frameDatagram(const QByteArray& header, const QByteArray& payload)
     QByteArray d = header + payload;
     QCryptographicHash md5(QCryptographicHash::Md5);
     md5.addData(d);
-    md5.addData(QByteArrayView(reinterpret_cast<const char*>(kDigestMarker.data()),
-                               qsizetype(kDigestMarker.size())));
+    md5.addData(QByteArrayView(
+        reinterpret_cast<const char*>(kDigestMarker.data()), qsizetype(kDigestMarker.size())));
     return d + md5.result();
 }
 
@@ -63,11 +63,20 @@ bool passesSessionFilter(const QByteArray& d, quint16 sessionId, const QByteArra
     return u16le(d, 1) == sessionId && d.mid(5, 14) == sessionTime;
 }
 
-quint8 datagramType(const QByteArray& d) { return d.isEmpty() ? 0 : quint8(d[0]); }
+quint8 datagramType(const QByteArray& d)
+{
+    return d.isEmpty() ? 0 : quint8(d[0]);
+}
 
-quint16 datagramSequence(const QByteArray& d) { return d.size() >= 5 ? u16le(d, 3) : 0; }
+quint16 datagramSequence(const QByteArray& d)
+{
+    return d.size() >= 5 ? u16le(d, 3) : 0;
+}
 
-QByteArray datagramUid(const QByteArray& d) { return d.mid(20, 16); }
+QByteArray datagramUid(const QByteArray& d)
+{
+    return d.mid(20, 16);
+}
 
 QByteArray datagramPayload(const QByteArray& d)
 {
@@ -97,8 +106,8 @@ QByteArray buildPasswordCheckRequest(const QByteArray& uid, const PasswordCandid
     return request;
 }
 
-bool applyPasswordCheckReply(DeviceEntry& e, const QByteArray& reply,
-                             const PasswordCandidates& candidates)
+bool applyPasswordCheckReply(
+    DeviceEntry& e, const QByteArray& reply, const PasswordCandidates& candidates)
 {
     const QByteArray p = datagramPayload(reply);
     const int needed = 1 + (candidates.fourth() ? 4 : 3);
@@ -129,9 +138,7 @@ bool applyPasswordCheckReply(DeviceEntry& e, const QByteArray& reply,
 }
 
 std::optional<DeviceEntry> parseSearchAnswer(UdpPath path, const QHostAddress& source,
-                                             const QByteArray& d,
-                                             const std::array<CertDigest, CertCount>& local,
-                                             qint64 now)
+    const QByteArray& d, const std::array<CertDigest, CertCount>& local, qint64 now)
 {
     if (d.size() < kMinDatagramSize)
         return std::nullopt;
@@ -174,12 +181,11 @@ std::optional<DeviceEntry> parseSearchAnswer(UdpPath path, const QHostAddress& s
     digest(203, e.cfgKey);
     if (e.cfgCa.present || e.cfgCert.present || e.cfgKey.present) {
         e.isNew = 0;
-        e.sameWithCurrent = e.cfgCa.md5 == local[CertCa].md5 &&
-                            e.cfgCert.md5 == local[CertSvrCert].md5 &&
-                            e.cfgKey.md5 == local[CertSvrKey].md5;
-        e.sameWithPrev = e.cfgCa.md5 == local[CertOldCa].md5 &&
-                         e.cfgCert.md5 == local[CertOldSvrCert].md5 &&
-                         e.cfgKey.md5 == local[CertOldSvrKey].md5;
+        e.sameWithCurrent = e.cfgCa.md5 == local[CertCa].md5
+            && e.cfgCert.md5 == local[CertSvrCert].md5 && e.cfgKey.md5 == local[CertSvrKey].md5;
+        e.sameWithPrev = e.cfgCa.md5 == local[CertOldCa].md5
+            && e.cfgCert.md5 == local[CertOldSvrCert].md5
+            && e.cfgKey.md5 == local[CertOldSvrKey].md5;
     } else {
         e.isNew = 1;
         e.sameWithCurrent = 0;
@@ -191,15 +197,16 @@ std::optional<DeviceEntry> parseSearchAnswer(UdpPath path, const QHostAddress& s
     if (d.size() > 236 && has(220, 10))
         e.dateText = QString::fromUtf8(fieldText(d, 220, 10));
     if (d.size() > 246 && has(230, 8)) {
-        e.deviceTime =
-            qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(d.constData()) + 230);
+        e.deviceTime
+            = qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(d.constData()) + 230);
         e.deviceTimeText = QDateTime::fromSecsSinceEpoch(e.deviceTime)
                                .toLocalTime()
                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         // Compared against now +- the tolerance: a device clock near the ends of the 64-bit
         // range must not overflow a difference.
-        e.timeOutOfSync =
-            (e.deviceTime < now - kClockTolerance || e.deviceTime > now + kClockTolerance) ? 1 : 0;
+        e.timeOutOfSync
+            = (e.deviceTime < now - kClockTolerance || e.deviceTime > now + kClockTolerance) ? 1
+                                                                                             : 0;
     }
     e.lastHeard = now;
     return e;

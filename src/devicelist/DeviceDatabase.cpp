@@ -74,13 +74,16 @@ bool finish(QSettings& db, QString* error)
         break;
     }
     logError("Saving %s failed: %s\r\n", db.fileName().toUtf8().constData(),
-             db.status() == QSettings::AccessError ? "access error" : "format error");
+        db.status() == QSettings::AccessError ? "access error" : "format error");
     return false;
 }
 
-}  // namespace
+} // namespace
 
-QString deviceDatabasePath() { return appDirectory + QStringLiteral("/quorin.db"); }
+QString deviceDatabasePath()
+{
+    return appDirectory + QStringLiteral("/quorin.db");
+}
 
 QByteArray decodeHexField(const QString& text, int width)
 {
@@ -97,8 +100,8 @@ QByteArray decodeHexField(const QString& text, int width)
     return out;
 }
 
-DeviceListReadReport readDeviceList(const QString& path, const QByteArray& rawMachineId,
-                                    std::map<QString, DeviceEntry>& devices)
+DeviceListReadReport readDeviceList(
+    const QString& path, const QByteArray& rawMachineId, std::map<QString, DeviceEntry>& devices)
 {
     DeviceListReadReport report;
     if (!QFileInfo(path).isFile())
@@ -134,14 +137,13 @@ DeviceListReadReport readDeviceList(const QString& path, const QByteArray& rawMa
 
         bool ok = true;
         e.password = tryReadProtectedPassword(buildCipherKey(uid.toUtf8(), rawMachineId),
-                                              db.value(QStringLiteral("password")).toString(),
-                                              &ok);
+            db.value(QStringLiteral("password")).toString(), &ok);
         if (!ok) {
             // Keep the device: only its password is lost, and a search finds it again.
             report.undecryptable << uid;
             logError("quorin.db: the password of device %s does not decrypt on this PC, read as "
                      "empty\r\n",
-                     uid.toUtf8().constData());
+                uid.toUtf8().constData());
         }
 
         e.ConfigPort = quint16(db.value(QStringLiteral("ConfigPort")).toInt());
@@ -164,9 +166,9 @@ DeviceListReadReport readDeviceList(const QString& path, const QByteArray& rawMa
 }
 
 bool writeDeviceList(const QString& path, const QByteArray& rawMachineId,
-                     const std::map<QString, DeviceEntry>& devices, QString* error)
+    const std::map<QString, DeviceEntry>& devices, QString* error)
 {
-    platform::OwnerOnlyFileCreation ownerOnly;  // the file holds protected passwords
+    platform::OwnerOnlyFileCreation ownerOnly; // the file holds protected passwords
     QSettings db(path, QSettings::IniFormat);
     db.setAtomicSyncRequired(true);
     // Elements of a longer earlier list would keep deleted devices' passwords in the file.
@@ -190,13 +192,13 @@ bool writeDeviceList(const QString& path, const QByteArray& rawMachineId,
         db.setValue(QStringLiteral("devName"), QString::fromUtf8(e.devName));
         db.setValue(QStringLiteral("devSubType"), QString::fromUtf8(e.devSubType));
         bool ok = true;
-        QString stored = tryProtectPassword(buildCipherKey(uid.toUtf8(), rawMachineId),
-                                            e.password, &ok);
+        QString stored
+            = tryProtectPassword(buildCipherKey(uid.toUtf8(), rawMachineId), e.password, &ok);
         if (!ok) {
             // Never in clear: the device then asks for its password again.
             logError("quorin.db: the password of device %s could not be protected, written "
                      "empty\r\n",
-                     uid.toUtf8().constData());
+                uid.toUtf8().constData());
             stored.clear();
         }
         db.setValue(QStringLiteral("password"), stored);
@@ -218,8 +220,8 @@ bool writeDeviceList(const QString& path, const QByteArray& rawMachineId,
     return finish(db, error);
 }
 
-bool writeGroupList(const QString& path, const GroupTable& groups, const QString& emptyName,
-                    QString* error)
+bool writeGroupList(
+    const QString& path, const GroupTable& groups, const QString& emptyName, QString* error)
 {
     platform::OwnerOnlyFileCreation ownerOnly;
     QSettings db(path, QSettings::IniFormat);
@@ -229,14 +231,14 @@ bool writeGroupList(const QString& path, const GroupTable& groups, const QString
     int n = 0;
     for (auto it = groups.children.cbegin(); it != groups.children.cend(); ++it) {
         if (it.key() == -1)
-            continue;  // the root's place and name are built in
+            continue; // the root's place and name are built in
         for (const int child : it.value()) {
             db.setArrayIndex(n++);
             db.setValue(QStringLiteral("parentid"), it.key());
             db.setValue(QStringLiteral("id"), child);
             const auto name = groups.names.constFind(child);
-            db.setValue(QStringLiteral("name"),
-                        name != groups.names.cend() ? name.value() : emptyName);
+            db.setValue(
+                QStringLiteral("name"), name != groups.names.cend() ? name.value() : emptyName);
         }
     }
     db.endArray();

@@ -35,7 +35,8 @@ QMimeData* makeMoveDevMimeData(const QString& text)
     return mime;
 }
 
-DragTableWidget::DragTableWidget(QWidget* parent) : QTableWidget(parent)
+DragTableWidget::DragTableWidget(QWidget* parent)
+    : QTableWidget(parent)
 {
     setDragDropMode(QAbstractItemView::InternalMove);
     setDragEnabled(true);
@@ -73,7 +74,7 @@ void DragTableWidget::mouseMoveEvent(QMouseEvent* event)
     if (!item)
         return;
     const QString text = item->text();
-    pressedIndex = QPersistentModelIndex();  // one drag per press
+    pressedIndex = QPersistentModelIndex(); // one drag per press
 
     auto* drag = new QDrag(this);
     drag->setMimeData(makeMoveDevMimeData(text));
@@ -87,4 +88,7 @@ void DragTableWidget::mouseMoveEvent(QMouseEvent* event)
     execDrag(drag);
 }
 
-Qt::DropAction DragTableWidget::execDrag(QDrag* drag) { return drag->exec(Qt::MoveAction); }
+Qt::DropAction DragTableWidget::execDrag(QDrag* drag)
+{
+    return drag->exec(Qt::MoveAction);
+}

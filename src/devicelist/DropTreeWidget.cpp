@@ -15,9 +15,10 @@ bool carriesDevice(const QDropEvent* event)
     return event->mimeData() && event->mimeData()->hasFormat(QLatin1String(kMoveDevMimeType));
 }
 
-}  // namespace
+} // namespace
 
-DropTreeWidget::DropTreeWidget(QWidget* parent) : QTreeWidget(parent)
+DropTreeWidget::DropTreeWidget(QWidget* parent)
+    : QTreeWidget(parent)
 {
     setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -56,10 +57,10 @@ void DropTreeWidget::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    const QString text =
-        decodeMoveDevData(event->mimeData()->data(QLatin1String(kMoveDevMimeType)));
-    logAlways("Drop %s into %s\r\n", text.toUtf8().constData(),
-              target->text(0).toUtf8().constData());
+    const QString text
+        = decodeMoveDevData(event->mimeData()->data(QLatin1String(kMoveDevMimeType)));
+    logAlways(
+        "Drop %s into %s\r\n", text.toUtf8().constData(), target->text(0).toUtf8().constData());
     emit DeviceDropIn(target);
     if (event->source() == this) {
         event->setDropAction(Qt::MoveAction);

@@ -21,7 +21,8 @@
 #include <QNetworkProxy>
 #include <QStatusBar>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
 {
     // 2: the form.
     ui = new Ui::MainWindow;
@@ -39,8 +40,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     ui->tableCategory->hideColumn(0);
 
     // 4
-    ui->splitter->setSizes({10000, 50000});
-    ui->splitterDevGroup->setSizes({10000, 200000});
+    ui->splitter->setSizes({ 10000, 50000 });
+    ui->splitterDevGroup->setSizes({ 10000, 200000 });
 
     // 5: before the connections, so choosing the stored interface does not rebind.
     ui->cbNet->addItems(localIPv4List);
@@ -89,18 +90,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connect(ui->actionXOAUTH2_token_utility, SIGNAL(triggered()), this, SLOT(toolXoauth2()));
     connect(ui->btnViewPwd, SIGNAL(pressed()), this, SLOT(viewPwdPressed()));
     connect(ui->btnViewPwd, SIGNAL(released()), this, SLOT(viewPwdReleased()));
-    connect(ui->tableDevice, SIGNAL(currentCellChanged(int,int,int,int)), this,
-            SLOT(devCellClicked(int,int,int,int)));
-    connect(ui->tableCategory, SIGNAL(cellClicked(int,int)), this, SLOT(categoryClick(int,int)));
-    connect(ui->treeDevGroup, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
-            SLOT(devTreeItemClicked(QTreeWidgetItem*,int)));
+    connect(ui->tableDevice, SIGNAL(currentCellChanged(int, int, int, int)), this,
+        SLOT(devCellClicked(int, int, int, int)));
+    connect(ui->tableCategory, SIGNAL(cellClicked(int, int)), this, SLOT(categoryClick(int, int)));
+    connect(ui->treeDevGroup, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+        SLOT(devTreeItemClicked(QTreeWidgetItem*, int)));
     connect(ui->btnAddGroup, SIGNAL(clicked()), this, SLOT(devGroupAdd()));
     connect(ui->btnEditGroup, SIGNAL(clicked()), this, SLOT(devGroupEdit()));
     connect(ui->btnDelGroup, SIGNAL(clicked()), this, SLOT(devGroupDel()));
     connect(ui->treeDevGroup, SIGNAL(DeviceDropIn(QTreeWidgetItem*)), this,
-            SLOT(devGroupChanged(QTreeWidgetItem*)));
+        SLOT(devGroupChanged(QTreeWidgetItem*)));
     connect(ui->tableDevice, SIGNAL(customContextMenuRequested(QPoint)), this,
-            SLOT(dev_customContextMenuRequested(QPoint)));
+        SLOT(dev_customContextMenuRequested(QPoint)));
 
     // 10
     deleteMenu = new QMenu(ui->btnRemove);
@@ -128,8 +129,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     loadCertDigests();
     for (int i = CertCa; i <= CertCliKey; ++i) {
         if (!appConfig().certDigests[i].present) {
-            showInfoAndStatus(tr("Certificates need be set before network configuration."),
-                              tr("Information"));
+            showInfoAndStatus(
+                tr("Certificates need be set before network configuration."), tr("Information"));
             break;
         }
     }
@@ -163,10 +164,10 @@ bool MainWindow::bindSockets()
     udpSocket6.setProxy(QNetworkProxy::NoProxy);
     if (!udpSocket6.bind(QHostAddress::AnyIPv6, port, QAbstractSocket::DontShareAddress)) {
         logError("IPv6 bind to port %u failed: %s\r\n", unsigned(port),
-                 udpSocket6.errorString().toUtf8().constData());
-        showInfoAndStatus(tr("Cannot bind to IPv6/UDP in port %1, may another instance exists.")
-                              .arg(port),
-                          tr("Error"));
+            udpSocket6.errorString().toUtf8().constData());
+        showInfoAndStatus(
+            tr("Cannot bind to IPv6/UDP in port %1, may another instance exists.").arg(port),
+            tr("Error"));
         close();
         return false;
     }
@@ -177,18 +178,18 @@ bool MainWindow::bindSockets()
 
     udpSocket4.setProxy(QNetworkProxy::NoProxy);
     const QString nic = QString::fromUtf8(appConfig().bindNIC);
-    const QHostAddress address = nic.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4)
-                                               : QHostAddress(nic);
-    if (!address.isNull() && address.protocol() == QAbstractSocket::IPv4Protocol &&
-        udpSocket4.bind(address, port, QAbstractSocket::DontShareAddress)) {
+    const QHostAddress address
+        = nic.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(nic);
+    if (!address.isNull() && address.protocol() == QAbstractSocket::IPv4Protocol
+        && udpSocket4.bind(address, port, QAbstractSocket::DontShareAddress)) {
         udpSocket4.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBuffer);
         return true;
     }
 
     logError("IPv4 bind to %s:%u failed: %s\r\n", nic.toUtf8().constData(), unsigned(port),
-             udpSocket4.errorString().toUtf8().constData());
-    const QMessageBox::StandardButton answer = prompts().message(
-        nullptr, QMessageBox::Information, tr("Confirm"),
+        udpSocket4.errorString().toUtf8().constData());
+    const QMessageBox::StandardButton answer = prompts().message(nullptr, QMessageBox::Information,
+        tr("Confirm"),
         tr("Bind UDP to %1:%2 fail, another instance may exists or IP changed.\r\nIf ip changed, "
            "select yes to change network interface.Otherwise select no to quit.")
             .arg(nic)
@@ -199,10 +200,10 @@ bool MainWindow::bindSockets()
         if (prompts().execDialog(dlg) == QDialog::Accepted) {
             QString error;
             const QString ini = appDirectory + QStringLiteral("/quorin.ini");
-            if (saveIniValues(ini, {{QStringLiteral("Default/BindNIC"), dlg->selectedNic}},
-                              &error))
-                showInfoAndStatus(tr("The new configuration takes effect after the re-run."),
-                                  tr("Information"));
+            if (saveIniValues(
+                    ini, { { QStringLiteral("Default/BindNIC"), dlg->selectedNic } }, &error))
+                showInfoAndStatus(
+                    tr("The new configuration takes effect after the re-run."), tr("Information"));
             else
                 showInfoAndStatus(
                     tr("Cannot save file %1, make sure you have write privilege int the "
@@ -231,8 +232,10 @@ void MainWindow::runPasswordStep()
         const QString db = appDirectory + QStringLiteral("/quorin.db");
         bool ok = false;
         const QString stored = tryProtectPassword(appCipherKey(), newPwd.toUtf8(), &ok);
-        if (!ok || !saveIniValues(db, {{QStringLiteral("Config/cpuid"), cfg.MachineId},
-                                       {QStringLiteral("Config/password"), stored}}))
+        if (!ok
+            || !saveIniValues(db,
+                { { QStringLiteral("Config/cpuid"), cfg.MachineId },
+                    { QStringLiteral("Config/password"), stored } }))
             showInfoAndStatus(
                 tr("Cannot save file %1, make sure you have write privilege int the directory.")
                     .arg(db),
@@ -271,16 +274,16 @@ void MainWindow::writeShutdownSettings()
         commPwd.clear();
     }
     saveIniValues(appDirectory + QStringLiteral("/quorin.ini"),
-                  {{QStringLiteral("Default/BindNIC"), QString::fromUtf8(cfg.bindNIC)},
-                   {QStringLiteral("Default/COMMUSER"), cfg.commUser},
-                   {QStringLiteral("Default/COMMPWD"), commPwd}});
+        { { QStringLiteral("Default/BindNIC"), QString::fromUtf8(cfg.bindNIC) },
+            { QStringLiteral("Default/COMMUSER"), cfg.commUser },
+            { QStringLiteral("Default/COMMPWD"), commPwd } });
     saveDeviceList();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel &&
-        (watched->inherits("QAbstractSpinBox") || watched->inherits("QComboBox")))
+    if (event->type() == QEvent::Wheel
+        && (watched->inherits("QAbstractSpinBox") || watched->inherits("QComboBox")))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -301,8 +304,8 @@ void MainWindow::cfgNetworkClick()
 
 void MainWindow::showAbout()
 {
-    showInfoAndStatus(tr("Talvoran device configure tool V") + QStringLiteral("3.3.3"),
-                      tr("Version"));
+    showInfoAndStatus(
+        tr("Talvoran device configure tool V") + QStringLiteral("3.3.3"), tr("Version"));
 }
 
 void MainWindow::showInfoAndStatus(const QString& text, const QString& title)
@@ -341,7 +344,10 @@ void MainWindow::retranslateMainWindow()
     loadItemTranslations();
 }
 
-void MainWindow::onLanguageChanged() { retranslateMainWindow(); }
+void MainWindow::onLanguageChanged()
+{
+    retranslateMainWindow();
+}
 
 int runMainWindow()
 {

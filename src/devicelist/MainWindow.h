@@ -30,22 +30,22 @@ class VEKOneConfig;
 struct ConfigClassType
 {
     qint32 id = 0;
-    QByteArray name;  // device encoding
+    QByteArray name; // device encoding
     QByteArray nameEn;
     quint16 itemCount = 0;
 };
 struct ConfigSubCategory
 {
     quint16 classTypeCount = 0;
-    quint16 selectorIndex = 0;  // main-page item whose value is the active class type's id
+    quint16 selectorIndex = 0; // main-page item whose value is the active class type's id
     QList<ConfigClassType> classTypes;
 };
 struct ConfigCategory
 {
     quint16 reserved = 0;
-    quint16 number = 0;  // the device's category number, which its sub-category requests name
+    quint16 number = 0; // the device's category number, which its sub-category requests name
     int id = 0;
-    QByteArray name;  // device encoding
+    QByteArray name; // device encoding
     QByteArray nameEn;
     quint16 mainItemCount = 0;
     quint16 subCategoryCount = 0;
@@ -105,9 +105,9 @@ public:
     bool comPortOpen = false;
     QTimer idleTimer;
     int idleCountdown = 0;
-    platform::SerialPort* comPort = nullptr;  // child of the window; open while comPortOpen
-    bool inSetupMode = false;  // the device answered 0x02 in the running command sequence
-    int comSequenceDepth = 0;  // running serial sequences: the idle lock defers page deletion
+    platform::SerialPort* comPort = nullptr; // child of the window; open while comPortOpen
+    bool inSetupMode = false; // the device answered 0x02 in the running command sequence
+    int comSequenceDepth = 0; // running serial sequences: the idle lock defers page deletion
     bool comLockPending = false;
     // The console host name of the login and shell prompts ("Default/COMMHOST").
     QString consoleHostName;
@@ -118,10 +118,10 @@ public:
     // Search state.
     bool searching = false;
     quint16 sessionId = 0;
-    QByteArray sessionTime;  // "yyyyMMddhhmmss" of the newest search; empty before the first
+    QByteArray sessionTime; // "yyyyMMddhhmmss" of the newest search; empty before the first
 
     // Serial pages.
-    QList<QPointer<QWidget>> comPages;  // the VEKOneConfig pages
+    QList<QPointer<QWidget>> comPages; // the VEKOneConfig pages
     int comCurrentCategory = -1;
     int comWriteOk = 0;
     int comWriteFailed = 0;
@@ -137,8 +137,8 @@ public:
     void udpSendV4(const QByteArray& header, const QByteArray& payload);
     void udpSendV6(const DeviceEntry& device, const QByteArray& header, const QByteArray& payload);
     void udpSendToDevice(const DeviceEntry& device, quint8 command, const QByteArray& payload);
-    bool udpCommand(DeviceEntry& device, quint8 command, const QByteArray& payload, int timeoutMs,
-                    int tries);
+    bool udpCommand(
+        DeviceEntry& device, quint8 command, const QByteArray& payload, int timeoutMs, int tries);
     void markDeviceHeard(const QByteArray& uid);
     void sendSearch();
     void parseSearchReply(bool ipv6Path, const QHostAddress& source, const QByteArray& datagram);

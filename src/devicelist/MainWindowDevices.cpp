@@ -42,8 +42,8 @@ QString macText(const QByteArray& mac)
 {
     QStringList parts;
     for (int i = 0; i < 6; ++i)
-        parts << QStringLiteral("%1").arg(i < mac.size() ? quint8(mac.at(i)) : 0, 2, 16,
-                                          QLatin1Char('0'));
+        parts << QStringLiteral("%1").arg(
+            i < mac.size() ? quint8(mac.at(i)) : 0, 2, 16, QLatin1Char('0'));
     return parts.join(QLatin1Char(':'));
 }
 
@@ -78,7 +78,9 @@ QTableWidgetItem* newCell(const QString& text)
 class SortingPause
 {
 public:
-    explicit SortingPause(QTableWidget* table) : m_table(table), m_was(table->isSortingEnabled())
+    explicit SortingPause(QTableWidget* table)
+        : m_table(table)
+        , m_was(table->isSortingEnabled())
     {
         m_table->setSortingEnabled(false);
     }
@@ -89,7 +91,7 @@ private:
     bool m_was;
 };
 
-}  // namespace
+} // namespace
 
 bool MainWindow::deviceStatusNote(DeviceEntry& e, QColor& colour)
 {
@@ -175,16 +177,9 @@ void MainWindow::showGroupDevices(int group)
         auto place = [&](const QString& key, DeviceEntry& e) {
             QColor colour;
             const bool coloured = deviceStatusNote(e, colour);
-            const QString texts[ColumnCount] = {e.ipv4,
-                                                e.ipv6,
-                                                deviceTypeText(e),
-                                                QString::fromUtf8(e.devName),
-                                                macText(e.mac),
-                                                QString::fromUtf8(e.devSerial),
-                                                QString::number(e.version),
-                                                key,
-                                                e.dateText,
-                                                e.deviceTimeText};
+            const QString texts[ColumnCount] = { e.ipv4, e.ipv6, deviceTypeText(e),
+                QString::fromUtf8(e.devName), macText(e.mac), QString::fromUtf8(e.devSerial),
+                QString::number(e.version), key, e.dateText, e.deviceTimeText };
             for (int c = 0; c < ColumnCount; ++c) {
                 QTableWidgetItem* item = newCell(texts[c]);
                 if (coloured)
@@ -206,7 +201,7 @@ void MainWindow::showGroupDevices(int group)
             t->horizontalHeader()->setResizeContentsPrecision(kColumnFitRows);
             t->resizeColumnsToContents();
         }
-    }  // sorting back on re-sorts by the header's indicator
+    } // sorting back on re-sorts by the header's indicator
 }
 
 void MainWindow::updateDeviceRow(const QString& key, DeviceEntry& entry)
@@ -335,15 +330,15 @@ void MainWindow::btnRemoveClick()
     // By UID, not by the remembered row: sorting moves rows under it.
     const QString uid = currentUid;
     if (findDeviceRow(uid) < 0)
-        return;  // the current device is not one of the rows shown
+        return; // the current device is not one of the rows shown
     const QString name = QString::fromUtf8(currentDevice->devName);
     if (prompts().message(nullptr, QMessageBox::Information, tr("Confirm"),
-                          tr("Delete device %1?").arg(name), QMessageBox::Yes | QMessageBox::Cancel,
-                          QMessageBox::NoButton)
+            tr("Delete device %1?").arg(name), QMessageBox::Yes | QMessageBox::Cancel,
+            QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
     if (refuseWhileBusy())
-        return;  // started while the question was open
+        return; // started while the question was open
     const auto it = devices.find(uid);
     if (it == devices.end())
         return;
@@ -369,8 +364,8 @@ void MainWindow::btnRemoveAllClick()
     if (refuseWhileBusy())
         return;
     if (prompts().message(nullptr, QMessageBox::Information, tr("Confirm"),
-                          tr("Delete all device in this group?"),
-                          QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton)
+            tr("Delete all device in this group?"), QMessageBox::Yes | QMessageBox::Cancel,
+            QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
     if (refuseWhileBusy())
@@ -391,7 +386,7 @@ void MainWindow::btnRemoveAllClick()
 void MainWindow::loadDeviceList()
 {
     if (udpBusy())
-        return;  // only the constructor loads, before any search
+        return; // only the constructor loads, before any search
     readDeviceList(deviceDatabasePath(), appConfig().rawMachineId, devices);
 }
 

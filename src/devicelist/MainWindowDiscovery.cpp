@@ -15,9 +15,12 @@
 
 namespace {
 
-qint64 systemClock() { return QDateTime::currentSecsSinceEpoch(); }
+qint64 systemClock()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
 
-}  // namespace
+} // namespace
 
 void udpSendV6Multicast(const QByteArray& header, const QByteArray& payload)
 {
@@ -58,28 +61,28 @@ void MainWindow::udpSendV4(const QByteArray& header, const QByteArray& payload)
     udpSocket4.writeDatagram(frameDatagram(header, payload), QHostAddress::Broadcast, kDevicePort);
 }
 
-void MainWindow::udpSendV6(const DeviceEntry& device, const QByteArray& header,
-                           const QByteArray& payload)
+void MainWindow::udpSendV6(
+    const DeviceEntry& device, const QByteArray& header, const QByteArray& payload)
 {
     const QHostAddress address(device.ipv6);
     if (address.isNull())
-        return;  // the command then ends by its timeout
+        return; // the command then ends by its timeout
     udpSocket6.writeDatagram(frameDatagram(header, payload), address, kDevicePort);
 }
 
-void MainWindow::udpSendToDevice(const DeviceEntry& device, quint8 command,
-                                 const QByteArray& payload)
+void MainWindow::udpSendToDevice(
+    const DeviceEntry& device, quint8 command, const QByteArray& payload)
 {
-    const QByteArray header =
-        buildUdpHeader(command, sessionId, quint16(device.sequence), sessionTime, device.UID);
+    const QByteArray header
+        = buildUdpHeader(command, sessionId, quint16(device.sequence), sessionTime, device.UID);
     if (device.ipFlag & DeviceEntry::HeardOnIPv6)
         udpSendV6(device, header, payload);
     else
         udpSendV4(header, payload);
 }
 
-bool MainWindow::udpCommand(DeviceEntry& device, quint8 command, const QByteArray& payload,
-                            int timeoutMs, int tries)
+bool MainWindow::udpCommand(
+    DeviceEntry& device, quint8 command, const QByteArray& payload, int timeoutMs, int tries)
 {
     // One pending slot: a second command would take over the first one's acknowledgement.
     if (commandRunning) {
@@ -90,8 +93,7 @@ bool MainWindow::udpCommand(DeviceEntry& device, quint8 command, const QByteArra
     // Every try sends and awaits this one sequence, even if a search answer resets the entry's
     // counter while the wait runs.
     const quint16 sequence = quint16(device.sequence);
-    const QByteArray header =
-        buildUdpHeader(command, sessionId, sequence, sessionTime, device.UID);
+    const QByteArray header = buildUdpHeader(command, sessionId, sequence, sessionTime, device.UID);
     const QByteArray uid = device.UID;
     bool acknowledged = false;
     for (int attempt = 0; attempt < qMax(1, tries) && !acknowledged; ++attempt) {
@@ -117,9 +119,15 @@ void MainWindow::markDeviceHeard(const QByteArray& uid)
         it->second.lastHeard = clock ? clock() : systemClock();
 }
 
-void MainWindow::udpDataArrive() { receiveDatagrams(udpSocket4, false); }
+void MainWindow::udpDataArrive()
+{
+    receiveDatagrams(udpSocket4, false);
+}
 
-void MainWindow::udp6DataArrive() { receiveDatagrams(udpSocket6, true); }
+void MainWindow::udp6DataArrive()
+{
+    receiveDatagrams(udpSocket6, true);
+}
 
 void MainWindow::receiveDatagrams(QUdpSocket& socket, bool ipv6Path)
 {
@@ -132,8 +140,8 @@ void MainWindow::receiveDatagrams(QUdpSocket& socket, bool ipv6Path)
         const QByteArray data = dg.data();
         if (logEnabled(3))
             logTrace("%s data from %s, bytes:%lld\r\n", tag,
-                     dg.senderAddress().toString().toUtf8().constData(),
-                     static_cast<long long>(data.size()));
+                dg.senderAddress().toString().toUtf8().constData(),
+                static_cast<long long>(data.size()));
         if (!passesSessionFilter(data, sessionId, sessionTime)) {
             logDetail("%s recv not the same sectionID or SessionTime.\r\n", tag);
             continue;
@@ -157,22 +165,22 @@ void MainWindow::receiveDatagrams(QUdpSocket& socket, bool ipv6Path)
 void MainWindow::sendSearch()
 {
     ++sessionId;
-    sessionTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
-    const QByteArray header =
-        buildUdpHeader(CmdSearch, sessionId, 0, sessionTime, QByteArray(16, '\xFF'));
+    sessionTime
+        = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
+    const QByteArray header
+        = buildUdpHeader(CmdSearch, sessionId, 0, sessionTime, QByteArray(16, '\xFF'));
     const QByteArray payload = buildSearchPayload(appConfig().svrPort, uiLanguageFlag);
     udpSendV6Multicast(header, payload);
     udpSendV4(header, payload);
 }
 
-void MainWindow::parseSearchReply(bool ipv6Path, const QHostAddress& source,
-                                  const QByteArray& datagram)
+void MainWindow::parseSearchReply(
+    bool ipv6Path, const QHostAddress& source, const QByteArray& datagram)
 {
     if (!passesSessionFilter(datagram, sessionId, sessionTime))
         return;
-    std::optional<DeviceEntry> fresh =
-        parseSearchAnswer(ipv6Path ? UdpPath::IPv6 : UdpPath::IPv4, source, datagram,
-                          appConfig().certDigests, clock ? clock() : systemClock());
+    std::optional<DeviceEntry> fresh = parseSearchAnswer(ipv6Path ? UdpPath::IPv6 : UdpPath::IPv4,
+        source, datagram, appConfig().certDigests, clock ? clock() : systemClock());
     if (!fresh)
         return;
     const QString key = fresh->uidText();
@@ -215,7 +223,7 @@ void MainWindow::searchClick()
             for (int i = 1; i < payload.size(); ++i)
                 results += QByteArray::number(int(qint8(payload[i])));
             logDetail("Device %s password check result:%s\r\n", entry.devName.constData(),
-                      results.constData());
+                results.constData());
         }
         applyPasswordCheckReply(entry, lastReply, candidates);
     }
@@ -229,14 +237,14 @@ void MainWindow::syncTimeClick()
     if (!currentDevice || commandRunning)
         return;
     QByteArray payload(8, '\0');
-    qToLittleEndian<qint64>(clock ? clock() : systemClock(),
-                            reinterpret_cast<uchar*>(payload.data()));
+    qToLittleEndian<qint64>(
+        clock ? clock() : systemClock(), reinterpret_cast<uchar*>(payload.data()));
     if (udpCommand(*currentDevice, CmdTimeSync, payload, 1000, 3))
-        showInfoAndStatus(tr("The local time has been synchronized to the device"),
-                          tr("Information"));
+        showInfoAndStatus(
+            tr("The local time has been synchronized to the device"), tr("Information"));
     else
-        showInfoAndStatus(tr("Synchronize time no return, search again or the device need upgrade."),
-                          tr("Fail"));
+        showInfoAndStatus(
+            tr("Synchronize time no return, search again or the device need upgrade."), tr("Fail"));
 }
 
 void MainWindow::udpDevBlink()
@@ -255,15 +263,14 @@ void MainWindow::ChangeBind(const QString& address)
 {
     appConfig().bindNIC = address.toUtf8();
     udpSocket4.close();
-    const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4)
-                                                : QHostAddress(address);
-    if (host.isNull() ||
-        !udpSocket4.bind(host, appConfig().svrPort, QAbstractSocket::DontShareAddress)) {
-        logAlways("Bind to %s:%u fail.\r\n", address.toUtf8().constData(),
-                  unsigned(appConfig().svrPort));
-        statusBar()->showMessage(
-            tr("Cannot listen on %1:%2; the next search tries again.")
-                .arg(address, QString::number(appConfig().svrPort)),
+    const QHostAddress host
+        = address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address);
+    if (host.isNull()
+        || !udpSocket4.bind(host, appConfig().svrPort, QAbstractSocket::DontShareAddress)) {
+        logAlways(
+            "Bind to %s:%u fail.\r\n", address.toUtf8().constData(), unsigned(appConfig().svrPort));
+        statusBar()->showMessage(tr("Cannot listen on %1:%2; the next search tries again.")
+                                     .arg(address, QString::number(appConfig().svrPort)),
             5000);
         return;
     }

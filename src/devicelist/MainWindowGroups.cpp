@@ -21,7 +21,7 @@ QString groupNameOr(const GroupTable& groups, int id)
     return it != groups.names.cend() ? it.value() : QStringLiteral("[Error]");
 }
 
-}  // namespace
+} // namespace
 
 int nextGroupId(const GroupTable& groups)
 {
@@ -45,7 +45,7 @@ void MainWindow::buildGroupTree()
     tree->setColumnCount(1);
 
     const GroupTable& groups = groupTable();
-    rootItem = new QTreeWidgetItem(tree, QStringList{groupNameOr(groups, 0)});
+    rootItem = new QTreeWidgetItem(tree, QStringList { groupNameOr(groups, 0) });
     groupItems.insert(0, rootItem);
     itemGroups.insert(rootItem, 0);
 
@@ -61,7 +61,7 @@ void MainWindow::buildGroupTree()
             // gets one item, at its first place in the walk, so the walk ends.
             if (groupItems.contains(child))
                 continue;
-            auto* item = new QTreeWidgetItem(parent, QStringList{groupNameOr(groups, child)});
+            auto* item = new QTreeWidgetItem(parent, QStringList { groupNameOr(groups, child) });
             groupItems.insert(child, item);
             itemGroups.insert(item, child);
             queue.enqueue(child);
@@ -102,7 +102,7 @@ void MainWindow::devGroupAdd()
         groups.highestId = qMax(groups.highestId, id);
         groups.addPair(parent, id);
         groups.nameIfUnnamed(id, name);
-        auto* item = new QTreeWidgetItem(current, QStringList{name});
+        auto* item = new QTreeWidgetItem(current, QStringList { name });
         if (!groupItems.contains(id))
             groupItems.insert(id, item);
         if (!itemGroups.contains(item))
@@ -141,8 +141,8 @@ void MainWindow::devGroupEdit()
 
 bool MainWindow::groupHoldsDevices(int id) const
 {
-    return std::any_of(devices.cbegin(), devices.cend(),
-                       [id](const auto& kv) { return kv.second.groupID == id; });
+    return std::any_of(
+        devices.cbegin(), devices.cend(), [id](const auto& kv) { return kv.second.groupID == id; });
 }
 
 void MainWindow::devGroupDel()
@@ -163,8 +163,8 @@ void MainWindow::devGroupDel()
     }
     const QString text = current->text(0);
     if (prompts().message(nullptr, QMessageBox::Information, tr("Please confirm"),
-                          tr("Delete group %1?").arg(text), QMessageBox::Yes | QMessageBox::Cancel,
-                          QMessageBox::NoButton)
+            tr("Delete group %1?").arg(text), QMessageBox::Yes | QMessageBox::Cancel,
+            QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
     const auto again = itemGroups.constFind(current);

@@ -19,11 +19,11 @@ namespace {
 
 void notInThisBuild(MainWindow* w)
 {
-    w->showInfoAndStatus(MainWindow::tr("This function is not part of this build."),
-                         MainWindow::tr("Information"));
+    w->showInfoAndStatus(
+        MainWindow::tr("This function is not part of this build."), MainWindow::tr("Information"));
 }
 
-}  // namespace
+} // namespace
 
 void MainWindow::toolAscii2Bin()
 {

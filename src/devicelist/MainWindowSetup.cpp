@@ -28,7 +28,7 @@ struct SetupFile
 // A certificate file bigger than this is not a certificate.
 constexpr qint64 kMaxSetupFileSize = 1024 * 1024;
 
-}  // namespace
+} // namespace
 
 bool MainWindow::uploadSetupFile(quint8 fileId, const QByteArray& content)
 {
@@ -55,8 +55,8 @@ void MainWindow::SetNewDevice()
     const AppConfig& cfg = appConfig();
     for (int i = CertCa; i <= CertCliKey; ++i) {
         if (!cfg.certDigests[i].present) {
-            showInfoAndStatus(tr("Certificates need be set before network configuration."),
-                              tr("Information"));
+            showInfoAndStatus(
+                tr("Certificates need be set before network configuration."), tr("Information"));
             return;
         }
     }
@@ -64,8 +64,7 @@ void MainWindow::SetNewDevice()
     FirstSetupSettings settings;
     switch (firstSetupKind(*currentDevice)) {
     case FirstSetupKind::NoIpSetup: {
-        const auto answer = prompts().message(
-            nullptr, QMessageBox::Information, tr("Confirm"),
+        const auto answer = prompts().message(nullptr, QMessageBox::Information, tr("Confirm"),
             tr("This type of device does not require an IP configuration, just download the "
                "configuration certificate. Click Yes to initialize the device, or No to cancel."),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
@@ -97,23 +96,23 @@ void MainWindow::SetNewDevice()
     }
 
     const SetupFile files[3] = {
-        {SetupFileCa, cfg.caPath, QT_TR_NOOP("Uploading configure CA..."),
-         "Send configure CA failed.\r\n",
-         QT_TR_NOOP("Upload configure CA to device failed, abort configure!")},
-        {SetupFileSvrCert, cfg.svrCertPath, QT_TR_NOOP("Uploading configure certificate..."),
-         "Send configure certificate failed.\r\n",
-         QT_TR_NOOP("Upload configure certificate to device failed, abort configure!")},
-        {SetupFileSvrKey, cfg.svrKeyPath, QT_TR_NOOP("Uploading configure key..."),
-         "Send configure key failed.\r\n",
-         QT_TR_NOOP("Upload configure key to device failed, abort configure!")},
+        { SetupFileCa, cfg.caPath, QT_TR_NOOP("Uploading configure CA..."),
+            "Send configure CA failed.\r\n",
+            QT_TR_NOOP("Upload configure CA to device failed, abort configure!") },
+        { SetupFileSvrCert, cfg.svrCertPath, QT_TR_NOOP("Uploading configure certificate..."),
+            "Send configure certificate failed.\r\n",
+            QT_TR_NOOP("Upload configure certificate to device failed, abort configure!") },
+        { SetupFileSvrKey, cfg.svrKeyPath, QT_TR_NOOP("Uploading configure key..."),
+            "Send configure key failed.\r\n",
+            QT_TR_NOOP("Upload configure key to device failed, abort configure!") },
     };
     // All three files are read before anything is sent: a device that got only some of them
     // would be neither new nor ours and could never be set up again.
     QByteArray contents[3];
     for (int i = 0; i < 3; ++i) {
         QFile f(QString::fromUtf8(files[i].path));
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxSetupFileSize ||
-            (contents[i] = f.readAll()).isEmpty()) {
+        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxSetupFileSize
+            || (contents[i] = f.readAll()).isEmpty()) {
             logDetail("%s", files[i].logText);
             showInfoAndStatus(tr(files[i].failText), tr("Information"));
             return;
@@ -138,8 +137,8 @@ void MainWindow::SetNewDevice()
     waitForm->resetProgress();
     waitForm->setMessage(tr("Updating network configure and start TLS configure..."));
     waitForm->show();
-    const bool done = currentDevice &&
-                      udpCommand(*currentDevice, CmdFirstSetup, settings.encode(), 2000, 3);
+    const bool done
+        = currentDevice && udpCommand(*currentDevice, CmdFirstSetup, settings.encode(), 2000, 3);
     if (!done)
         showInfoAndStatus(tr("First setup to device return fail!"), tr("Information"));
     waitForm->hide();

@@ -13,7 +13,10 @@ TEditGroup::TEditGroup(QWidget* parent)
     connect(ui->buttonBox, SIGNAL(accepted()), this, SLOT(btn_accepted()));
 }
 
-TEditGroup::~TEditGroup() { delete ui; }
+TEditGroup::~TEditGroup()
+{
+    delete ui;
+}
 
 void TEditGroup::showFields()
 {
@@ -33,4 +36,7 @@ void TEditGroup::btn_accepted()
     accept();
 }
 
-void TEditGroup::btn_rejected() { reject(); }
+void TEditGroup::btn_rejected()
+{
+    reject();
+}

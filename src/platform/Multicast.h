@@ -8,8 +8,8 @@ namespace platform {
 
 struct Ipv6Interface
 {
-    QString name;          // what the host calls it (eth0)
-    QString friendlyName;  // for diagnostics
+    QString name; // what the host calls it (eth0)
+    QString friendlyName; // for diagnostics
     int index = 0;
     bool up = false;
     bool multicast = false;
@@ -23,4 +23,4 @@ bool listIpv6Interfaces(QList<Ipv6Interface>& out, int* errorCode);
 int setIpv6MulticastInterface(qintptr socket, int interfaceIndex);
 int setIpv6MulticastHops(qintptr socket, int hops);
 
-}  // namespace platform
+} // namespace platform

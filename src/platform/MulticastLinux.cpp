@@ -22,8 +22,8 @@ bool listIpv6Interfaces(QList<Ipv6Interface>& out, int* errorCode)
         i.name = ni.name();
         i.friendlyName = ni.humanReadableName();
         i.index = ni.index();
-        i.up = ni.flags().testFlag(QNetworkInterface::IsUp) &&
-               ni.flags().testFlag(QNetworkInterface::IsRunning);
+        i.up = ni.flags().testFlag(QNetworkInterface::IsUp)
+            && ni.flags().testFlag(QNetworkInterface::IsRunning);
         i.multicast = ni.flags().testFlag(QNetworkInterface::CanMulticast);
         out.append(i);
     }
@@ -47,4 +47,4 @@ int setIpv6MulticastHops(qintptr socket, int hops)
     return 0;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -43,8 +43,8 @@ void openDiagnosticConsole();
 // One serial port as the host lists it.
 struct SerialPortEntry
 {
-    QString portName;      // the name to open (/dev/ttyUSB0)
-    QString friendlyName;  // what the host calls the device
+    QString portName; // the name to open (/dev/ttyUSB0)
+    QString friendlyName; // what the host calls the device
 };
 // Lists the present serial ports; false when the listing was refused or stopped early.
 bool listSerialPorts(QList<SerialPortEntry>& out);
@@ -57,7 +57,7 @@ bool listIPv4Addresses(QStringList& out, int* errorCode);
 
 // Whether the current user may write the file (real access check, not the mode bits alone).
 bool canWriteFile(const QString& path);
-void setWriteAccessCheck(std::function<bool(const QString&)> check);  // empty: the real one
+void setWriteAccessCheck(std::function<bool(const QString&)> check); // empty: the real one
 
 // While alive, new files are created readable and writable by their owner only.
 class OwnerOnlyFileCreation
@@ -72,4 +72,4 @@ private:
     unsigned m_previous;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -22,9 +22,9 @@ namespace {
 QString g_localeOverride;
 QString g_serialClassDir;
 std::function<bool(const QString&)> g_writeCheck;
-}  // namespace
+} // namespace
 
-void setLibrarySearchDirectory() {}
+void setLibrarySearchDirectory() { }
 
 QString executablePath()
 {
@@ -62,7 +62,7 @@ CpuIdRegisters cpuIdLeaf0()
     // identifier keeps its 32-hex-digit form and still tells PCs apart.
     char host[HOST_NAME_MAX + 1] = {};
     ::gethostname(host, sizeof host - 1);
-    quint32 regs[4] = {0, 0, 0, 0};
+    quint32 regs[4] = { 0, 0, 0, 0 };
     for (int i = 0; host[i] && i < 16; ++i)
         regs[i / 4] = (regs[i / 4] << 8) | quint8(host[i]);
     r.eax = regs[0];
@@ -73,7 +73,10 @@ CpuIdRegisters cpuIdLeaf0()
     return r;
 }
 
-double screenScaleFactor() { return 1.0; }
+double screenScaleFactor()
+{
+    return 1.0;
+}
 
 QString systemLocaleName()
 {
@@ -82,7 +85,10 @@ QString systemLocaleName()
     return QLocale::system().name();
 }
 
-void setSystemLocaleOverride(const QString& name) { g_localeOverride = name; }
+void setSystemLocaleOverride(const QString& name)
+{
+    g_localeOverride = name;
+}
 
 bool isChinesePrcLocale(const QString& localeName)
 {
@@ -92,7 +98,7 @@ bool isChinesePrcLocale(const QString& localeName)
         && localeName.startsWith(QLatin1String("zh"));
 }
 
-void openDiagnosticConsole() {}
+void openDiagnosticConsole() { }
 
 static QString readTrimmed(const QString& path)
 {
@@ -107,13 +113,13 @@ bool listSerialPortsFrom(const QString& ttyClassDir, QList<SerialPortEntry>& out
     QDir dir(ttyClassDir);
     if (!dir.exists())
         return false;
-    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
-                                            QDir::Name);
+    const QStringList names
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QString& name : names) {
         const QString entry = dir.filePath(name);
         const QFileInfo device(entry + QLatin1String("/device"));
         if (!device.exists())
-            continue;  // virtual terminals and ptys have no device link
+            continue; // virtual terminals and ptys have no device link
         const QString driver
             = QFileInfo(QFileInfo(entry + QLatin1String("/device/driver")).canonicalFilePath())
                   .fileName();
@@ -129,12 +135,15 @@ bool listSerialPortsFrom(const QString& ttyClassDir, QList<SerialPortEntry>& out
             friendly = readTrimmed(entry + QLatin1String("/device/../product"));
         if (friendly.isEmpty())
             friendly = driver.isEmpty() ? name : driver;
-        out.append({QLatin1String("/dev/") + name, friendly});
+        out.append({ QLatin1String("/dev/") + name, friendly });
     }
     return true;
 }
 
-void setSerialClassDirOverride(const QString& dir) { g_serialClassDir = dir; }
+void setSerialClassDirOverride(const QString& dir)
+{
+    g_serialClassDir = dir;
+}
 
 bool listSerialPorts(QList<SerialPortEntry>& out)
 {
@@ -184,9 +193,11 @@ void setWriteAccessCheck(std::function<bool(const QString&)> check)
 
 OwnerOnlyFileCreation::OwnerOnlyFileCreation()
     : m_previous(::umask(077))
+{ }
+
+OwnerOnlyFileCreation::~OwnerOnlyFileCreation()
 {
+    ::umask(mode_t(m_previous));
 }
 
-OwnerOnlyFileCreation::~OwnerOnlyFileCreation() { ::umask(mode_t(m_previous)); }
-
-}  // namespace platform
+} // namespace platform

@@ -430,8 +430,8 @@ void MainWindow::comReadDeviceModel()
         if (anyMac) {
             QStringList parts;
             for (int i = 0; i < 6; ++i)
-                parts << QStringLiteral("%1").arg(unsigned(quint8(setup.mac.at(i))), 2, 16,
-                    QLatin1Char('0'));
+                parts << QStringLiteral("%1").arg(
+                    unsigned(quint8(setup.mac.at(i))), 2, 16, QLatin1Char('0'));
             line += QStringLiteral("\r\nMAC:") + parts.join(QLatin1Char('-'));
         }
         ui->lbComDevType->setText(line);

@@ -13,11 +13,10 @@ PromptRecorder::~PromptRecorder()
 }
 
 QMessageBox::StandardButton PromptRecorder::message(QWidget*, QMessageBox::Icon icon,
-                                                    const QString& title, const QString& text,
-                                                    QMessageBox::StandardButtons buttons,
-                                                    QMessageBox::StandardButton defaultButton)
+    const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton)
 {
-    prompts.append({QStringLiteral("message"), icon, title, text, buttons});
+    prompts.append({ QStringLiteral("message"), icon, title, text, buttons });
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -30,34 +29,34 @@ QMessageBox::StandardButton PromptRecorder::message(QWidget*, QMessageBox::Icon 
 
 void PromptRecorder::infoBox(const QString& title, const QString& text)
 {
-    prompts.append({QStringLiteral("info"), QMessageBox::Information, title, text,
-                    QMessageBox::Yes});
+    prompts.append(
+        { QStringLiteral("info"), QMessageBox::Information, title, text, QMessageBox::Yes });
 }
 
-QString PromptRecorder::openFileName(QWidget*, const QString& caption, const QString&,
-                                     const QString&)
+QString PromptRecorder::openFileName(
+    QWidget*, const QString& caption, const QString&, const QString&)
 {
-    prompts.append({QStringLiteral("open"), QMessageBox::NoIcon, caption, QString(), {}});
+    prompts.append({ QStringLiteral("open"), QMessageBox::NoIcon, caption, QString(), {} });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString PromptRecorder::saveFileName(QWidget*, const QString& caption, const QString&,
-                                     const QString&)
+QString PromptRecorder::saveFileName(
+    QWidget*, const QString& caption, const QString&, const QString&)
 {
-    prompts.append({QStringLiteral("save"), QMessageBox::NoIcon, caption, QString(), {}});
+    prompts.append({ QStringLiteral("save"), QMessageBox::NoIcon, caption, QString(), {} });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 QString PromptRecorder::existingDirectory(QWidget*, const QString& caption, const QString&)
 {
-    prompts.append({QStringLiteral("dir"), QMessageBox::NoIcon, caption, QString(), {}});
+    prompts.append({ QStringLiteral("dir"), QMessageBox::NoIcon, caption, QString(), {} });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 int PromptRecorder::execDialog(QDialog* dialog)
 {
-    prompts.append({QStringLiteral("dialog"), QMessageBox::NoIcon, dialog->windowTitle(),
-                    QString(), {}});
+    prompts.append(
+        { QStringLiteral("dialog"), QMessageBox::NoIcon, dialog->windowTitle(), QString(), {} });
     return dialogHandler ? dialogHandler(dialog) : int(QDialog::Rejected);
 }
 

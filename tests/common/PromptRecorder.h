@@ -12,32 +12,29 @@ class PromptRecorder : public PromptService
 public:
     struct Prompt
     {
-        QString kind;  // "message", "info", "open", "save", "dir", "dialog"
+        QString kind; // "message", "info", "open", "save", "dir", "dialog"
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
         QMessageBox::StandardButtons buttons;
     };
 
-    PromptRecorder();   // installs itself
-    ~PromptRecorder() override;  // restores the production service
+    PromptRecorder(); // installs itself
+    ~PromptRecorder() override; // restores the production service
 
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon,
-                                        const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override;
+        const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override;
     void infoBox(const QString& title, const QString& text) override;
-    QString openFileName(QWidget*, const QString& caption, const QString&,
-                         const QString&) override;
-    QString saveFileName(QWidget*, const QString& caption, const QString&,
-                         const QString&) override;
+    QString openFileName(QWidget*, const QString& caption, const QString&, const QString&) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override;
     QString existingDirectory(QWidget*, const QString& caption, const QString&) override;
     int execDialog(QDialog* dialog) override;
 
     QList<Prompt> prompts;
     // Answers used in order; when they run out, the default button (or the first one) is taken.
     QList<QMessageBox::StandardButton> buttonAnswers;
-    QStringList fileAnswers;  // empty string: cancelled
+    QStringList fileAnswers; // empty string: cancelled
     // Handles a dialog instead of running it; returns its result code. Without one: Rejected.
     std::function<int(QDialog*)> dialogHandler;
 

@@ -21,7 +21,7 @@ void writeText(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-}  // namespace
+} // namespace
 
 class TestHostEnvironment : public QObject
 {
@@ -65,9 +65,9 @@ private slots:
             names << p.portName;
             descriptions << p.description;
         }
-        QCOMPARE(names, QStringList({"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1"}));
+        QCOMPARE(names, QStringList({ "/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1" }));
         QCOMPARE(descriptions,
-                 QStringList({"serial", "CP2102 USB to UART Bridge ", "FT232R USB UART"}));
+            QStringList({ "serial", "CP2102 USB to UART Bridge ", "FT232R USB UART" }));
 
         // No ports at all: empty list, complete listing.
         QTemporaryDir empty;
@@ -84,9 +84,12 @@ private slots:
     {
         QTest::addColumn<QString>("friendly");
         QTest::addColumn<QString>("description");
-        QTest::newRow("note") << "USB Serial Port (COM3)" << "USB Serial Port ";
-        QTest::newRow("no note") << "Prolific adapter" << "Prolific adapter";
-        QTest::newRow("note first") << "(COM1)" << "";
+        QTest::newRow("note") << "USB Serial Port (COM3)"
+                              << "USB Serial Port ";
+        QTest::newRow("no note") << "Prolific adapter"
+                                 << "Prolific adapter";
+        QTest::newRow("note first") << "(COM1)"
+                                    << "";
     }
     void descriptionRule()
     {
@@ -97,7 +100,7 @@ private slots:
 
     void ipv4ListHoldsLoopbackLast()
     {
-        localIPv4List = {QStringLiteral("stale")};
+        localIPv4List = { QStringLiteral("stale") };
         listLocalIPv4();
         QVERIFY(!localIPv4List.contains("stale"));
         QVERIFY(localIPv4List.contains("127.0.0.1"));
@@ -112,8 +115,8 @@ private slots:
         QVERIFY(rec.prompts.isEmpty());
         QVERIFY(qApp->styleSheet().contains("QPushButton"));
         loadStyleSheet("/nonexistent/x.qss");
-        QCOMPARE(rec.titles(), QStringList{"tip"});
-        QCOMPARE(rec.texts(), QStringList{"cannot find style file /nonexistent/x.qss"});
+        QCOMPARE(rec.titles(), QStringList { "tip" });
+        QCOMPARE(rec.texts(), QStringList { "cannot find style file /nonexistent/x.qss" });
         qApp->setStyleSheet(QString());
     }
 

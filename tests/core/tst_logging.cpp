@@ -28,7 +28,8 @@ private slots:
         QTest::newRow("release build: no file, no function")
             << int(QtWarningMsg) << false << "" << QByteArray("Warning:  (:0, )\n");
         QTest::newRow("UTF-8 text") << int(QtDebugMsg) << false << "Grüße"
-                                    << QByteArray("Debug: Gr\xc3\xbc\xc3\x9f" "e (:0, )\n");
+                                    << QByteArray("Debug: Gr\xc3\xbc\xc3\x9f"
+                                                  "e (:0, )\n");
     }
     void lineForms()
     {
@@ -36,8 +37,8 @@ private slots:
         QFETCH(bool, withContext);
         QFETCH(QString, text);
         QFETCH(QByteArray, line);
-        const QMessageLogContext ctx = withContext ? QMessageLogContext("a.cpp", 12, "void f()", "c")
-                                                   : QMessageLogContext();
+        const QMessageLogContext ctx
+            = withContext ? QMessageLogContext("a.cpp", 12, "void f()", "c") : QMessageLogContext();
         QCOMPARE(formatMessageLine(QtMsgType(type), ctx, text), line);
     }
 

@@ -17,10 +17,10 @@ QByteArray hexOf(const CipherKey& k, int from, int count)
 QByteArray opensslEnc(const CipherKey& k, const QByteArray& input, bool decrypt, bool* ok)
 {
     QProcess p;
-    QStringList args{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"),
-                     decrypt ? QStringLiteral("-d") : QStringLiteral("-e"), QStringLiteral("-K"),
-                     QString::fromLatin1(hexOf(k, 0, 32)), QStringLiteral("-iv"),
-                     QString::fromLatin1(hexOf(k, 32, 16))};
+    QStringList args { QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"),
+        decrypt ? QStringLiteral("-d") : QStringLiteral("-e"), QStringLiteral("-K"),
+        QString::fromLatin1(hexOf(k, 0, 32)), QStringLiteral("-iv"),
+        QString::fromLatin1(hexOf(k, 32, 16)) };
     p.start(QStringLiteral("openssl"), args);
     p.waitForStarted();
     p.write(input);
@@ -32,7 +32,7 @@ QByteArray opensslEnc(const CipherKey& k, const QByteArray& input, bool decrypt,
 
 const QByteArray kRawId = QByteArray::fromHex("0000000D756E65476C65746E49656E69");
 
-}  // namespace
+} // namespace
 
 class TestPasswordProtection : public QObject
 {
@@ -88,13 +88,15 @@ private slots:
         QTest::addColumn<QByteArray>("phrase");
         QTest::addColumn<QByteArray>("plain");
         QTest::addColumn<int>("base64Length");
-        QTest::newRow("15 bytes") << QByteArray("qorvatiblem") << QByteArray("fifteen-bytes!!") << 24;
-        QTest::newRow("16 bytes") << QByteArray("qorvatiblem") << QByteArray("sixteen-bytes!!!") << 44;
+        QTest::newRow("15 bytes") << QByteArray("qorvatiblem") << QByteArray("fifteen-bytes!!")
+                                  << 24;
+        QTest::newRow("16 bytes") << QByteArray("qorvatiblem") << QByteArray("sixteen-bytes!!!")
+                                  << 44;
         QTest::newRow("40-char phrase, UTF-8")
             << QByteArray("0123456789abcdefghijklmnopqrstuvwxyzABCD")
             << QStringLiteral("Pässwört✓").toUtf8() << 24;
-        QTest::newRow("device uid phrase") << QByteArray("00112233445566778899aabbccddeeff")
-                                           << QByteArray("admin") << 24;
+        QTest::newRow("device uid phrase")
+            << QByteArray("00112233445566778899aabbccddeeff") << QByteArray("admin") << 24;
     }
     void againstOpenssl()
     {
@@ -127,15 +129,15 @@ private slots:
         QByteArray otherId = kRawId;
         otherId[3] = char(otherId[3] ^ 0x5A);
         const CipherKey other = buildCipherKey("qorvatiblem", otherId);
-        const QByteArray plain = "first-block-16b!second block....";  // 32 bytes
+        const QByteArray plain = "first-block-16b!second block...."; // 32 bytes
         const QByteArray cipher = aesEncrypt(mine, plain);
         // The reference decryption without padding check shows what the other PC gets.
         QProcess p;
         p.start(QStringLiteral("openssl"),
-                {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"),
-                 QStringLiteral("-nopad"), QStringLiteral("-K"),
-                 QString::fromLatin1(hexOf(other, 0, 32)), QStringLiteral("-iv"),
-                 QString::fromLatin1(hexOf(other, 32, 16))});
+            { QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"),
+                QStringLiteral("-nopad"), QStringLiteral("-K"),
+                QString::fromLatin1(hexOf(other, 0, 32)), QStringLiteral("-iv"),
+                QString::fromLatin1(hexOf(other, 32, 16)) });
         p.waitForStarted();
         p.write(cipher);
         p.closeWriteChannel();
@@ -151,12 +153,13 @@ private slots:
         // ...but a short value has its padding in the garbled block.
         const QByteArray shortCipher = aesEncrypt(mine, "pw");
         CipherKey flipped = mine;
-        flipped.bytes[32 + 15] ^= 0x01;  // last byte of the block is the pad length
+        flipped.bytes[32 + 15] ^= 0x01; // last byte of the block is the pad length
         QVERIFY_THROWS_EXCEPTION(CryptoError, aesDecrypt(flipped, shortCipher));
         try {
             aesDecrypt(flipped, shortCipher);
         } catch (const CryptoError& e) {
-            QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Failed to finalize decryption"));
+            QCOMPARE(
+                QString::fromLatin1(e.what()), QStringLiteral("Failed to finalize decryption"));
         }
         bool ok = true;
         const QByteArray read = tryReadProtectedPassword(flipped, protectPassword(mine, "pw"), &ok);
@@ -172,7 +175,8 @@ private slots:
             aesDecrypt(k, cipher.left(15));
             QFAIL("no error");
         } catch (const CryptoError& e) {
-            QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Failed to finalize decryption"));
+            QCOMPARE(
+                QString::fromLatin1(e.what()), QStringLiteral("Failed to finalize decryption"));
         }
     }
 
@@ -186,7 +190,7 @@ private slots:
         // Characters outside the Base64 alphabet are skipped.
         const QString good = protectPassword(k, "secret");
         QCOMPARE(tryReadProtectedPassword(k, good.left(4) + "\n*" + good.mid(4), &ok),
-                 QByteArray("secret"));
+            QByteArray("secret"));
         QVERIFY(ok);
     }
 };

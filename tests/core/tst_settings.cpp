@@ -24,7 +24,7 @@ void writeFile(const QString& path, const QByteArray& text)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
-}  // namespace
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -65,12 +65,11 @@ private slots:
         QCOMPARE(cfg.useProxy, quint8(0));
         QCOMPARE(cfg.connectTimeout, 2);
         QCOMPARE(cfg.updateSite, fileExists ? QByteArray(kDefaultUpdateSite) : QByteArray());
-        const char* defaults[5] = {"/cfgcert/vekcfg1ca.pem", "/cfgcert/vekcfg1svr.pem",
-                                   "/cfgcert/vekcfg1svr.key", "/cfgcert/vekcfg1client.pem",
-                                   "/cfgcert/vekcfg1client.key"};
+        const char* defaults[5] = { "/cfgcert/vekcfg1ca.pem", "/cfgcert/vekcfg1svr.pem",
+            "/cfgcert/vekcfg1svr.key", "/cfgcert/vekcfg1client.pem", "/cfgcert/vekcfg1client.key" };
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(cfg.certPath(i),
-                     fileExists ? QByteArray("/app/dir") + defaults[i] : QByteArray());
+            QCOMPARE(
+                cfg.certPath(i), fileExists ? QByteArray("/app/dir") + defaults[i] : QByteArray());
             QCOMPARE(cfg.certPath(5 + i), QByteArray());
         }
         QVERIFY(cfg.password.isEmpty());
@@ -82,10 +81,10 @@ private slots:
         QVERIFY(cfg.commPwd.isEmpty());
         QCOMPARE(d.devnetmask, fileExists ? QStringLiteral("255.255.255.0") : QString());
         QCOMPARE(d.devprefixv6, fileExists ? 64 : 0);
-        QVERIFY(d.devgateway.isEmpty() && d.devdns.isEmpty() && d.devgatewayv6.isEmpty() &&
-                d.devdnsv6.isEmpty());
+        QVERIFY(d.devgateway.isEmpty() && d.devdns.isEmpty() && d.devgatewayv6.isEmpty()
+            && d.devdnsv6.isEmpty());
         QCOMPARE(cfg.factoryPasswords,
-                 QStringList({QStringLiteral("quendrax"), QStringLiteral("pelnarix")}));
+            QStringList({ QStringLiteral("quendrax"), QStringLiteral("pelnarix") }));
         QCOMPARE(cfg.passPhrase, QStringLiteral("qorvatiblem"));
         QVERIFY(r.droppedValues.isEmpty());
     }
@@ -212,7 +211,7 @@ private slots:
         QVERIFY(t.elapsed() < 5000);
         QCOMPARE(int(cfg.svrPort), port);
         QCOMPARE(cfg.connectTimeout, timeout);
-        QCOMPARE(cfg.DeviceTypeNames.size(), types);  // missing groups: one entry of code 0
+        QCOMPARE(cfg.DeviceTypeNames.size(), types); // missing groups: one entry of code 0
     }
 
     void passwordsFromAnotherPc()
@@ -229,7 +228,7 @@ private slots:
         const SettingsReadResult r = read(cfg, d);
         QVERIFY(cfg.password.isEmpty());
         QVERIFY(cfg.prevPassword.isEmpty());
-        QCOMPARE(r.droppedValues, QStringList{QStringLiteral("Config/Password")});
+        QCOMPARE(r.droppedValues, QStringList { QStringLiteral("Config/Password") });
         // A serial password written in clear is taken as it stands.
         QCOMPARE(cfg.commPwd, QStringLiteral("plainpass"));
 
@@ -242,7 +241,7 @@ private slots:
         const SettingsReadResult r2 = read(cfg2, d);
         QVERIFY(cfg2.commPwd.isEmpty());
         QCOMPARE(r2.droppedValues,
-                 QStringList({QStringLiteral("Config/Password"), QStringLiteral("Default/COMMPWD")}));
+            QStringList({ QStringLiteral("Config/Password"), QStringLiteral("Default/COMMPWD") }));
     }
 
     void passPhraseSetting()
@@ -259,21 +258,22 @@ private slots:
         read(cfg, d);
         QCOMPARE(cfg.password, QByteArray("p2"));
         QCOMPARE(cfg.factoryPasswords,
-                 QStringList({QStringLiteral("quendrax"), QStringLiteral("newfactory")}));
+            QStringList({ QStringLiteral("quendrax"), QStringLiteral("newfactory") }));
     }
 
     void saveIsOwnerOnlyAndReportsFailure()
     {
-        QVERIFY(saveIniValues(ini(), {{QStringLiteral("Config/Password"), QStringLiteral("x")}}));
-        QCOMPARE(QFile::permissions(ini()) & (QFile::ReadGroup | QFile::ReadOther |
-                                              QFile::WriteGroup | QFile::WriteOther),
-                 QFile::Permissions());
+        QVERIFY(
+            saveIniValues(ini(), { { QStringLiteral("Config/Password"), QStringLiteral("x") } }));
+        QCOMPARE(QFile::permissions(ini())
+                & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
         // A directory in place of the file fails even for root.
         const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
         QVERIFY(QDir().mkpath(blocked));
         QString error;
-        QVERIFY(!saveIniValues(blocked, {{QStringLiteral("Default/BindNIC"), QStringLiteral("x")}},
-                               &error));
+        QVERIFY(!saveIniValues(
+            blocked, { { QStringLiteral("Default/BindNIC"), QStringLiteral("x") } }, &error));
         QVERIFY(!error.isEmpty());
     }
 };

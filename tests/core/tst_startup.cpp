@@ -23,7 +23,7 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-}  // namespace
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -39,7 +39,7 @@ private:
     {
         int argc = 1;
         char arg0[] = "quorin";
-        char* argv[] = {arg0, nullptr};
+        char* argv[] = { arg0, nullptr };
         StartupOptions o;
         o.appDirectory = dir->path();
         o.systemLocale = locale;
@@ -79,7 +79,8 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("en") << "en_US" << "Warn"
+        QTest::newRow("en") << "en_US"
+                            << "Warn"
                             << "quorin.db is not for this PC, please delete it and re-run!";
         QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("提示")
                                << QStringLiteral("quorin.db文件不是本机的，请删除再重新运行！");
@@ -92,7 +93,7 @@ private slots:
         const QString lower = machineId().toLower();
         if (lower == machineId())
             QSKIP("this processor's identifier has no letters");
-        writeDb({{"Config/cpuid", lower}, {"Config/password", "abc"}});
+        writeDb({ { "Config/cpuid", lower }, { "Config/password", "abc" } });
         {
             QSettings s(ini(), QSettings::IniFormat);
             s.setValue("Config/debugLevel", 0);
@@ -102,8 +103,8 @@ private slots:
         bool called = false;
         QCOMPARE(run(locale, &called), 0);
         QVERIFY(!called);
-        QCOMPARE(recorder->titles(), QStringList{title});
-        QCOMPARE(recorder->texts(), QStringList{text});
+        QCOMPARE(recorder->titles(), QStringList { title });
+        QCOMPARE(recorder->texts(), QStringList { text });
         QCOMPARE(fileHash(db()), dbBefore);
         QCOMPARE(fileHash(ini()), iniBefore);
     }
@@ -111,7 +112,7 @@ private slots:
     void passwordPaths_data()
     {
         QTest::addColumn<bool>("withCpuid");
-        QTest::addColumn<int>("password");  // 0 absent, 1 empty, 2 "s3cret"
+        QTest::addColumn<int>("password"); // 0 absent, 1 empty, 2 "s3cret"
         QTest::addColumn<bool>("noAppPassword");
         QTest::addColumn<QByteArray>("appPassword");
         QTest::newRow("no db") << false << -1 << true << QByteArray();
@@ -133,8 +134,7 @@ private slots:
         if (password == 1)
             values.append(qMakePair(QStringLiteral("Config/password"), QVariant(QString())));
         if (password == 2)
-            values.append(qMakePair(
-                QStringLiteral("Config/password"),
+            values.append(qMakePair(QStringLiteral("Config/password"),
                 QVariant(protectPassword(buildCipherKey("qorvatiblem", id.raw), "s3cret"))));
         if (password >= 0)
             values.append(qMakePair(QStringLiteral("Other/x"), QVariant(1)));
@@ -152,7 +152,8 @@ private slots:
     {
         const MachineIdValue id = computeMachineId();
         const CipherKey other = buildCipherKey("qorvatiblem", QByteArray(16, '\x11'));
-        writeDb({{"Config/cpuid", id.text}, {"Config/password", protectPassword(other, "x")}});
+        writeDb(
+            { { "Config/cpuid", id.text }, { "Config/password", protectPassword(other, "x") } });
         {
             QSettings s(ini(), QSettings::IniFormat);
             s.setValue("Config/Password", protectPassword(other, "device"));
@@ -172,9 +173,12 @@ private slots:
         QSettings s(db(), QSettings::IniFormat);
         s.setValue("Config/cpuid", id.text);
         s.beginWriteArray("GroupList");
-        const struct { int parent, id; const char* name; } rows[] = {
-            {0, 3, "three"}, {0, 0, "renamed root"}, {0, 1, "one"}, {3, 3, "self"},
-            {3, 8, "eight"}, {-5, -2, "negative"}};
+        const struct
+        {
+            int parent, id;
+            const char* name;
+        } rows[] = { { 0, 3, "three" }, { 0, 0, "renamed root" }, { 0, 1, "one" }, { 3, 3, "self" },
+            { 3, 8, "eight" }, { -5, -2, "negative" } };
         int i = 0;
         for (const auto& r : rows) {
             s.setArrayIndex(i++);
@@ -182,15 +186,15 @@ private slots:
             s.setValue("id", r.id);
             s.setValue("name", r.name);
         }
-        s.setArrayIndex(i++);  // an element without keys reads as (0, 0)
+        s.setArrayIndex(i++); // an element without keys reads as (0, 0)
         s.setValue("other", 1);
         s.endArray();
         s.sync();
         QCOMPARE(run(QStringLiteral("de_DE")), 7);
         const GroupTable& g = groupTable();
-        QCOMPARE(g.children.value(-1), QList<int>{0});
-        QCOMPARE(g.children.value(0), QList<int>({3, 1}));
-        QCOMPARE(g.children.value(3), QList<int>{8});
+        QCOMPARE(g.children.value(-1), QList<int> { 0 });
+        QCOMPARE(g.children.value(0), QList<int>({ 3, 1 }));
+        QCOMPARE(g.children.value(3), QList<int> { 8 });
         QCOMPARE(g.children.size(), 3);
         QCOMPARE(g.highestId, 8);
         QCOMPARE(g.names.value(0), QStringLiteral("Geräte gefunden"));
@@ -215,7 +219,7 @@ private slots:
         t.start();
         QCOMPARE(run(), 7);
         QVERIFY(t.elapsed() < 10000);
-        QCOMPARE(groupTable().children.value(0), QList<int>({2, 9}));
+        QCOMPARE(groupTable().children.value(0), QList<int>({ 2, 9 }));
         {
             QSettings s(db(), QSettings::IniFormat);
             s.setValue("GroupList/size", 1);
@@ -223,19 +227,22 @@ private slots:
         resetProcessState();
         groupTable().clear();
         QCOMPARE(run(), 7);
-        QCOMPARE(groupTable().children.value(0), QList<int>{2});  // elements past "size" ignored
+        QCOMPARE(groupTable().children.value(0), QList<int> { 2 }); // elements past "size" ignored
     }
 
     void rootName_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("name");
-        QTest::newRow("pt_BR") << "pt_BR" << "Dispositivos encontrados";
-        QTest::newRow("zh_TW") << "zh_TW" << "Devices found";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Dispositivos encontrados";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "Devices found";
         QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("查找到的设备");
         QTest::newRow("ro_RO") << "ro_RO" << QStringLiteral("Dispozitive găsite");
         QTest::newRow("ko_KR") << "ko_KR" << QStringLiteral("장치를 찾았습니다.");
-        QTest::newRow("C") << "C" << "Devices found";
+        QTest::newRow("C") << "C"
+                           << "Devices found";
     }
     void rootName()
     {

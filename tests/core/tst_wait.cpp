@@ -30,7 +30,12 @@ private slots:
         QElapsedTimer t;
         t.start();
         int checks = 0;
-        QVERIFY(!waitUntil([&] { ++checks; return false; }, 400));
+        QVERIFY(!waitUntil(
+            [&] {
+                ++checks;
+                return false;
+            },
+            400));
         const qint64 elapsed = t.elapsed();
         QVERIFY2(elapsed >= 390 && elapsed < 2000, qPrintable(QString::number(elapsed)));
         // A 50 ms tick gives a handful of checks, not thousands.

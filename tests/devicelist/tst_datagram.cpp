@@ -32,19 +32,19 @@ QByteArray answer(int length, quint16 session = 7, const QByteArray& time = kTim
         for (int i = 0; i < bytes.size() && at + i < d.size(); ++i)
             d[at + i] = bytes[i];
     };
-    put(36, QByteArray::fromHex("3412"));                // devType 0x1234
-    put(38, QByteArray::fromHex("0200"));                // features: UTF-8 texts
+    put(36, QByteArray::fromHex("3412")); // devType 0x1234
+    put(38, QByteArray::fromHex("0200")); // features: UTF-8 texts
     put(40, QByteArray::fromHex("a0b0c0d0e0f0"));
     put(46, "SN-0001");
     put(86, "Pump house");
     put(126, "RTU");
-    put(166, QByteArray::fromHex("03"));                 // version
-    put(167, QByteArray::fromHex("e815"));               // ConfigPort 5608
+    put(166, QByteArray::fromHex("03")); // version
+    put(167, QByteArray::fromHex("e815")); // ConfigPort 5608
     put(169, QByteArray::fromHex("01") + QByteArray(16, '\xA1'));
     put(186, QByteArray::fromHex("01") + QByteArray(16, '\xB2'));
     put(203, QByteArray::fromHex("01") + QByteArray(16, '\xC3'));
     put(220, "2026-12-01");
-    put(230, QByteArray::fromHex("00e1f50500000000"));  // 100000000 s
+    put(230, QByteArray::fromHex("00e1f50500000000")); // 100000000 s
     return withDigest(d);
 }
 
@@ -57,7 +57,7 @@ std::array<CertDigest, CertCount> localDigests()
     return l;
 }
 
-}  // namespace
+} // namespace
 
 class TestDatagram : public QObject
 {
@@ -70,22 +70,19 @@ private slots:
         const QByteArray timeHex = kTime.toHex();
         QTest::newRow("search, 55 bytes")
             << frameDatagram(buildUdpHeader(0xFF, 0x0102, 0, kTime, QByteArray(16, '\xFF')),
-                             buildSearchPayload(6104, 0xFFFF))
-            << QByteArray::fromHex("ff02010000" + timeHex + "00" + QByteArray(32, 'f') +
-                                   "17d8ff");
+                   buildSearchPayload(6104, 0xFFFF))
+            << QByteArray::fromHex("ff02010000" + timeHex + "00" + QByteArray(32, 'f') + "17d8ff");
         QTest::newRow("search, Chinese family")
             << frameDatagram(buildUdpHeader(0xFF, 1, 0, kTime, QByteArray(16, '\xFF')),
-                             buildSearchPayload(57000, 0))
-            << QByteArray::fromHex("ff01000000" + timeHex + "00" + QByteArray(32, 'f') +
-                                   "dea800");
+                   buildSearchPayload(57000, 0))
+            << QByteArray::fromHex("ff01000000" + timeHex + "00" + QByteArray(32, 'f') + "dea800");
         QTest::newRow("blink, 54 bytes")
             << frameDatagram(buildUdpHeader(4, 9, 0x0105, kTime, kUid), QByteArray("\x00\x01", 2))
             << QByteArray::fromHex("0409000501" + timeHex + "00" + kUid.toHex() + "0001");
-        QTest::newRow("time sync, 60 bytes")
-            << frameDatagram(buildUdpHeader(3, 9, 2, kTime, kUid),
-                             QByteArray::fromHex("80d5ab6700000000"))
-            << QByteArray::fromHex("0309000200" + timeHex + "00" + kUid.toHex() +
-                                   "80d5ab6700000000");
+        QTest::newRow("time sync, 60 bytes") << frameDatagram(
+            buildUdpHeader(3, 9, 2, kTime, kUid), QByteArray::fromHex("80d5ab6700000000"))
+                                             << QByteArray::fromHex("0309000200" + timeHex + "00"
+                                                    + kUid.toHex() + "80d5ab6700000000");
         QTest::newRow("before the first search the time is zero")
             << frameDatagram(buildUdpHeader(3, 0, 0, QByteArray(), kUid), QByteArray())
             << QByteArray::fromHex("0300000000" + QByteArray(30, '0') + kUid.toHex());
@@ -135,7 +132,7 @@ private slots:
         QFETCH(QByteArray, previous);
         QFETCH(int, size);
         AppConfig cfg;
-        cfg.password = QByteArray("0123456789012345678901234567890123456789XYZ");  // 43 bytes
+        cfg.password = QByteArray("0123456789012345678901234567890123456789XYZ"); // 43 bytes
         cfg.prevPassword = previous;
         const PasswordCandidates c = passwordCandidates(cfg);
         const QByteArray req = buildPasswordCheckRequest(kUid, c);
@@ -147,7 +144,7 @@ private slots:
         QCOMPARE(req.mid(16, 16), md5(kUid + "pelnarix" + QByteArray(32, '\0')));
         // At most 39 bytes of the password, then a zero.
         QCOMPARE(req.mid(32, 16),
-                 md5(kUid + "012345678901234567890123456789012345678" + QByteArray(1, '\0')));
+            md5(kUid + "012345678901234567890123456789012345678" + QByteArray(1, '\0')));
         if (size == 64)
             QCOMPARE(req.mid(48, 16), md5(kUid + "older" + QByteArray(35, '\0')));
     }
@@ -160,16 +157,26 @@ private slots:
         QTest::addColumn<int>("factory");
         QTest::addColumn<int>("prev");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("old factory") << false << QByteArray::fromHex("01010000") << QByteArray("quendrax") << 1 << 5 << true;
-        QTest::newRow("new factory") << false << QByteArray::fromHex("01000100") << QByteArray("pelnarix") << 1 << 5 << true;
-        QTest::newRow("both factory") << false << QByteArray::fromHex("01010100") << QByteArray("pelnarix") << 1 << 5 << true;
-        QTest::newRow("current") << false << QByteArray::fromHex("01000001") << QByteArray("cur") << 0 << 0 << true;
-        QTest::newRow("previous") << true << QByteArray::fromHex("0100000001") << QByteArray("old") << 0 << 1 << true;
-        QTest::newRow("current and previous") << true << QByteArray::fromHex("0100000101") << QByteArray("old") << 0 << 1 << true;
-        QTest::newRow("byte 4 ignored with three sent") << false << QByteArray::fromHex("0100000001") << QByteArray() << 0 << 5 << true;
-        QTest::newRow("none matches") << false << QByteArray::fromHex("01000000") << QByteArray() << 0 << 5 << true;
-        QTest::newRow("not compared") << false << QByteArray::fromHex("02010000") << QByteArray() << 9 << 5 << false;
-        QTest::newRow("short answer") << false << QByteArray::fromHex("01") << QByteArray() << 0 << 5 << true;
+        QTest::newRow("old factory")
+            << false << QByteArray::fromHex("01010000") << QByteArray("quendrax") << 1 << 5 << true;
+        QTest::newRow("new factory")
+            << false << QByteArray::fromHex("01000100") << QByteArray("pelnarix") << 1 << 5 << true;
+        QTest::newRow("both factory")
+            << false << QByteArray::fromHex("01010100") << QByteArray("pelnarix") << 1 << 5 << true;
+        QTest::newRow("current") << false << QByteArray::fromHex("01000001") << QByteArray("cur")
+                                 << 0 << 0 << true;
+        QTest::newRow("previous") << true << QByteArray::fromHex("0100000001") << QByteArray("old")
+                                  << 0 << 1 << true;
+        QTest::newRow("current and previous")
+            << true << QByteArray::fromHex("0100000101") << QByteArray("old") << 0 << 1 << true;
+        QTest::newRow("byte 4 ignored with three sent")
+            << false << QByteArray::fromHex("0100000001") << QByteArray() << 0 << 5 << true;
+        QTest::newRow("none matches")
+            << false << QByteArray::fromHex("01000000") << QByteArray() << 0 << 5 << true;
+        QTest::newRow("not compared")
+            << false << QByteArray::fromHex("02010000") << QByteArray() << 9 << 5 << false;
+        QTest::newRow("short answer")
+            << false << QByteArray::fromHex("01") << QByteArray() << 0 << 5 << true;
         QTest::newRow("empty answer") << false << QByteArray() << QByteArray() << 9 << 5 << false;
     }
     void passwordCheckReply()
@@ -187,8 +194,7 @@ private slots:
         DeviceEntry e;
         e.isFactoryPwd = 9;
         e.isPrevPwd = 5;
-        const QByteArray reply =
-            frameDatagram(buildUdpHeader(1, 7, 0, kTime, kUid), payload);
+        const QByteArray reply = frameDatagram(buildUdpHeader(1, 7, 0, kTime, kUid), payload);
         QCOMPARE(applyPasswordCheckReply(e, reply, c), valid);
         QCOMPARE(e.password, password);
         QCOMPARE(int(e.isFactoryPwd), factory);
@@ -208,9 +214,11 @@ private slots:
         QTest::newRow("184") << 184 << 3 << 0 << true << "" << qint64(0);
         QTest::newRow("185") << 185 << 3 << 5608 << true << "" << qint64(0);
         QTest::newRow("236") << 236 << 3 << 5608 << false << "" << qint64(0);
-        QTest::newRow("237: date would be digest bytes") << 237 << 3 << 5608 << false << "" << qint64(0);
+        QTest::newRow("237: date would be digest bytes")
+            << 237 << 3 << 5608 << false << "" << qint64(0);
         QTest::newRow("246") << 246 << 3 << 5608 << false << "2026-12-01" << qint64(0);
-        QTest::newRow("247: clock would be digest bytes") << 247 << 3 << 5608 << false << "2026-12-01" << qint64(0);
+        QTest::newRow("247: clock would be digest bytes")
+            << 247 << 3 << 5608 << false << "2026-12-01" << qint64(0);
         QTest::newRow("254") << 254 << 3 << 5608 << false << "2026-12-01" << qint64(100000000);
     }
     void answerLengths()
@@ -223,8 +231,8 @@ private slots:
         QFETCH(qint64, time);
         const QByteArray d = answer(length);
         QCOMPARE(d.size(), length);
-        const auto e = parseSearchAnswer(UdpPath::IPv4, QHostAddress("198.18.0.5"), d,
-                                         localDigests(), 100000000);
+        const auto e = parseSearchAnswer(
+            UdpPath::IPv4, QHostAddress("198.18.0.5"), d, localDigests(), 100000000);
         QVERIFY(e);
         QCOMPARE(int(e->version), version);
         QCOMPARE(int(e->ConfigPort), port);
@@ -246,15 +254,15 @@ private slots:
 
     void shortAnswers()
     {
-        for (int n : {0, 1, 36, 51})
-            QVERIFY(!parseSearchAnswer(UdpPath::IPv4, QHostAddress(), answer(254).left(n),
-                                       localDigests(), 0));
+        for (int n : { 0, 1, 36, 51 })
+            QVERIFY(!parseSearchAnswer(
+                UdpPath::IPv4, QHostAddress(), answer(254).left(n), localDigests(), 0));
         // Ends inside the fixed part: only whole fields before the digest are taken.
-        const auto e = parseSearchAnswer(UdpPath::IPv6, QHostAddress("fe80::1%lo"),
-                                         answer(100), localDigests(), 0);
+        const auto e = parseSearchAnswer(
+            UdpPath::IPv6, QHostAddress("fe80::1%lo"), answer(100), localDigests(), 0);
         QVERIFY(e);
         QCOMPARE(e->devSerial, QByteArray("SN-0001"));
-        QCOMPARE(e->devName, QByteArray());  // 86..126 lies past 100 - 16
+        QCOMPARE(e->devName, QByteArray()); // 86..126 lies past 100 - 16
         QCOMPARE(int(e->ipFlag), 2);
         QCOMPARE(e->ipv6, QStringLiteral("fe80::1%lo"));
     }
@@ -272,8 +280,8 @@ private slots:
     {
         QFETCH(qint64, now);
         QFETCH(int, outOfSync);
-        const auto e = parseSearchAnswer(UdpPath::IPv4, QHostAddress("198.18.0.5"), answer(254),
-                                         localDigests(), now);
+        const auto e = parseSearchAnswer(
+            UdpPath::IPv4, QHostAddress("198.18.0.5"), answer(254), localDigests(), now);
         QCOMPARE(int(e->timeOutOfSync), outOfSync);
     }
 
@@ -315,21 +323,21 @@ private slots:
         QByteArray onlyCa = answer(254).left(238);
         onlyCa[186] = 0;
         onlyCa[203] = 0;
-        const auto e2 = parseSearchAnswer(UdpPath::IPv4, QHostAddress("198.18.0.5"),
-                                          withDigest(onlyCa), local, 0);
+        const auto e2 = parseSearchAnswer(
+            UdpPath::IPv4, QHostAddress("198.18.0.5"), withDigest(onlyCa), local, 0);
         QCOMPARE(int(e2->isNew), 0);
     }
 
     void gbkSubType()
     {
         QByteArray d = answer(254).left(238);
-        d[38] = 0;  // features: no UTF-8
-        const QByteArray gbk = QByteArray::fromHex("d6d0cec4");  // "中文"
+        d[38] = 0; // features: no UTF-8
+        const QByteArray gbk = QByteArray::fromHex("d6d0cec4"); // "中文"
         d.replace(126, 40, gbk + QByteArray(36, '\0'));
         // A 40-byte name without a zero takes the whole field.
         d.replace(86, 40, QByteArray(40, 'N'));
-        const auto e = parseSearchAnswer(UdpPath::IPv4, QHostAddress("198.18.0.5"), withDigest(d),
-                                         localDigests(), 0);
+        const auto e = parseSearchAnswer(
+            UdpPath::IPv4, QHostAddress("198.18.0.5"), withDigest(d), localDigests(), 0);
         QCOMPARE(QString::fromUtf8(e->devSubType), QStringLiteral("中文"));
         QCOMPARE(e->devName, QByteArray(40, 'N'));
     }
@@ -347,15 +355,15 @@ private slots:
         stored.hint = "note";
         stored.sequence = 12;
         stored.devName = "old name";
-        const auto fresh = parseSearchAnswer(UdpPath::IPv4, QHostAddress("198.18.0.5"),
-                                             answer(254), localDigests(), 77);
+        const auto fresh = parseSearchAnswer(
+            UdpPath::IPv4, QHostAddress("198.18.0.5"), answer(254), localDigests(), 77);
         mergeSearchAnswer(stored, *fresh);
         QCOMPARE(stored.groupID, 4);
         QCOMPARE(stored.password, QByteArray("known"));
         QCOMPARE(int(stored.ipFlag), 3);
         QCOMPARE(stored.ipv6, QStringLiteral("fe80::5%veth0"));
         QCOMPARE(stored.ipv4, QStringLiteral("198.18.0.5"));
-        QVERIFY(stored.ipv6Address.isNull());  // the path not heard this time
+        QVERIFY(stored.ipv6Address.isNull()); // the path not heard this time
         QCOMPARE(int(stored.isFactoryPwd), 1);
         QCOMPARE(int(stored.isPrevPwd), 1);
         QCOMPARE(stored.hint, QStringLiteral("note"));

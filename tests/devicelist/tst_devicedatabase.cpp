@@ -129,12 +129,12 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    rlimit m_saved{};
+    rlimit m_saved {};
     void (*m_oldHandler)(int) = nullptr;
     bool m_ok = false;
 };
 
-}  // namespace
+} // namespace
 
 class TestDeviceDatabase : public QObject
 {
@@ -161,15 +161,14 @@ private slots:
 
         // The stored forms, as the file shows them.
         const QString text = fileText(db());
-        for (const char* line :
-             {"1\\UID=0123456789abcdef0123456789abcdef", "1\\groupID=7", "1\\version=3",
-              "1\\mac=01020a0b0cff", "1\\devType=513", "1\\features=3", "1\\ipFlag=3",
-              "1\\ConfigPort=6104", "1\\CfgCAExist=1", "1\\CfgCertExist=0", "1\\CfgKeyExist=1",
-              "1\\CADigest=000102030405060708090a0b0c0d0e0f",
-              "1\\CertDigest=f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff",
-              "1\\KeyDigest=00000000000000000000000000000001", "1\\isNew=false",
-              "1\\isFactoryPwd=true", "1\\isPrevPwd=false", "1\\sameWithCurrent=true",
-              "1\\sameWithPrev=false", "size=1"})
+        for (const char* line : { "1\\UID=0123456789abcdef0123456789abcdef", "1\\groupID=7",
+                 "1\\version=3", "1\\mac=01020a0b0cff", "1\\devType=513", "1\\features=3",
+                 "1\\ipFlag=3", "1\\ConfigPort=6104", "1\\CfgCAExist=1", "1\\CfgCertExist=0",
+                 "1\\CfgKeyExist=1", "1\\CADigest=000102030405060708090a0b0c0d0e0f",
+                 "1\\CertDigest=f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff",
+                 "1\\KeyDigest=00000000000000000000000000000001", "1\\isNew=false",
+                 "1\\isFactoryPwd=true", "1\\isPrevPwd=false", "1\\sameWithCurrent=true",
+                 "1\\sameWithPrev=false", "size=1" })
             QVERIFY2(text.contains(QLatin1String(line)), line);
         QVERIFY(!text.contains(QStringLiteral("s3cret")));
 
@@ -177,9 +176,9 @@ private slots:
         raw.beginGroup(QStringLiteral("DeviceList/1"));
         QCOMPARE(raw.childKeys().size(), 26);
         QCOMPARE(raw.value("devName").toString(), QStringLiteral("Pump=1; [hall] \"A\""));
-        QCOMPARE(readProtectedPassword(buildCipherKey(kUidA.toUtf8(), kRawId),
-                                       raw.value("password").toString()),
-                 QStringLiteral("s3cret-ä").toUtf8());
+        QCOMPARE(readProtectedPassword(
+                     buildCipherKey(kUidA.toUtf8(), kRawId), raw.value("password").toString()),
+            QStringLiteral("s3cret-ä").toUtf8());
         raw.endGroup();
 
         std::map<QString, DeviceEntry> back;
@@ -231,7 +230,7 @@ private slots:
     void onlyConfigurableVersionsAreKept()
     {
         std::map<QString, DeviceEntry> devices;
-        for (int v : {0, 1, 2, 5}) {
+        for (int v : { 0, 1, 2, 5 }) {
             DeviceEntry e;
             e.version = quint8(v);
             e.UID[15] = char(v);
@@ -262,29 +261,30 @@ private slots:
     {
         // A password protected under another UID does not decrypt under this one.
         const QString foreign = protectPassword(buildCipherKey("another uid", kRawId), "pw");
-        writeText(db(), QByteArray("[DeviceList]\n"
-                                   "1\\UID=00000000000000000000000000000001\n"
-                                   "1\\version=2\n"
-                                   "1\\devName=first\n"
-                                   "1\\mac=AABBCCDDEEFF0011\n"
-                                   "2\\UID=00000000000000000000000000000001\n"
-                                   "2\\devName=second\n"
-                                   "3\\UID=ABCDEF00000000000000000000000002\n"
-                                   "3\\version=2\n"
-                                   "3\\mac=0a0b\n"
-                                   "3\\CADigest=12zz34\n"
-                                   "3\\password=")
-                          + foreign.toLatin1()
-                          + "\n"
-                            "4\\UID=00000000000000000000000000000004\n"
-                            "4\\version=300\n"
-                            "4\\features=65538\n"
-                            "4\\ipv4=not-an-address\n"
-                            "4\\CfgCAExist=1\n"
-                            "4\\isNew=true\n"
-                            "4\\devType=70000\n"
-                            "size=4\n"
-                            "5\\UID=00000000000000000000000000000005\n");
+        writeText(db(),
+            QByteArray("[DeviceList]\n"
+                       "1\\UID=00000000000000000000000000000001\n"
+                       "1\\version=2\n"
+                       "1\\devName=first\n"
+                       "1\\mac=AABBCCDDEEFF0011\n"
+                       "2\\UID=00000000000000000000000000000001\n"
+                       "2\\devName=second\n"
+                       "3\\UID=ABCDEF00000000000000000000000002\n"
+                       "3\\version=2\n"
+                       "3\\mac=0a0b\n"
+                       "3\\CADigest=12zz34\n"
+                       "3\\password=")
+                + foreign.toLatin1()
+                + "\n"
+                  "4\\UID=00000000000000000000000000000004\n"
+                  "4\\version=300\n"
+                  "4\\features=65538\n"
+                  "4\\ipv4=not-an-address\n"
+                  "4\\CfgCAExist=1\n"
+                  "4\\isNew=true\n"
+                  "4\\devType=70000\n"
+                  "size=4\n"
+                  "5\\UID=00000000000000000000000000000005\n");
         std::map<QString, DeviceEntry> devices;
         const DeviceListReadReport report = readDeviceList(db(), kRawId, devices);
         QCOMPARE(report.duplicates, 1);
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(upper.cfgCa.md5, QByteArray::fromHex("12000000000000000000000000000000"));
         // The entry survives a password that does not decrypt; only the password is lost.
         QVERIFY(upper.password.isEmpty());
-        QCOMPARE(report.undecryptable, QStringList{"ABCDEF00000000000000000000000002"});
+        QCOMPARE(report.undecryptable, QStringList { "ABCDEF00000000000000000000000002" });
 
         const DeviceEntry& fourth = devices.at("00000000000000000000000000000004");
         QCOMPARE(fourth.version, quint8(300 & 0xFF));
@@ -329,15 +329,16 @@ private slots:
 
     void damagedSizeDoesNotSpin()
     {
-        writeText(db(), "[DeviceList]\n1\\UID=00000000000000000000000000000001\n"
-                        "size=2000000000\n[GroupList]\n1\\id=1\n1\\name=g\nsize=2000000000\n");
+        writeText(db(),
+            "[DeviceList]\n1\\UID=00000000000000000000000000000001\n"
+            "size=2000000000\n[GroupList]\n1\\id=1\n1\\name=g\nsize=2000000000\n");
         QElapsedTimer timer;
         timer.start();
         std::map<QString, DeviceEntry> devices;
         QCOMPARE(readDeviceList(db(), kRawId, devices).elements, 1);
         GroupTable groups;
         readGroupList(db(), groups);
-        QCOMPARE(groups.children.value(0), QList<int>{1});
+        QCOMPARE(groups.children.value(0), QList<int> { 1 });
         QVERIFY(timer.elapsed() < 5000);
     }
 
@@ -376,7 +377,7 @@ private slots:
         groups.addPair(0, 1);
         groups.names.insert(1, "g");
         QVERIFY(writeGroupList(db(), groups, "(empty)"));
-        QVERIFY(writeDeviceList(db(), kRawId, {{kUidA, fullEntry()}}));
+        QVERIFY(writeDeviceList(db(), kRawId, { { kUidA, fullEntry() } }));
         QSettings raw(db(), QSettings::IniFormat);
         QCOMPARE(raw.value("Config/cpuid").toString(), QStringLiteral("ABC"));
         QCOMPARE(raw.value("Config/password").toString(), QStringLiteral("xyz"));
@@ -395,7 +396,7 @@ private slots:
         groups.addPair(1, 2);
         groups.names.insert(1, "A");
         groups.names.insert(3, "C");
-        groups.names.insert(4, "D=d");  // 2 has no name
+        groups.names.insert(4, "D=d"); // 2 has no name
         groups.highestId = 4;
         QVERIFY(writeGroupList(db(), groups, "(empty)"));
 
@@ -406,11 +407,11 @@ private slots:
             raw.setArrayIndex(i);
             rows << QStringLiteral("%1,%2,%3")
                         .arg(raw.value("parentid").toString(), raw.value("id").toString(),
-                             raw.value("name").toString());
+                            raw.value("name").toString());
         }
         raw.endArray();
         // By parent id, children in the order added; the root's own pair is never written.
-        QCOMPARE(rows, (QStringList{"0,3,C", "0,1,A", "1,2,(empty)", "3,4,D=d"}));
+        QCOMPARE(rows, (QStringList { "0,3,C", "0,1,A", "1,2,(empty)", "3,4,D=d" }));
 
         GroupTable back;
         back.addPair(-1, 0);
@@ -425,19 +426,20 @@ private slots:
 
     void readGroupListSkipsDamagedElements()
     {
-        writeText(db(), "[GroupList]\n"
-                        "1\\parentid=0\n1\\id=0\n1\\name=root?\n"
-                        "2\\parentid=5\n2\\id=5\n2\\name=self\n"
-                        "3\\parentid=0\n3\\id=2\n3\\name=first\n"
-                        "4\\parentid=0\n4\\id=2\n4\\name=second\n"
-                        "size=4\n");
+        writeText(db(),
+            "[GroupList]\n"
+            "1\\parentid=0\n1\\id=0\n1\\name=root?\n"
+            "2\\parentid=5\n2\\id=5\n2\\name=self\n"
+            "3\\parentid=0\n3\\id=2\n3\\name=first\n"
+            "4\\parentid=0\n4\\id=2\n4\\name=second\n"
+            "size=4\n");
         GroupTable groups;
         groups.names.insert(0, "root");
         readGroupList(db(), groups);
         QCOMPARE(groups.names.value(0), QStringLiteral("root"));
         QVERIFY(!groups.names.contains(5));
         QCOMPARE(groups.names.value(2), QStringLiteral("first"));
-        QCOMPARE(groups.children.value(0), (QList<int>{2, 2}));
+        QCOMPARE(groups.children.value(0), (QList<int> { 2, 2 }));
         QCOMPARE(groups.highestId, 2);
     }
 
@@ -446,7 +448,7 @@ private slots:
         // A directory in the file's place fails whatever the user's rights, root included.
         QVERIFY(QDir().mkpath(db()));
         QString error;
-        QVERIFY(!writeDeviceList(db(), kRawId, {{kUidA, fullEntry()}}, &error));
+        QVERIFY(!writeDeviceList(db(), kRawId, { { kUidA, fullEntry() } }, &error));
         QVERIFY(!error.isEmpty());
         error.clear();
         GroupTable groups;
@@ -483,11 +485,11 @@ private slots:
         QCOMPARE(fileHash(db()), before);
         QCOMPARE(fileText(db()).count(QStringLiteral("\\UID=")), 1);
         // No half-written temporary file is left beside it.
-        const QStringList left =
-            QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList left
+            = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& f : left)
             QVERIFY2(f == QLatin1String("quorin.db") || f == QLatin1String("quorin.db.lock"),
-                     qPrintable(f));
+                qPrintable(f));
     }
 
     void hexFieldDecoding_data()
@@ -561,9 +563,9 @@ private slots:
         QCOMPARE(rec.prompts.size(), 1);
         QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
         QCOMPARE(rec.prompts[0].text,
-                 QStringLiteral("Cannot save file %1, make sure you have write privilege int the "
-                                "directory.")
-                     .arg(db()));
+            QStringLiteral("Cannot save file %1, make sure you have write privilege int the "
+                           "directory.")
+                .arg(db()));
     }
 };
 

@@ -71,7 +71,7 @@ QStringList groupListInFile(const QString& path)
         s.setArrayIndex(i);
         rows << QStringLiteral("%1:%2:%3")
                     .arg(s.value("parentid").toString(), s.value("id").toString(),
-                         s.value("name").toString());
+                        s.value("name").toString());
     }
     s.endArray();
     return rows;
@@ -86,35 +86,35 @@ void collectPaths(QTreeWidgetItem* item, const QString& prefix, QStringList& out
         collectPaths(item->child(i), path, out);
 }
 
-void sendDrag(QWidget* target, QEvent::Type type, const QPoint& pos, const QMimeData* mime,
-              bool* accepted)
+void sendDrag(
+    QWidget* target, QEvent::Type type, const QPoint& pos, const QMimeData* mime, bool* accepted)
 {
     if (type == QEvent::DragEnter) {
-        QDragEnterEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton,
-                           Qt::NoModifier);
+        QDragEnterEvent ev(
+            pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         ev.setAccepted(false);
         QApplication::sendEvent(target, &ev);
         *accepted = ev.isAccepted();
     } else if (type == QEvent::DragMove) {
-        QDragMoveEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton,
-                          Qt::NoModifier);
+        QDragMoveEvent ev(
+            pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         ev.setAccepted(false);
         QApplication::sendEvent(target, &ev);
         *accepted = ev.isAccepted();
     } else {
         // The toolkit delivers a drop only to a widget that accepted the drag's entry.
-        QDragEnterEvent enter(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(
+            pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
-        QDropEvent ev(QPointF(pos), Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton,
-                      Qt::NoModifier);
+        QDropEvent ev(
+            QPointF(pos), Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         ev.setAccepted(false);
         QApplication::sendEvent(target, &ev);
         *accepted = ev.isAccepted();
     }
 }
 
-}  // namespace
+} // namespace
 
 class TestDeviceGroups : public QObject
 {
@@ -125,7 +125,7 @@ private:
     std::unique_ptr<MainWindow> w;
     // What the group-name dialog does when it runs: the name typed, or "<cancel>".
     QStringList typedNames;
-    QStringList dialogTexts;  // "id line|action line|name field" per run
+    QStringList dialogTexts; // "id line|action line|name field" per run
     QString db() const { return dir->filePath(QStringLiteral("quorin.db")); }
 
     void addGroup(int parent, int id, const QString& name)
@@ -160,9 +160,9 @@ private:
         if (!edit)
             return int(QDialog::Rejected);
         dialogTexts << edit->ui->lbSSID->text() + '|' + edit->ui->lbAction->text() + '|'
-                           + edit->ui->edtSSName->text();
-        const QString typed = typedNames.isEmpty() ? QStringLiteral("<cancel>")
-                                                   : typedNames.takeFirst();
+                + edit->ui->edtSSName->text();
+        const QString typed
+            = typedNames.isEmpty() ? QStringLiteral("<cancel>") : typedNames.takeFirst();
         if (typed == QLatin1String("<cancel>")) {
             edit->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
         } else {
@@ -199,15 +199,15 @@ private slots:
 
     void nextId_data()
     {
-        QTest::addColumn<QList<int>>("named");  // ids with a name besides the root
+        QTest::addColumn<QList<int>>("named"); // ids with a name besides the root
         QTest::addColumn<int>("highest");
         QTest::addColumn<int>("next");
-        QTest::newRow("1,2,3") << QList<int>{1, 2, 3} << 3 << 4;
-        QTest::newRow("2 deleted") << QList<int>{1, 3} << 3 << 2;
-        QTest::newRow("3 deleted") << QList<int>{1, 2} << 2 << 3;
-        QTest::newRow("none") << QList<int>{} << 0 << 1;
-        QTest::newRow("only 2") << QList<int>{2} << 2 << 1;
-        QTest::newRow("1,2,3 under highest 5") << QList<int>{1, 2, 3} << 5 << 4;
+        QTest::newRow("1,2,3") << QList<int> { 1, 2, 3 } << 3 << 4;
+        QTest::newRow("2 deleted") << QList<int> { 1, 3 } << 3 << 2;
+        QTest::newRow("3 deleted") << QList<int> { 1, 2 } << 2 << 3;
+        QTest::newRow("none") << QList<int> {} << 0 << 1;
+        QTest::newRow("only 2") << QList<int> { 2 } << 2 << 1;
+        QTest::newRow("1,2,3 under highest 5") << QList<int> { 1, 2, 3 } << 5 << 4;
     }
     void nextId()
     {
@@ -227,14 +227,14 @@ private slots:
         addGroup(0, 1, "one");
         addGroup(0, 2, "two");
         addGroup(1, 3, "three");
-        groupTable().addPair(3, 1);  // a cycle back to 1
-        groupTable().addPair(2, 3);  // 3 a second time, under another parent
-        addGroup(7, 8, "eight");     // 7 is nowhere under the root
-        groupTable().addPair(0, 4);  // no name
+        groupTable().addPair(3, 1); // a cycle back to 1
+        groupTable().addPair(2, 3); // 3 a second time, under another parent
+        addGroup(7, 8, "eight"); // 7 is nowhere under the root
+        groupTable().addPair(0, 4); // no name
         makeWindow();
-        QCOMPARE(treePaths(), (QStringList{"Devices found", "Devices found/one",
-                                           "Devices found/one/three", "Devices found/two",
-                                           "Devices found/[Error]"}));
+        QCOMPARE(treePaths(),
+            (QStringList { "Devices found", "Devices found/one", "Devices found/one/three",
+                "Devices found/two", "Devices found/[Error]" }));
         QCOMPARE(w->groupItems.size(), 5);
         QCOMPARE(w->itemGroups.size(), 5);
         QVERIFY(!w->groupItems.contains(8));
@@ -249,32 +249,31 @@ private slots:
         addGroup(0, 3, "three");
         makeWindow();
         select(1);
-        typedNames = {"four"};
+        typedNames = { "four" };
         w->devGroupAdd();
-        QCOMPARE(dialogTexts.last(),
-                 QStringLiteral("Device group id：4|Add group under \"one\"|"));
+        QCOMPARE(dialogTexts.last(), QStringLiteral("Device group id：4|Add group under \"one\"|"));
         QVERIFY(item(4));
         QCOMPARE(item(4)->parent(), item(1));
         QCOMPARE(item(1)->child(item(1)->childCount() - 1), item(4));
         QCOMPARE(groupTable().highestId, 4);
-        QCOMPARE(groupListInFile(db()),
-                 (QStringList{"0:1:one", "0:2:two", "0:3:three", "1:4:four"}));
+        QCOMPARE(
+            groupListInFile(db()), (QStringList { "0:1:one", "0:2:two", "0:3:three", "1:4:four" }));
 
         // Delete 2: the highest stays 4 and 2 is the next one given.
         select(2);
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->devGroupDel();
         QVERIFY(!item(2));
         QCOMPARE(groupTable().highestId, 4);
         select(0);
-        typedNames = {"again"};
+        typedNames = { "again" };
         w->devGroupAdd();
         QCOMPARE(dialogTexts.last(),
-                 QStringLiteral("Device group id：2|Add group under \"Devices found\"|"));
+            QStringLiteral("Device group id：2|Add group under \"Devices found\"|"));
         QCOMPARE(item(2)->parent(), w->rootItem);
         // A new group goes last under its parent, in the tree and in the file.
         QCOMPARE(groupListInFile(db()),
-                 (QStringList{"0:1:one", "0:3:three", "0:2:again", "1:4:four"}));
+            (QStringList { "0:1:one", "0:3:three", "0:2:again", "1:4:four" }));
     }
 
     void deletingTheHighestLowersIt()
@@ -282,7 +281,7 @@ private slots:
         addGroup(0, 1, "one");
         makeWindow();
         select(1);
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->devGroupDel();
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts[0].title, QStringLiteral("Please confirm"));
@@ -290,7 +289,7 @@ private slots:
         QCOMPARE(groupTable().highestId, 0);
         QCOMPARE(groupListInFile(db()), QStringList());
         select(0);
-        typedNames = {"new"};
+        typedNames = { "new" };
         w->devGroupAdd();
         QVERIFY(dialogTexts.last().startsWith(QStringLiteral("Device group id：1|")));
     }
@@ -311,7 +310,7 @@ private slots:
         dlg->setResult(-1);
         dlg->ui->edtSSName->clear();
         dlg->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(dlg->result(), -1);  // still open
+        QCOMPARE(dlg->result(), -1); // still open
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts[0].title, QStringLiteral("Information"));
         QCOMPARE(rec->prompts[0].text, QStringLiteral("Device group name required!"));
@@ -325,7 +324,7 @@ private slots:
         // Empty name, then Cancel: nothing is added.
         select(0);
         rec->clear();
-        typedNames = {"", "<cancel>"};
+        typedNames = { "", "<cancel>" };
         rec->dialogHandler = [this](QDialog* d) {
             auto* edit = qobject_cast<TEditGroup*>(d);
             d->setResult(-1);
@@ -352,29 +351,29 @@ private slots:
         addGroup(0, 1, "Pumps");
         makeWindow();
         select(1);
-        typedNames = {"Pumps"};
+        typedNames = { "Pumps" };
         w->devGroupEdit();
         QCOMPARE(dialogTexts.last(), QStringLiteral("Device group id：1|Modify group Pumps|Pumps"));
-        QVERIFY(!QFile::exists(db()));  // same text: nothing written
+        QVERIFY(!QFile::exists(db())); // same text: nothing written
 
-        typedNames = {"pumps"};
+        typedNames = { "pumps" };
         w->devGroupEdit();
         QCOMPARE(item(1)->text(0), QStringLiteral("pumps"));
         QCOMPARE(groupTable().names.value(1), QStringLiteral("pumps"));
-        QCOMPARE(groupListInFile(db()), QStringList{"0:1:pumps"});
+        QCOMPARE(groupListInFile(db()), QStringList { "0:1:pumps" });
 
         const QByteArray before = fileHash(db());
-        typedNames = {"<cancel>"};
+        typedNames = { "<cancel>" };
         w->devGroupEdit();
         QCOMPARE(item(1)->text(0), QStringLiteral("pumps"));
         QCOMPARE(fileHash(db()), before);
 
         // The root can be renamed for this run; it is never written.
         select(0);
-        typedNames = {"All"};
+        typedNames = { "All" };
         w->devGroupEdit();
         QCOMPARE(w->rootItem->text(0), QStringLiteral("All"));
-        QCOMPARE(groupListInFile(db()), QStringList{"0:1:pumps"});
+        QCOMPARE(groupListInFile(db()), QStringList { "0:1:pumps" });
     }
 
     void deleteRefusals()
@@ -409,31 +408,31 @@ private slots:
         w->devTreeItemClicked(item(4), 0);
         rec->clear();
         select(3);
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->devGroupDel();
-        QCOMPARE(rec->texts(),
-                 QStringList{"Device list of this group is not empty,cannot delete!"});
+        QCOMPARE(
+            rec->texts(), QStringList { "Device list of this group is not empty,cannot delete!" });
         QVERIFY(item(3));
         QVERIFY(groupTable().names.contains(3));
 
         // Cancel keeps the empty group.
         rec->clear();
         select(4);
-        rec->buttonAnswers = {QMessageBox::Cancel};
+        rec->buttonAnswers = { QMessageBox::Cancel };
         w->devGroupDel();
-        QCOMPARE(rec->texts(), QStringList{"Delete group empty?"});
+        QCOMPARE(rec->texts(), QStringList { "Delete group empty?" });
         QVERIFY(item(4));
         QVERIFY(!QFile::exists(db()));
 
         // Deleting the shown group shows its parent's devices, so a device added now lands in a
         // group that exists.
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->devGroupDel();
         QVERIFY(!item(4));
         QCOMPARE(w->currentGroup, 0);
         QCOMPARE(w->ui->tableDevice->rowCount(), 1);
         QCOMPARE(groupListInFile(db()),
-                 (QStringList{"0:1:parent", "0:3:holds a device", "1:2:child"}));
+            (QStringList { "0:1:parent", "0:3:holds a device", "1:2:child" }));
     }
 
     void deleteDropsEveryListingOfTheGroup()
@@ -441,21 +440,21 @@ private slots:
         addGroup(0, 1, "a");
         addGroup(0, 2, "b");
         addGroup(0, 3, "twice");
-        groupTable().addPair(2, 3);  // hand-edited: 3 also under 2
+        groupTable().addPair(2, 3); // hand-edited: 3 also under 2
         makeWindow();
         QCOMPARE(item(2)->childCount(), 0);
         select(3);
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->devGroupDel();
-        QCOMPARE(groupListInFile(db()), (QStringList{"0:1:a", "0:2:b"}));
+        QCOMPARE(groupListInFile(db()), (QStringList { "0:1:a", "0:2:b" }));
         QCOMPARE(groupTable().highestId, 2);
     }
 
     void dropTreeAcceptsOnlyDeviceData()
     {
         DropTreeWidget tree;
-        auto* a = new QTreeWidgetItem(&tree, QStringList{"Devices found"});
-        auto* b = new QTreeWidgetItem(a, QStringList{"five"});
+        auto* a = new QTreeWidgetItem(&tree, QStringList { "Devices found" });
+        auto* b = new QTreeWidgetItem(a, QStringList { "five" });
         tree.expandAll();
         tree.resize(300, 300);
         tree.show();
@@ -531,7 +530,7 @@ private slots:
         QCOMPARE(w->findDeviceRow(two.uidText()), 0);
 
         // An unknown target or device changes nothing.
-        QTreeWidgetItem stray(QStringList{"stray"});
+        QTreeWidgetItem stray(QStringList { "stray" });
         w->devGroupChanged(&stray);
         w->currentUid = QStringLiteral("ffffffffffffffffffffffffffffffff");
         w->devGroupChanged(w->rootItem);
@@ -555,8 +554,8 @@ private slots:
         QTreeWidget* tree = w->ui->treeDevGroup;
         std::unique_ptr<QMimeData> mime(makeMoveDevMimeData(w->currentUid));
         bool accepted = false;
-        sendDrag(tree->viewport(), QEvent::Drop, tree->visualItemRect(item(5)).center(),
-                 mime.get(), &accepted);
+        sendDrag(tree->viewport(), QEvent::Drop, tree->visualItemRect(item(5)).center(), mime.get(),
+            &accepted);
         QVERIFY(accepted);
         QCOMPARE(w->devices.at(one.uidText()).groupID, 5);
         QCOMPARE(w->ui->tableDevice->rowCount(), 0);
@@ -567,13 +566,13 @@ private slots:
         makeWindow();
         QVERIFY(QDir().mkpath(db()));
         select(0);
-        typedNames = {"kept"};
+        typedNames = { "kept" };
         w->devGroupAdd();
         QCOMPARE(rec->titles().last(), QStringLiteral("Error"));
         QCOMPARE(rec->texts().last(),
-                 QStringLiteral("Cannot save file %1, make sure you have write privilege int "
-                                "the directory.")
-                     .arg(db()));
+            QStringLiteral("Cannot save file %1, make sure you have write privilege int "
+                           "the directory.")
+                .arg(db()));
         // The group stays for this run.
         QVERIFY(item(1));
         QCOMPARE(item(1)->text(0), QStringLiteral("kept"));

@@ -20,8 +20,18 @@
 
 namespace {
 
-enum { ColIPv4 = 0, ColIPv6, ColType, ColName, ColMac, ColSerial, ColVersion, ColUid, ColDate,
-       ColTime };
+enum {
+    ColIPv4 = 0,
+    ColIPv6,
+    ColType,
+    ColName,
+    ColMac,
+    ColSerial,
+    ColVersion,
+    ColUid,
+    ColDate,
+    ColTime
+};
 
 const qint64 kNow = 1700000000;
 
@@ -69,7 +79,10 @@ DeviceEntry device(int n, int group = 0)
     return e;
 }
 
-QString uidOf(int n) { return device(n).uidText(); }
+QString uidOf(int n)
+{
+    return device(n).uidText();
+}
 
 QString cell(QTableWidget* t, int row, int column)
 {
@@ -86,10 +99,10 @@ QString colourOf(const QTableWidgetItem* item)
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+    Qt::MouseButtons buttons)
 {
-    QMouseEvent ev(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons,
-                   Qt::NoModifier);
+    QMouseEvent ev(
+        type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &ev);
 }
 
@@ -117,7 +130,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestDeviceTable : public QObject
 {
@@ -185,33 +198,42 @@ private slots:
     void statusNote_data()
     {
         QTest::addColumn<int>("version");
-        QTest::addColumn<QString>("flags");  // n: new, t: time out of sync, c/p: same as the
-                                             // current/previous set, f: factory, o: old password
+        QTest::addColumn<QString>("flags"); // n: new, t: time out of sync, c/p: same as the
+                                            // current/previous set, f: factory, o: old password
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("colour");
         const QString notOurs = QStringLiteral("Configure certificate is not for us.");
-        QTest::newRow("version 1") << 1 << "nc" << "Device version cannot configure by this tool."
+        QTest::newRow("version 1") << 1 << "nc"
+                                   << "Device version cannot configure by this tool."
                                    << "163,163,163";
-        QTest::newRow("version 0") << 0 << "" << "Device version cannot configure by this tool."
+        QTest::newRow("version 0") << 0 << ""
+                                   << "Device version cannot configure by this tool."
                                    << "163,163,163";
-        QTest::newRow("new") << 2 << "ntc" << "New device." << "158,255,93";
+        QTest::newRow("new") << 2 << "ntc"
+                             << "New device."
+                             << "158,255,93";
         QTest::newRow("time") << 2 << "tcf"
                               << "The device time difference is too large, the battery may be "
                                  "exhausted.\r\nReplace the battery, or synchronize time again "
                                  "before configure."
                               << "255,80,50";
-        QTest::newRow("current, nothing to note") << 2 << "c" << "" << "";
+        QTest::newRow("current, nothing to note") << 2 << "c"
+                                                  << ""
+                                                  << "";
         QTest::newRow("factory and previous certificates")
-            << 2 << "pf" << "Using factory default password.Using previous certificates."
+            << 2 << "pf"
+            << "Using factory default password.Using previous certificates."
             << "255,245,112";
         QTest::newRow("all three notes")
             << 3 << "cpfo"
             << "Using factory default password.Using previous certificates.Using previous "
                "password."
             << "255,245,112";
-        QTest::newRow("previous certificates") << 2 << "p" << "Using previous certificates."
+        QTest::newRow("previous certificates") << 2 << "p"
+                                               << "Using previous certificates."
                                                << "101,255,255";
-        QTest::newRow("previous password") << 2 << "co" << "Using previous password."
+        QTest::newRow("previous password") << 2 << "co"
+                                           << "Using previous password."
                                            << "101,255,255";
         QTest::newRow("not ours") << 2 << "fo" << notOurs << "218,218,218";
     }
@@ -248,7 +270,7 @@ private slots:
         DeviceEntry plain = device(2);
         plain.devType = 77;
         plain.devName = QStringLiteral("Pumpe Süd").toUtf8();
-        addDevices({grey, plain, device(3, 5)});
+        addDevices({ grey, plain, device(3, 5) });
         w->showGroupDevices(0);
         QTableWidget* t = table();
         QCOMPARE(t->rowCount(), 2);
@@ -260,8 +282,8 @@ private slots:
         QCOMPARE(cell(t, 0, ColMac), QStringLiteral("00:02:03:0a:0b:01"));
         QCOMPARE(cell(t, 0, ColDate), QStringLiteral("2024-05-01"));
         QCOMPARE(cell(t, 0, ColTime), QStringLiteral("2024-05-01 10:00:01"));
-        QCOMPARE(t->item(0, ColIPv4)->toolTip(),
-                 QStringLiteral("Configure certificate is not for us."));
+        QCOMPARE(
+            t->item(0, ColIPv4)->toolTip(), QStringLiteral("Configure certificate is not for us."));
         for (int c = 0; c < 10; ++c)
             QCOMPARE(colourOf(t->item(0, c)), QStringLiteral("218,218,218"));
 
@@ -301,7 +323,7 @@ private slots:
         e.sameWithCurrent = flags.contains('c');
         e.sameWithPrev = flags.contains('p');
         e.timeOutOfSync = flags.contains('t');
-        addDevices({device(1), e});
+        addDevices({ device(1), e });
         w->showGroupDevices(0);
         const int row = table()->item(0, ColUid)->text() == e.uidText() ? 0 : 1;
         table()->setCurrentCell(row, ColMac);
@@ -325,10 +347,10 @@ private slots:
 
     void groupClickShowsItsDevices()
     {
-        QTreeWidgetItem* five = new QTreeWidgetItem(w->rootItem, QStringList{"five"});
+        QTreeWidgetItem* five = new QTreeWidgetItem(w->rootItem, QStringList { "five" });
         w->itemGroups.insert(five, 5);
         w->groupItems.insert(5, five);
-        addDevices({device(1), device(2, 5), device(3, 5)});
+        addDevices({ device(1), device(2, 5), device(3, 5) });
         w->devTreeItemClicked(five, 0);
         QCOMPARE(w->currentGroup, 5);
         QCOMPARE(table()->rowCount(), 2);
@@ -348,17 +370,16 @@ private slots:
         QTest::addColumn<int>("heardAgo");
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<bool>("blinkEnabled");
-        const QStringList plain{"Configure", "Blink", "Stop blink"};
-        QTest::newRow("new device") << 2 << true << true << 0 << QStringList{"First setup"}
-                                    << false;
+        const QStringList plain { "Configure", "Blink", "Stop blink" };
+        QTest::newRow("new device")
+            << 2 << true << true << 0 << QStringList { "First setup" } << false;
         QTest::newRow("heard 1198 s ago") << 2 << false << false << 1198 << plain << true;
         QTest::newRow("heard 1199 s ago") << 2 << false << false << 1199 << plain << false;
         QTest::newRow("clock off")
-            << 2 << false << true << 10 << QStringList{"Configure", "Sync time", "Blink",
-                                                      "Stop blink"}
-            << true;
-        QTest::newRow("version 1 still offers Configure") << 1 << false << false << 0 << plain
-                                                          << true;
+            << 2 << false << true << 10
+            << QStringList { "Configure", "Sync time", "Blink", "Stop blink" } << true;
+        QTest::newRow("version 1 still offers Configure")
+            << 1 << false << false << 0 << plain << true;
     }
     void deviceMenu()
     {
@@ -373,7 +394,7 @@ private slots:
         e.isNew = isNew;
         e.timeOutOfSync = outOfSync;
         e.lastHeard = kNow - heardAgo;
-        addDevices({e});
+        addDevices({ e });
         w->showGroupDevices(0);
         table()->setCurrentCell(0, ColName);
         w->dev_customContextMenuRequested(QPoint(5, 5));
@@ -394,7 +415,7 @@ private slots:
     void lateAnswerWhileSortedKeepsRowsWhole()
     {
         for (int n = 1; n <= 6; ++n)
-            addDevices({device(n)});
+            addDevices({ device(n) });
         w->showGroupDevices(0);
         QTableWidget* t = table();
         t->sortByColumn(ColName, Qt::AscendingOrder);
@@ -409,7 +430,7 @@ private slots:
         first.devSerial = "SN-new";
         first.version = 4;
         first.ipv4 = QStringLiteral("198.18.1.1");
-        first.sameWithCurrent = 0;  // now grey
+        first.sameWithCurrent = 0; // now grey
         w->updateDeviceRow(uidOf(1), first);
         QCOMPARE(t->rowCount(), 6);
         QVERIFY(t->isSortingEnabled());
@@ -450,13 +471,13 @@ private slots:
     void removeTheThirdOfFive()
     {
         for (int n = 1; n <= 5; ++n)
-            addDevices({device(n)});
+            addDevices({ device(n) });
         w->showGroupDevices(0);
         QTableWidget* t = table();
         t->sortByColumn(ColUid, Qt::AscendingOrder);
         t->setCurrentCell(2, 0);
         QCOMPARE(w->currentUid, uidOf(3));
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->btnRemoveClick();
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts[0].title, QStringLiteral("Confirm"));
@@ -473,7 +494,7 @@ private slots:
     void removeFindsTheRowByUid()
     {
         for (int n = 1; n <= 4; ++n)
-            addDevices({device(n)});
+            addDevices({ device(n) });
         w->showGroupDevices(0);
         QTableWidget* t = table();
         t->sortByColumn(ColUid, Qt::AscendingOrder);
@@ -482,7 +503,7 @@ private slots:
         // Re-sorted since it was selected: the remembered row now holds another device.
         w->currentRow = 3;
         t->sortByColumn(ColUid, Qt::DescendingOrder);
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->btnRemoveClick();
         QVERIFY(!w->devices.count(uidOf(1)));
         QCOMPARE(w->devices.size(), size_t(3));
@@ -492,11 +513,11 @@ private slots:
 
     void removeTheOnlyRow()
     {
-        addDevices({device(1)});
+        addDevices({ device(1) });
         w->showGroupDevices(0);
         table()->setCurrentCell(0, 0);
         QVERIFY(w->ui->btnDeviceConfigure->isEnabled());
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->btnRemoveClick();
         QCOMPARE(table()->rowCount(), 0);
         QVERIFY(w->devices.empty());
@@ -508,10 +529,10 @@ private slots:
 
     void removeIsHeldOffAndCancellable()
     {
-        addDevices({device(1), device(2)});
+        addDevices({ device(1), device(2) });
         w->showGroupDevices(0);
         table()->setCurrentCell(0, 0);
-        rec->buttonAnswers = {QMessageBox::Cancel, QMessageBox::Cancel};
+        rec->buttonAnswers = { QMessageBox::Cancel, QMessageBox::Cancel };
         w->btnRemoveClick();
         w->btnRemoveAllClick();
         QCOMPARE(rec->prompts.size(), 2);
@@ -521,7 +542,7 @@ private slots:
 
         // While a search or command may use the entries nothing is asked or removed.
         rec->clear();
-        rec->buttonAnswers = {QMessageBox::Yes, QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes, QMessageBox::Yes };
         w->searching = true;
         w->btnRemoveClick();
         w->btnRemoveAllClick();
@@ -536,11 +557,11 @@ private slots:
 
     void removeAllInGroup()
     {
-        addDevices({device(1), device(2), device(3), device(4, 5)});
+        addDevices({ device(1), device(2), device(3), device(4, 5) });
         w->showGroupDevices(0);
         table()->setCurrentCell(1, 0);
         QVERIFY(w->ui->btnDeviceConfigure->isEnabled());
-        rec->buttonAnswers = {QMessageBox::Yes};
+        rec->buttonAnswers = { QMessageBox::Yes };
         w->btnRemoveAllClick();
         QCOMPARE(table()->rowCount(), 0);
         QCOMPARE(w->devices.size(), size_t(1));
@@ -556,7 +577,7 @@ private slots:
 
     void pressingARowMakesItsDeviceCurrent()
     {
-        addDevices({device(1), device(2)});
+        addDevices({ device(1), device(2) });
         w->showGroupDevices(0);
         QTableWidget* t = table();
         w->resize(900, 600);
@@ -587,7 +608,7 @@ private slots:
         QCOMPARE(encodeMoveDevData(text), bytes);
         QCOMPARE(decodeMoveDevData(bytes), text);
         std::unique_ptr<QMimeData> mime(makeMoveDevMimeData(text));
-        QCOMPARE(mime->formats(), QStringList{"Quorin/MoveDev"});
+        QCOMPARE(mime->formats(), QStringList { "Quorin/MoveDev" });
         QCOMPARE(mime->data("Quorin/MoveDev"), bytes);
     }
 
@@ -622,7 +643,7 @@ private slots:
         QCOMPARE(t.currentRow(), 1);
         QCOMPARE(t.currentColumn(), 3);
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.at(0), (QList<QVariant>{1, 3}));
+        QCOMPARE(clicked.at(0), (QList<QVariant> { 1, 3 }));
 
         // Under the start distance (6 px, Manhattan), or without the button: no drag.
         QApplication::setStartDragDistance(6);
@@ -632,7 +653,7 @@ private slots:
         // A move across other cells selects nothing more.
         sendMouse(vp, QEvent::MouseMove, press + QPoint(3, 3), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(t.drags, 1);
-        QCOMPARE(t.formats, QStringList{"Quorin/MoveDev"});
+        QCOMPARE(t.formats, QStringList { "Quorin/MoveDev" });
         QCOMPARE(t.data, QByteArray::fromHex("000000080072003100630033"));
         QCOMPARE(decodeMoveDevData(t.data), QStringLiteral("r1c3"));
         QVERIFY(!t.pictureSize.isEmpty());

@@ -23,8 +23,8 @@ quint16 freeUdpPort()
         if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
             continue;
         QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, probe6.localPort(),
-                        QAbstractSocket::DontShareAddress))
+        if (probe4.bind(
+                QHostAddress::AnyIPv4, probe6.localPort(), QAbstractSocket::DontShareAddress))
             return probe6.localPort();
     }
     return 0;
@@ -41,7 +41,9 @@ struct FakeTransport : DeviceFileTransport
     }
     void writeDeviceFile(quint16 id, QProgressBar*) override
     {
-        calls << QStringLiteral("write %1 %2").arg(id).arg(QString::fromLatin1(mainWindow->transferBuffer));
+        calls << QStringLiteral("write %1 %2")
+                     .arg(id)
+                     .arg(QString::fromLatin1(mainWindow->transferBuffer));
         mainWindow->transferOk = true;
         mainWindow->transferInfo = QStringLiteral("{}");
     }
@@ -69,7 +71,7 @@ struct FakeSession : QDialog, NetConfigSession
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestLaunchers : public QObject
 {
@@ -135,7 +137,7 @@ private slots:
         QCOMPARE(w->transferBuffer, QByteArray("data"));
         w->transferBuffer = "new";
         w->writeFileToDevice(9, &bar);
-        const QStringList expected{"read 7 1000", "write 9 new"};
+        const QStringList expected { "read 7 1000", "write 9 new" };
         QCOMPARE(serial.calls, serialPage ? expected : QStringList());
         QCOMPARE(session.transport.calls, serialPage ? QStringList() : expected);
     }
@@ -196,10 +198,9 @@ private slots:
         again.devName = "other";
         DeviceEntry fresh;
         fresh.UID = QByteArray(16, '\x03');
-        QList<DeviceEntry> answers{again, fresh};
-        dialogLaunchers().manualAdd = [&](QWidget*) -> std::optional<DeviceEntry> {
-            return answers.takeFirst();
-        };
+        QList<DeviceEntry> answers { again, fresh };
+        dialogLaunchers().manualAdd
+            = [&](QWidget*) -> std::optional<DeviceEntry> { return answers.takeFirst(); };
         w->btnManualAddClick();
         w->btnManualAddClick();
         QCOMPARE(w->devices.size(), size_t(2));
@@ -210,7 +211,7 @@ private slots:
 
     void failedRebindIsShown()
     {
-        w->ChangeBind(QStringLiteral("203.0.113.9"));  // not an address of this PC
+        w->ChangeBind(QStringLiteral("203.0.113.9")); // not an address of this PC
         QCOMPARE(appConfig().bindNIC, QByteArray("203.0.113.9"));
         QVERIFY(w->udpSocket4.state() != QAbstractSocket::BoundState);
         QVERIFY(w->statusBar()->currentMessage().startsWith(

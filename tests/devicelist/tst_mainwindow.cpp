@@ -66,7 +66,7 @@ int answerPasswordDialog(QDialog* dlg, const QStringList& entries, bool twice)
     return dlg->result() == -1 ? int(QDialog::Rejected) : dlg->result();
 }
 
-}  // namespace
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -82,8 +82,8 @@ private:
     {
         QStringList l;
         for (const auto& p : rec->prompts)
-            if (p.kind != QLatin1String("dialog") &&
-                !p.text.startsWith(QLatin1String("Certificates need be set")))
+            if (p.kind != QLatin1String("dialog")
+                && !p.text.startsWith(QLatin1String("Certificates need be set")))
                 l << p.title + QStringLiteral(": ") + p.text;
         return l;
     }
@@ -105,8 +105,8 @@ private slots:
         rec = std::make_unique<PromptRecorder>();
         passwordEntries.clear();
         rec->dialogHandler = [this](QDialog* dlg) {
-            return answerPasswordDialog(dlg, passwordEntries,
-                                        dlg->objectName() == QLatin1String("InitPassword"));
+            return answerPasswordDialog(
+                dlg, passwordEntries, dlg->objectName() == QLatin1String("InitPassword"));
         };
     }
     void cleanup() { rec.reset(); }
@@ -114,22 +114,22 @@ private slots:
     void firstRunStoresProtectedPassword()
     {
         appConfig().noAppPassword = true;
-        passwordEntries = {QStringLiteral("n3w Pässword")};
+        passwordEntries = { QStringLiteral("n3w Pässword") };
         {
             MainWindow w;
             QVERIFY(w.accepted);
             QCOMPARE(rec->prompts.first().text,
-                     QStringLiteral("Certificates need be set before network configuration."));
+                QStringLiteral("Certificates need be set before network configuration."));
             QCOMPARE(rec->prompts.at(1).title, QStringLiteral("Set security password"));
         }
         QSettings s(db(), QSettings::IniFormat);
         QCOMPARE(s.value("Config/cpuid").toString(), appConfig().MachineId);
         const QString stored = s.value("Config/password").toString();
         QVERIFY(!stored.contains(QStringLiteral("n3w")));
-        QCOMPARE(readProtectedPassword(appCipherKey(), stored),
-                 QStringLiteral("n3w Pässword").toUtf8());
-        QCOMPARE(QFile::permissions(db()) & (QFile::ReadOther | QFile::ReadGroup),
-                 QFile::Permissions());
+        QCOMPARE(
+            readProtectedPassword(appCipherKey(), stored), QStringLiteral("n3w Pässword").toUtf8());
+        QCOMPARE(
+            QFile::permissions(db()) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
         QVERIFY(boxesAfterNotice().isEmpty());
     }
 
@@ -139,13 +139,14 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("errorBoxes");
-        QTest::newRow("right at once") << QByteArray("pw") << QStringList{"pw"} << true << 0;
+        QTest::newRow("right at once") << QByteArray("pw") << QStringList { "pw" } << true << 0;
         QTest::newRow("wrong, wrong, right")
-            << QByteArray("pw") << QStringList{"a", "PW", "pw"} << true << 2;
-        QTest::newRow("three wrong") << QByteArray("pw") << QStringList{"a", "b", "c", "pw"}
-                                     << false << 3;
-        QTest::newRow("cancel") << QByteArray("pw") << QStringList{"<cancel>"} << false << 0;
-        QTest::newRow("empty stored, empty entry") << QByteArray() << QStringList{""} << true << 0;
+            << QByteArray("pw") << QStringList { "a", "PW", "pw" } << true << 2;
+        QTest::newRow("three wrong")
+            << QByteArray("pw") << QStringList { "a", "b", "c", "pw" } << false << 3;
+        QTest::newRow("cancel") << QByteArray("pw") << QStringList { "<cancel>" } << false << 0;
+        QTest::newRow("empty stored, empty entry")
+            << QByteArray() << QStringList { "" } << true << 0;
     }
     void login()
     {
@@ -171,7 +172,7 @@ private slots:
     void cancelledFirstRunWritesNothing()
     {
         appConfig().noAppPassword = true;
-        passwordEntries = {QStringLiteral("<cancel>")};
+        passwordEntries = { QStringLiteral("<cancel>") };
         {
             MainWindow w;
             QVERIFY(!w.accepted);
@@ -183,10 +184,10 @@ private slots:
     void ipv6PortHeld()
     {
         QUdpSocket holder;
-        QVERIFY(holder.bind(QHostAddress::AnyIPv6, appConfig().svrPort,
-                            QAbstractSocket::DontShareAddress));
+        QVERIFY(holder.bind(
+            QHostAddress::AnyIPv6, appConfig().svrPort, QAbstractSocket::DontShareAddress));
         appConfig().noAppPassword = true;
-        passwordEntries = {QStringLiteral("x")};
+        passwordEntries = { QStringLiteral("x") };
         {
             MainWindow w;
             QVERIFY(!w.accepted);
@@ -195,8 +196,8 @@ private slots:
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts[0].title, QStringLiteral("Error"));
         QCOMPARE(rec->prompts[0].text,
-                 QStringLiteral("Cannot bind to IPv6/UDP in port %1, may another instance exists.")
-                     .arg(appConfig().svrPort));
+            QStringLiteral("Cannot bind to IPv6/UDP in port %1, may another instance exists.")
+                .arg(appConfig().svrPort));
         QVERIFY(!QFile::exists(db()));
         QVERIFY(!QFile::exists(ini()));
     }
@@ -215,9 +216,9 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, chooserAccepts);
         QFETCH(QString, stored);
-        appConfig().bindNIC = "203.0.113.77";  // an address this PC does not have
-        localIPv4List = {QStringLiteral("127.0.0.1")};
-        rec->buttonAnswers = {QMessageBox::StandardButton(answer)};
+        appConfig().bindNIC = "203.0.113.77"; // an address this PC does not have
+        localIPv4List = { QStringLiteral("127.0.0.1") };
+        rec->buttonAnswers = { QMessageBox::StandardButton(answer) };
         rec->dialogHandler = [chooserAccepts](QDialog* dlg) {
             if (dlg->objectName() != QLatin1String("SelectNIC"))
                 return int(QDialog::Rejected);
@@ -245,7 +246,7 @@ private slots:
         appConfig().noAppPassword = false;
         appConfig().appPassword = "pw";
         appConfig().bindNIC = "";
-        passwordEntries = {QStringLiteral("pw")};
+        passwordEntries = { QStringLiteral("pw") };
         {
             MainWindow w;
             QVERIFY(w.accepted);
@@ -264,7 +265,7 @@ private slots:
     {
         appConfig().noAppPassword = false;
         appConfig().appPassword = "pw";
-        passwordEntries = {QStringLiteral("pw")};
+        passwordEntries = { QStringLiteral("pw") };
         {
             MainWindow w;
             QVERIFY(w.accepted);
@@ -285,7 +286,7 @@ private slots:
     void formAndMenus()
     {
         appConfig().noAppPassword = false;
-        passwordEntries = {QString()};
+        passwordEntries = { QString() };
         appConfig().showLanguageMenu = 0;
         MainWindow w;
         QVERIFY(w.accepted);
@@ -322,15 +323,15 @@ private slots:
         QCOMPARE(rec->prompts.last().text, QStringLiteral("Talvoran device configure tool V3.3.3"));
         QCOMPARE(rec->prompts.last().title, QStringLiteral("Version"));
         QCOMPARE(w.statusBar()->currentMessage(),
-                 QStringLiteral("Talvoran device configure tool V3.3.3"));
+            QStringLiteral("Talvoran device configure tool V3.3.3"));
         QTRY_VERIFY_WITH_TIMEOUT(w.statusBar()->currentMessage().isEmpty(), 8000);
     }
 
     void wheelIsSwallowedOverCombos()
     {
         appConfig().noAppPassword = false;
-        passwordEntries = {QString()};
-        localIPv4List = {"198.18.0.1", "198.18.0.2", "127.0.0.1"};
+        passwordEntries = { QString() };
+        localIPv4List = { "198.18.0.1", "198.18.0.2", "127.0.0.1" };
         MainWindow w;
         QVERIFY(w.accepted);
         w.resize(800, 600);
@@ -338,8 +339,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto wheel = [](QWidget* target) {
             const QPointF pos(target->width() / 2.0, target->height() / 2.0);
-            QWheelEvent ev(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120),
-                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent ev(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &ev);
         };
         const int before = w.ui->cbNet->currentIndex();

@@ -5,19 +5,19 @@
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
 #include "core/MachineId.h"
-#include "core/Wait.h"
 #include "core/Startup.h"
+#include "core/Wait.h"
 #include "devicelist/DragTableWidget.h"
 #include "devicelist/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QDateTime>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSettings>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -29,12 +29,12 @@ const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 QJsonObject oneDevice(QJsonObject device)
 {
     device.insert(QStringLiteral("uid"), kUid);
-    return QJsonObject{{QStringLiteral("devices"), QJsonArray{device}}};
+    return QJsonObject { { QStringLiteral("devices"), QJsonArray { device } } };
 }
 
 QJsonObject misbehave(const QString& kind, const QJsonObject& how)
 {
-    return QJsonObject{{kind, how}};
+    return QJsonObject { { kind, how } };
 }
 
 // Entries of the simulator's log for one request type.
@@ -49,7 +49,7 @@ QList<QJsonObject> logEntries(const DevsimProcess& sim, int type)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class E2eDiscovery : public QObject
 {
@@ -114,7 +114,7 @@ private slots:
         appConfig().rawMachineId = id.raw;
         appConfig().svrPort = 6104;
         appConfig().bindNIC = netns::link(0).ipv4.toUtf8();
-        localIPv4List = {netns::link(0).ipv4};
+        localIPv4List = { netns::link(0).ipv4 };
         appConfig().noAppPassword = false;
         appConfig().password = "current-pw";
         rec = std::make_unique<PromptRecorder>();
@@ -138,9 +138,9 @@ private slots:
     void searchFindsTheDeviceOnBothPaths()
     {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        startSim(oneDevice({{"name", "Alpha"}, {"serial", "SN-1"}, {"version", 3},
-                            {"features", 2}, {"configPort", 5608}, {"password", "current-pw"},
-                            {"date", "2026-11-30"}, {"clock", double(now - 172801 - 5)}}));
+        startSim(oneDevice({ { "name", "Alpha" }, { "serial", "SN-1" }, { "version", 3 },
+            { "features", 2 }, { "configPort", 5608 }, { "password", "current-pw" },
+            { "date", "2026-11-30" }, { "clock", double(now - 172801 - 5) } }));
         makeWindow();
         w->searchClick();
         DeviceEntry* e = entry();
@@ -177,10 +177,14 @@ private slots:
         QTest::addColumn<int>("factory");
         QTest::addColumn<int>("prev");
         QTest::addColumn<int>("payloadBytes");
-        QTest::newRow("older factory") << "quendrax" << QByteArray() << QByteArray("quendrax") << 1 << 0 << 48;
-        QTest::newRow("current factory") << "pelnarix" << QByteArray() << QByteArray("pelnarix") << 1 << 0 << 48;
-        QTest::newRow("current") << "current-pw" << QByteArray("old-pw") << QByteArray("current-pw") << 0 << 0 << 64;
-        QTest::newRow("previous") << "old-pw" << QByteArray("old-pw") << QByteArray("old-pw") << 0 << 1 << 64;
+        QTest::newRow("older factory")
+            << "quendrax" << QByteArray() << QByteArray("quendrax") << 1 << 0 << 48;
+        QTest::newRow("current factory")
+            << "pelnarix" << QByteArray() << QByteArray("pelnarix") << 1 << 0 << 48;
+        QTest::newRow("current") << "current-pw" << QByteArray("old-pw") << QByteArray("current-pw")
+                                 << 0 << 0 << 64;
+        QTest::newRow("previous") << "old-pw" << QByteArray("old-pw") << QByteArray("old-pw") << 0
+                                  << 1 << 64;
         QTest::newRow("unknown") << "something" << QByteArray() << QByteArray() << 0 << 0 << 48;
     }
     void passwordCheck()
@@ -192,7 +196,7 @@ private slots:
         QFETCH(int, prev);
         QFETCH(int, payloadBytes);
         appConfig().prevPassword = previous;
-        startSim(oneDevice({{"version", 2}, {"password", devicePassword}}));
+        startSim(oneDevice({ { "version", 2 }, { "password", devicePassword } }));
         makeWindow();
         w->searchClick();
         QVERIFY(entry());
@@ -211,7 +215,7 @@ private slots:
 
     void versionOneGetsNoPasswordCheck()
     {
-        startSim(oneDevice({{"version", 1}}));
+        startSim(oneDevice({ { "version", 1 } }));
         makeWindow();
         w->searchClick();
         QVERIFY(entry());
@@ -220,7 +224,7 @@ private slots:
 
     void blinkAndTimeSync()
     {
-        startSim(oneDevice({{"version", 1}}));
+        startSim(oneDevice({ { "version", 1 } }));
         makeWindow();
         w->searchClick();
         QVERIFY(entry());
@@ -232,9 +236,9 @@ private slots:
         QCOMPARE(entry()->sequence, quint32(0));
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
         QCOMPARE(rec->texts(),
-                 QStringList{QStringLiteral("The local time has been synchronized to the device")});
+            QStringList { QStringLiteral("The local time has been synchronized to the device") });
         QCOMPARE(entry()->sequence, quint32(1));
         syncSim();
         const QJsonObject dev = sim.device(kUid);
@@ -259,8 +263,8 @@ private slots:
 
     void retriesCarryOneSequence()
     {
-        startSim(oneDevice({{"version", 1}, {"answerOn", "ipv4"},
-                            {"misbehave", misbehave("timeSync", {{"drop", 2}})}}));
+        startSim(oneDevice({ { "version", 1 }, { "answerOn", "ipv4" },
+            { "misbehave", misbehave("timeSync", { { "drop", 2 } }) } }));
         makeWindow();
         w->searchClick();
         QVERIFY(entry());
@@ -269,7 +273,7 @@ private slots:
         // Past 255 the sequence is still matched at its full 16 bits.
         entry()->sequence = 511;
         w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
         const QList<QJsonObject> times = logOf(sim, 3);
         QCOMPARE(times.size(), 3);
         for (const auto& t : times) {
@@ -283,8 +287,8 @@ private slots:
     {
         // A search answer merged while the retries run resets the entry's counter; the later
         // copies still carry, and wait for, the sequence the command started with.
-        startSim(oneDevice({{"version", 1}, {"answerOn", "ipv4"},
-                            {"misbehave", misbehave("timeSync", {{"drop", 2}})}}));
+        startSim(oneDevice({ { "version", 1 }, { "answerOn", "ipv4" },
+            { "misbehave", misbehave("timeSync", { { "drop", 2 } }) } }));
         makeWindow();
         w->searchClick();
         QVERIFY(entry());
@@ -292,7 +296,7 @@ private slots:
         entry()->sequence = 7;
         QTimer::singleShot(50, w.get(), [&] { entry()->sequence = 0; });
         w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
         const QList<QJsonObject> times = logOf(sim, 3);
         QCOMPARE(times.size(), 3);
         for (const auto& t : times)
@@ -301,13 +305,14 @@ private slots:
 
     void noAcknowledgement()
     {
-        startSim(oneDevice({{"version", 1}, {"misbehave", misbehave("timeSync", {{"ack", false}})}}));
+        startSim(oneDevice(
+            { { "version", 1 }, { "misbehave", misbehave("timeSync", { { "ack", false } }) } }));
         makeWindow();
         w->searchClick();
         QVERIFY(entry());
         w->currentDevice = entry();
         w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Fail")});
+        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Fail") });
         QCOMPARE(logOf(sim, 3).size(), 3);
         QCOMPARE(entry()->sequence, quint32(0));
     }
@@ -316,23 +321,23 @@ private slots:
     {
         // Each try waits 500 ms here; the answer to the first copy comes after 700 ms, inside
         // the second try, which carries the same sequence.
-        startSim(oneDevice({{"version", 1}, {"answerOn", "ipv4"},
-                            {"misbehave", misbehave("timeSync", {{"delayMs", 700}})}}));
+        startSim(oneDevice({ { "version", 1 }, { "answerOn", "ipv4" },
+            { "misbehave", misbehave("timeSync", { { "delayMs", 700 } }) } }));
         makeWindow();
         w->searchClick();
         w->currentDevice = entry();
         QElapsedTimer t;
         t.start();
         w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Information")});
+        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
         QVERIFY2(t.elapsed() < 1400, qPrintable(QString::number(t.elapsed())));
     }
 
     void oneCommandAtATime()
     {
         // While the password check waits, a time sync must not take over the pending slot.
-        startSim(oneDevice({{"version", 2}, {"password", "pelnarix"},
-                            {"misbehave", misbehave("passwordCheck", {{"delayMs", 300}})}}));
+        startSim(oneDevice({ { "version", 2 }, { "password", "pelnarix" },
+            { "misbehave", misbehave("passwordCheck", { { "delayMs", 300 } }) } }));
         makeWindow();
         bool fired = false;
         QTimer::singleShot(Timeouts::scaled(2000) + 100, w.get(), [&] {
@@ -349,13 +354,14 @@ private slots:
 
     void ignoredTypeMarksHeard()
     {
-        startSim(oneDevice({{"version", 1}, {"misbehave", misbehave("timeSync", {{"type", 254}})}}));
+        startSim(oneDevice(
+            { { "version", 1 }, { "misbehave", misbehave("timeSync", { { "type", 254 } }) } }));
         makeWindow();
         w->searchClick();
         w->currentDevice = entry();
         entry()->lastHeard = 0;
         w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList{QStringLiteral("Fail")});
+        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Fail") });
         QVERIFY(entry()->lastHeard > 0);
     }
 
@@ -364,18 +370,19 @@ private slots:
         QTest::addColumn<QJsonObject>("how");
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("version");
-        QTest::newRow("cut below 52") << QJsonObject{{"truncate", 40}} << false << 0;
-        QTest::newRow("182 bytes") << QJsonObject{{"length", 182}} << true << 0;
-        QTest::newRow("236 bytes") << QJsonObject{{"length", 236}} << true << 2;
-        QTest::newRow("odd length 201") << QJsonObject{{"length", 201}} << true << 2;
-        QTest::newRow("wrong digest is not checked") << QJsonObject{{"badDigest", true}} << true << 2;
+        QTest::newRow("cut below 52") << QJsonObject { { "truncate", 40 } } << false << 0;
+        QTest::newRow("182 bytes") << QJsonObject { { "length", 182 } } << true << 0;
+        QTest::newRow("236 bytes") << QJsonObject { { "length", 236 } } << true << 2;
+        QTest::newRow("odd length 201") << QJsonObject { { "length", 201 } } << true << 2;
+        QTest::newRow("wrong digest is not checked")
+            << QJsonObject { { "badDigest", true } } << true << 2;
     }
     void oddAnswers()
     {
         QFETCH(QJsonObject, how);
         QFETCH(bool, found);
         QFETCH(int, version);
-        startSim(oneDevice({{"version", 2}, {"misbehave", misbehave("search", how)}}));
+        startSim(oneDevice({ { "version", 2 }, { "misbehave", misbehave("search", how) } }));
         makeWindow();
         w->searchClick();
         QCOMPARE(entry() != nullptr, found);
@@ -385,7 +392,8 @@ private slots:
 
     void foundDeviceKeepsItsGroupAcrossRestarts()
     {
-        startSim(oneDevice({{"version", 2}, {"name", "Mover"}, {"password", "current-pw"}}));
+        startSim(
+            oneDevice({ { "version", 2 }, { "name", "Mover" }, { "password", "current-pw" } }));
         {
             QSettings db(appDirectory + QStringLiteral("/quorin.db"), QSettings::IniFormat);
             db.setValue("Config/cpuid", appConfig().MachineId);
@@ -423,7 +431,7 @@ private slots:
         QApplication::sendEvent(w->ui->treeDevGroup->viewport(), &drop);
         delete mime;
         QCOMPARE(entry()->groupID, groupId);
-        QCOMPARE(w->ui->tableDevice->rowCount(), 0);  // the root no longer shows it
+        QCOMPARE(w->ui->tableDevice->rowCount(), 0); // the root no longer shows it
 
         // Restart: the window saves at exit; start-up reads the groups back.
         w.reset();
@@ -432,7 +440,7 @@ private slots:
         groupTable().addPair(-1, 0);
         groupTable().names.insert(0, QStringLiteral("Devices found"));
         QCOMPARE(checkDeviceDatabase(appDirectory + QStringLiteral("/quorin.db"), nullptr),
-                 DatabaseCheck::Accepted);
+            DatabaseCheck::Accepted);
         appConfig().noAppPassword = false;
         makeWindow();
         QVERIFY(entry());
@@ -454,12 +462,12 @@ private slots:
             QSKIP("needs three links: one up, one down, one without multicast");
         DevsimProcess sims[3];
         for (int i = 0; i < 3; ++i)
-            QVERIFY2(sims[i].start(oneDevice({{"version", 1}}), netns::device(i, 0).netns),
-                     qPrintable(sims[i].lastError));
+            QVERIFY2(sims[i].start(oneDevice({ { "version", 1 } }), netns::device(i, 0).netns),
+                qPrintable(sims[i].lastError));
         makeWindow();
         w->searchClick();
         for (auto& s : sims)
-            QVERIFY(s.reload(oneDevice({{"version", 1}})));
+            QVERIFY(s.reload(oneDevice({ { "version", 1 } })));
         auto multicasts = [](const DevsimProcess& s) {
             int n = 0;
             for (const auto& v : s.receivedLog()) {
@@ -473,8 +481,8 @@ private slots:
             return n;
         };
         QCOMPARE(multicasts(sims[0]), 1);
-        QCOMPARE(multicasts(sims[1]), 0);  // link down
-        QCOMPARE(multicasts(sims[2]), 0);  // multicast off
+        QCOMPARE(multicasts(sims[1]), 0); // link down
+        QCOMPARE(multicasts(sims[2]), 0); // multicast off
         for (auto& s : sims)
             QCOMPARE(s.stop(), 0);
     }

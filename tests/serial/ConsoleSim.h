@@ -11,12 +11,12 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
 #include <stdlib.h>
-#include <chrono>
 #include <thread>
 #include <unistd.h>
 

@@ -106,7 +106,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+8"/>
@@ -262,7 +262,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
     </message>
@@ -1546,64 +1546,64 @@
         <translation>Konfiguration COM1 (RS485)</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+76"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+218"/>
+        <location line="+229"/>
         <source>Delete selected</source>
         <translation>Auswahl löschen</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+219"/>
+        <location line="-228"/>
+        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>Alle in der Gruppe löschen</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
+        <location line="-209"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>Vor der Netzwerkkonfiguration müssen Zertifikate eingerichtet werden.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
-        <location line="+59"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
+        <location line="+58"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>IPv6/UDP kann nicht an Port %1 gebunden werden, möglicherweise läuft bereits eine andere Instanz.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location line="+42"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
-        <location line="+647"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
+        <location line="+658"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
         <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
         <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
@@ -1616,30 +1616,30 @@ If ip changed, select yes to change network interface.Otherwise select no to qui
 Wenn sich die IP-Adresse geändert hat, wählen Sie Ja, um die Netzwerkschnittstelle zu wechseln. Andernfalls wählen Sie Nein, um das Programm zu beenden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>Die neue Konfiguration wird nach einem Neustart des Programms wirksam.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+29"/>
+        <location line="+3"/>
+        <location line="+31"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Die Datei %1 kann nicht gespeichert werden. Stellen Sie sicher, dass Sie Schreibrechte für das Verzeichnis haben.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Talvoran Gerätekonfigurationswerkzeug V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Diese Geräteversion kann mit diesem Werkzeug nicht konfiguriert werden.</translation>
     </message>
@@ -1676,7 +1676,7 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Das Konfigurationszertifikat gehört nicht zu diesem Werkzeug.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+172"/>
         <source>Blink</source>
         <translation>Blinken</translation>
     </message>
@@ -1701,7 +1701,7 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Alle Geräte dieser Gruppe löschen?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>Die lokale Zeit wurde mit dem Gerät synchronisiert</translation>
     </message>
@@ -1711,12 +1711,12 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Keine Antwort auf die Zeitsynchronisation. Suchen Sie erneut, oder das Gerät benötigt ein Upgrade.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Fail</source>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>Empfang auf %1:%2 nicht möglich; die nächste Suche versucht es erneut.</translation>
     </message>
@@ -1770,17 +1770,17 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>Diese Funktion ist in dieser Version nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>Das Gerät meldet den Fehlercode %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>Dieser Gerätetyp benötigt keine IP-Konfiguration, es wird nur das Konfigurationszertifikat übertragen. Klicken Sie auf Ja, um das Gerät zu initialisieren, oder auf Nein, um abzubrechen.</translation>
     </message>
@@ -1833,17 +1833,18 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Die Ersteinrichtung des Geräts ist fehlgeschlagen!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>Die serielle Schnittstelle kann nicht geöffnet werden, sie wird möglicherweise von einem anderen Programm verwendet!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>Trennen</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>Kein gültiges Gerät erkannt!</translation>
     </message>
@@ -1854,12 +1855,12 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
-        <location line="+469"/>
+        <location line="+473"/>
         <source>Warn</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>Anmeldename oder Passwort falsch!</translation>
     </message>
@@ -1889,7 +1890,7 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Die Konfiguration hat einen Fehler gemeldet (Einträge).</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
         <translation>Die Konfiguration wurde geändert. Ja speichert, Nein verwirft die Änderungen.</translation>
     </message>
@@ -1909,7 +1910,7 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Konfigurationsänderungen werden übernommen...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Update config %1 success,%2 failed.</source>
         <translation>Konfiguration aktualisiert: %1 erfolgreich, %2 fehlgeschlagen.</translation>
     </message>
@@ -2331,7 +2332,7 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Aktuelles Passwort</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>Previous password</source>
         <translation>Vorheriges Passwort</translation>
     </message>
@@ -2442,7 +2443,7 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Gruppenname</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+20"/>
+        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>Gerätegruppen-ID: </translation>
     </message>
@@ -2899,13 +2900,13 @@ Damit sie nicht als Spam eingestuft wird, müssen Sie die E-Mail eventuell verl�
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>In Datei speichern</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
-        <location line="+33"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
+        <location line="+35"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

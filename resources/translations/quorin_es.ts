@@ -106,7 +106,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+8"/>
@@ -262,7 +262,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>Configurar</translation>
     </message>
@@ -1546,64 +1546,64 @@
         <translation>Configuración COM1 (RS485)</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+76"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+218"/>
+        <location line="+229"/>
         <source>Delete selected</source>
         <translation>Eliminar seleccionados</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+219"/>
+        <location line="-228"/>
+        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>Eliminar todos del grupo</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
+        <location line="-209"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>Es necesario configurar los certificados antes de la configuración por red.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
-        <location line="+59"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
+        <location line="+58"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>No se puede enlazar IPv6/UDP al puerto %1; puede que ya exista otra instancia.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location line="+42"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
-        <location line="+647"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
+        <location line="+658"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
         <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
         <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
@@ -1616,30 +1616,30 @@ If ip changed, select yes to change network interface.Otherwise select no to qui
 Si la IP ha cambiado, seleccione Sí para cambiar la interfaz de red. De lo contrario, seleccione No para salir.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>La nueva configuración se aplicará tras reiniciar el programa.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+29"/>
+        <location line="+3"/>
+        <location line="+31"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>No se puede guardar el archivo %1; asegúrese de tener permiso de escritura en el directorio.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Herramienta de configuración de dispositivos Talvoran V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Esta versión del dispositivo no se puede configurar con esta herramienta.</translation>
     </message>
@@ -1676,7 +1676,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>El certificado de configuración no es el nuestro.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+172"/>
         <source>Blink</source>
         <translation>Parpadear</translation>
     </message>
@@ -1701,7 +1701,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>¿Eliminar todos los dispositivos de este grupo?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>La hora local se ha sincronizado con el dispositivo</translation>
     </message>
@@ -1711,12 +1711,12 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>La sincronización horaria no obtuvo respuesta; busque de nuevo o el dispositivo necesita una actualización.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Fail</source>
         <translation>Fallo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>No se puede escuchar en %1:%2; la próxima búsqueda lo intentará de nuevo.</translation>
     </message>
@@ -1770,17 +1770,17 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>Esta función no forma parte de esta compilación.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>El dispositivo devolvió el código de error %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>Este tipo de dispositivo no requiere configuración IP; solo se transfiere el certificado de configuración. Haga clic en Sí para inicializar el dispositivo o en No para cancelar.</translation>
     </message>
@@ -1833,17 +1833,18 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>¡La configuración inicial del dispositivo ha fallado!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>No se puede abrir el puerto serie; puede que otro programa lo esté usando.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>No se detecta ningún dispositivo válido.</translation>
     </message>
@@ -1854,12 +1855,12 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
-        <location line="+469"/>
+        <location line="+473"/>
         <source>Warn</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
@@ -1889,7 +1890,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>La configuración devolvió un error (elementos).</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
         <translation>La configuración ha cambiado. Seleccione Sí para guardar o No para descartar.</translation>
     </message>
@@ -1909,7 +1910,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Aplicando los cambios de configuración...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Update config %1 success,%2 failed.</source>
         <translation>Actualización de configuración: %1 correctas, %2 fallidas.</translation>
     </message>
@@ -2331,7 +2332,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Contraseña actual</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>Previous password</source>
         <translation>Contraseña anterior</translation>
     </message>
@@ -2442,7 +2443,7 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Nombre del grupo</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+20"/>
+        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>ID del grupo de dispositivos: </translation>
     </message>
@@ -2899,13 +2900,13 @@ Para evitar que se considere spam, puede que tenga que alargar el correo, pero l
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>Guardar en archivo</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
-        <location line="+33"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
+        <location line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+8"/>
@@ -262,7 +262,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
@@ -1546,64 +1546,64 @@
         <translation>Configuration COM1 (RS485)</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+76"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+218"/>
+        <location line="+229"/>
         <source>Delete selected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+219"/>
+        <location line="-228"/>
+        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>Tout supprimer dans le groupe</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
+        <location line="-209"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>Les certificats doivent être définis avant la configuration réseau.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
-        <location line="+59"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
+        <location line="+58"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>Impossible de lier IPv6/UDP au port %1, une autre instance est peut-être déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location line="+42"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
-        <location line="+647"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
+        <location line="+658"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
         <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
         <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>Confirmer</translation>
@@ -1616,30 +1616,30 @@ If ip changed, select yes to change network interface.Otherwise select no to qui
 Si l&apos;adresse IP a changé, choisissez Oui pour changer d&apos;interface réseau. Sinon, choisissez Non pour quitter.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>La nouvelle configuration prendra effet après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+29"/>
+        <location line="+3"/>
+        <location line="+31"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1, vérifiez que vous disposez des droits d&apos;écriture dans le répertoire.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Outil de configuration des appareils Talvoran V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Cette version d&apos;appareil ne peut pas être configurée avec cet outil.</translation>
     </message>
@@ -1676,7 +1676,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Le certificat de configuration n&apos;est pas le nôtre.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+172"/>
         <source>Blink</source>
         <translation>Clignoter</translation>
     </message>
@@ -1701,7 +1701,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Supprimer tous les appareils de ce groupe ?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>L&apos;heure locale a été synchronisée sur l&apos;appareil</translation>
     </message>
@@ -1711,12 +1711,12 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Pas de réponse à la synchronisation de l&apos;heure : relancez la recherche, ou l&apos;appareil doit être mis à jour.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Fail</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>Impossible d&apos;écouter sur %1:%2 ; la prochaine recherche réessaiera.</translation>
     </message>
@@ -1770,17 +1770,17 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>Cette fonction ne fait pas partie de cette version.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>L&apos;appareil a renvoyé le code d&apos;erreur %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>Ce type d&apos;appareil ne nécessite pas de configuration IP, seul le certificat de configuration est transféré. Cliquez sur Oui pour initialiser l&apos;appareil ou sur Non pour annuler.</translation>
     </message>
@@ -1833,17 +1833,18 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>La configuration initiale de l&apos;appareil a échoué !</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>Impossible d&apos;ouvrir le port série, il est peut-être utilisé par un autre programme !</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>Aucun appareil valide détecté !</translation>
     </message>
@@ -1854,12 +1855,12 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
-        <location line="+469"/>
+        <location line="+473"/>
         <source>Warn</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect !</translation>
     </message>
@@ -1889,7 +1890,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>La configuration a renvoyé une erreur (éléments).</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
         <translation>La configuration a été modifiée. Choisissez Oui pour enregistrer ou Non pour abandonner.</translation>
     </message>
@@ -1909,7 +1910,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Application des modifications de configuration...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Update config %1 success,%2 failed.</source>
         <translation>Mise à jour de la configuration : %1 réussies, %2 échouées.</translation>
     </message>
@@ -2331,7 +2332,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Mot de passe actuel</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>Previous password</source>
         <translation>Mot de passe précédent</translation>
     </message>
@@ -2442,7 +2443,7 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Nom du groupe</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+20"/>
+        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>ID du groupe d&apos;appareils : </translation>
     </message>
@@ -2899,13 +2900,13 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
-        <location line="+33"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
+        <location line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

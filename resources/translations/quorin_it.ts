@@ -106,7 +106,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+8"/>
@@ -262,7 +262,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
@@ -1546,64 +1546,64 @@
         <translation>Configurazione COM1 (RS485)</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+76"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+218"/>
+        <location line="+229"/>
         <source>Delete selected</source>
         <translation>Elimina selezionati</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+219"/>
+        <location line="-228"/>
+        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>Elimina tutti nel gruppo</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
+        <location line="-209"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>È necessario impostare i certificati prima della configurazione di rete.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
-        <location line="+59"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
+        <location line="+58"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>Impossibile associare IPv6/UDP alla porta %1, forse è già in esecuzione un&apos;altra istanza.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location line="+42"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
-        <location line="+647"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
+        <location line="+658"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
         <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
         <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>Conferma</translation>
@@ -1616,30 +1616,30 @@ If ip changed, select yes to change network interface.Otherwise select no to qui
 Se l&apos;IP è cambiato, scegliere Sì per cambiare interfaccia di rete. Altrimenti scegliere No per uscire.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>La nuova configurazione avrà effetto dopo il riavvio del programma.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+29"/>
+        <location line="+3"/>
+        <location line="+31"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Impossibile salvare il file %1, verificare di avere i permessi di scrittura nella cartella.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Strumento di configurazione dei dispositivi Talvoran V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Questa versione del dispositivo non può essere configurata con questo strumento.</translation>
     </message>
@@ -1676,7 +1676,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Il certificato di configurazione non è il nostro.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+172"/>
         <source>Blink</source>
         <translation>Lampeggia</translation>
     </message>
@@ -1701,7 +1701,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Eliminare tutti i dispositivi di questo gruppo?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>L&apos;ora locale è stata sincronizzata sul dispositivo</translation>
     </message>
@@ -1711,12 +1711,12 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Nessuna risposta alla sincronizzazione dell&apos;ora: ripetere la ricerca, oppure il dispositivo deve essere aggiornato.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Fail</source>
         <translation>Non riuscito</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>Impossibile restare in ascolto su %1:%2; la prossima ricerca riproverà.</translation>
     </message>
@@ -1770,17 +1770,17 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>Questa funzione non è inclusa in questa versione.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>Il dispositivo ha restituito il codice di errore %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>Questo tipo di dispositivo non richiede una configurazione IP, viene trasferito solo il certificato di configurazione. Fare clic su Sì per inizializzare il dispositivo o su No per annullare.</translation>
     </message>
@@ -1833,17 +1833,18 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>La prima configurazione del dispositivo non è riuscita!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>Impossibile aprire la porta seriale, potrebbe essere usata da un altro programma!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>Disconnetti</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>Nessun dispositivo valido rilevato!</translation>
     </message>
@@ -1854,12 +1855,12 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
-        <location line="+469"/>
+        <location line="+473"/>
         <source>Warn</source>
         <translation>Attenzione</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>Nome utente o password errati!</translation>
     </message>
@@ -1889,7 +1890,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>La configurazione ha restituito un errore (voci).</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
         <translation>La configurazione è stata modificata. Scegliere Sì per salvare o No per scartare.</translation>
     </message>
@@ -1909,7 +1910,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Applicazione delle modifiche alla configurazione...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Update config %1 success,%2 failed.</source>
         <translation>Aggiornamento configurazione: %1 riusciti, %2 non riusciti.</translation>
     </message>
@@ -2331,7 +2332,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Password attuale</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>Previous password</source>
         <translation>Password precedente</translation>
     </message>
@@ -2442,7 +2443,7 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Nome del gruppo</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+20"/>
+        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>ID del gruppo di dispositivi: </translation>
     </message>
@@ -2899,13 +2900,13 @@ Per evitare che venga considerata spam, potrebbe essere necessario allungare l&a
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>Salva su file</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
-        <location line="+33"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
+        <location line="+35"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+10"/>
         <location line="+15"/>
         <location line="+8"/>
@@ -262,7 +262,7 @@
     <message>
         <location line="+2"/>
         <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+292"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>設定</translation>
     </message>
@@ -1546,64 +1546,64 @@
         <translation>COM1(RS485)設定</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+76"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+218"/>
+        <location line="+229"/>
         <source>Delete selected</source>
         <translation>選択項目を削除</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+219"/>
+        <location line="-228"/>
+        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>グループ内をすべて削除</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+58"/>
+        <location line="-209"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>ネットワーク設定の前に証明書を設定する必要があります。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+233"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
         <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+1"/>
-        <location line="+59"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
+        <location line="+58"/>
         <location line="+12"/>
         <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+743"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
         <location line="+15"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>IPv6/UDPをポート%1にバインドできません。別のインスタンスが実行中の可能性があります。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location line="+42"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-100"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-777"/>
-        <location line="+647"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
+        <location line="+658"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
         <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
         <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>確認</translation>
@@ -1616,30 +1616,30 @@ If ip changed, select yes to change network interface.Otherwise select no to qui
 IPアドレスが変更された場合は「はい」を選択してネットワークインターフェースを変更してください。それ以外の場合は「いいえ」を選択して終了します。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>新しい設定はプログラムの再起動後に有効になります。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+29"/>
+        <location line="+3"/>
+        <location line="+31"/>
         <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
         <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>ファイル%1を保存できません。ディレクトリへの書き込み権限があることを確認してください。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Talvoranデバイス設定ツール V</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-306"/>
+        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>このバージョンのデバイスはこのツールでは設定できません。</translation>
     </message>
@@ -1676,7 +1676,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>設定用証明書がこのツールのものではありません。</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+172"/>
         <source>Blink</source>
         <translation>点滅</translation>
     </message>
@@ -1701,7 +1701,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>このグループのすべてのデバイスを削除しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>ローカル時刻をデバイスに同期しました</translation>
     </message>
@@ -1711,12 +1711,12 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>時刻同期の応答がありません。再検索するか、デバイスのアップグレードが必要です。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Fail</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>%1:%2で待ち受けできません。次回の検索で再試行します。</translation>
     </message>
@@ -1770,17 +1770,17 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="-1"/>
+        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>この機能はこのビルドには含まれていません。</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-24"/>
+        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>デバイスがエラーコード%1を返しました。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>この種類のデバイスはIP設定が不要で、設定用証明書を転送するだけです。「はい」でデバイスを初期化し、「いいえ」でキャンセルします。</translation>
     </message>
@@ -1833,17 +1833,18 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>デバイスの初期設定が失敗しました!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-708"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>シリアルポートを開けません。他のプログラムが使用している可能性があります。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>有効なデバイスを検出できません。</translation>
     </message>
@@ -1854,12 +1855,12 @@ Replace the battery, or synchronize time again before configure.</source>
         <location line="+62"/>
         <location line="+7"/>
         <location line="+9"/>
-        <location line="+469"/>
+        <location line="+473"/>
         <source>Warn</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>ログイン名またはパスワードが正しくありません。</translation>
     </message>
@@ -1889,7 +1890,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>設定がエラーを返しました（項目）。</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Configure has changed. select Yes to save or No to discard.</source>
         <translation>設定が変更されました。保存する場合は「はい」、破棄する場合は「いいえ」を選択してください。</translation>
     </message>
@@ -1909,7 +1910,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>設定の変更を適用しています...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Update config %1 success,%2 failed.</source>
         <translation>設定の更新: 成功 %1 件、失敗 %2 件。</translation>
     </message>
@@ -2331,7 +2332,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>現在のパスワード</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+43"/>
         <source>Previous password</source>
         <translation>以前のパスワード</translation>
     </message>
@@ -2442,7 +2443,7 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>グループ名</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+20"/>
+        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>デバイスグループID：</translation>
     </message>
@@ -2899,13 +2900,13 @@ To avoid being treated as spam, you may need to increase the length of the email
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+82"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>ファイルに保存</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-27"/>
-        <location line="+33"/>
+        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
+        <location line="+35"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>

@@ -1,5 +1,11 @@
 #include "core/GroupTable.h"
 
+#include "core/Logging.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+
 GroupTable& groupTable()
 {
     static GroupTable table;
@@ -28,4 +34,42 @@ QString rootGroupName(bool chinese, const QString& code)
         if (code.startsWith(QLatin1String(n.prefix), Qt::CaseSensitive))
             return QString::fromUtf8(n.name);
     return QStringLiteral("Devices found");
+}
+
+QList<int> presentArrayElements(QSettings& db, const QString& array)
+{
+    db.beginGroup(array);
+    const int size = db.value(QStringLiteral("size"), 0).toInt();
+    const QStringList groups = db.childGroups();
+    db.endGroup();
+    QList<int> numbers;
+    for (const QString& g : groups) {
+        bool ok = false;
+        const int n = g.toInt(&ok);
+        // Only the spelling setArrayIndex reads back: "01" is not element 1.
+        if (ok && n >= 1 && n <= size && g == QString::number(n))
+            numbers << n;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+void readGroupElements(QSettings& db, GroupTable& groups)
+{
+    const QString array = QStringLiteral("GroupList");
+    const QList<int> elements = presentArrayElements(db, array);
+    db.beginReadArray(array);
+    for (const int n : elements) {
+        db.setArrayIndex(n - 1);
+        const int parentId = db.value(QStringLiteral("parentid"), 0).toInt();
+        const int id = db.value(QStringLiteral("id"), 0).toInt();
+        if (id <= 0 || id == parentId) {
+            logError("GroupList element %d (parentid %d, id %d) skipped\r\n", n, parentId, id);
+            continue;
+        }
+        groups.highestId = qMax(groups.highestId, id);
+        groups.addPair(parentId, id);
+        groups.nameIfUnnamed(id, db.value(QStringLiteral("name")).toString());
+    }
+    db.endArray();
 }

@@ -23,5 +23,17 @@ struct GroupTable
 
 GroupTable& groupTable();
 
+class QSettings;
+
+// The element numbers of an INI array that are present in the file, up to its "size", in
+// ascending order. A damaged "size" far beyond the stored elements would otherwise make a reader
+// spin on empty elements.
+QList<int> presentArrayElements(QSettings& db, const QString& array);
+
+// Adds the pairs and names of the "GroupList" array of an open quorin.db to groups. Elements
+// whose id is 0 or below or equals their parent id are skipped (they would make a group its own
+// child).
+void readGroupElements(QSettings& db, GroupTable& groups);
+
 // The built-in name of group 0 for the text family and the locale name.
 QString rootGroupName(bool chinese, const QString& languageCode);

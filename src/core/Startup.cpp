@@ -81,38 +81,7 @@ DatabaseCheck checkDeviceDatabase(const QString& path, QStringList* dropped)
         cfg.noAppPassword = true;
     }
 
-    GroupTable& groups = groupTable();
-    // Only elements that exist are visited: a damaged "size" must not keep start-up looping.
-    db.beginGroup(QStringLiteral("GroupList"));
-    QList<int> present;
-    for (const QString& child : db.childGroups()) {
-        bool ok = false;
-        const int index = child.toInt(&ok);
-        // Only the spelling the array reader reads back: "01" is not a second element 1.
-        if (ok && index >= 1 && child == QString::number(index))
-            present << index;
-    }
-    db.endGroup();
-    std::sort(present.begin(), present.end());
-    const int n = db.beginReadArray(QStringLiteral("GroupList"));
-    for (int index : present) {
-        if (index > n)
-            break;
-        const int i = index - 1;
-        db.setArrayIndex(i);
-        const int parentId = db.value(QStringLiteral("parentid"), 0).toInt();
-        const int id = db.value(QStringLiteral("id"), 0).toInt();
-        const QString name = db.value(QStringLiteral("name")).toString();
-        // A damaged element would make the root, or a group, its own child.
-        if (id <= 0 || id == parentId) {
-            logError("GroupList element %d (parentid %d, id %d) skipped\r\n", i + 1, parentId, id);
-            continue;
-        }
-        groups.highestId = qMax(groups.highestId, id);
-        groups.addPair(parentId, id);
-        groups.nameIfUnnamed(id, name);
-    }
-    db.endArray();
+    readGroupElements(db, groupTable());
     return DatabaseCheck::Accepted;
 }
 

@@ -32,26 +32,6 @@ QString hexText(const QByteArray& bytes, int width)
     return QString::fromLatin1(fitted.toHex());
 }
 
-// The element numbers of an array that are present in the file, up to its "size". A damaged
-// "size" far beyond the stored elements would otherwise make the reader spin on empty elements.
-QList<int> presentElements(QSettings& db, const QString& array)
-{
-    db.beginGroup(array);
-    const int size = db.value(QStringLiteral("size"), 0).toInt();
-    const QStringList groups = db.childGroups();
-    db.endGroup();
-    QList<int> numbers;
-    for (const QString& g : groups) {
-        bool ok = false;
-        const int n = g.toInt(&ok);
-        // Only the spelling setArrayIndex reads back: "01" is not element 1.
-        if (ok && n >= 1 && n <= size && g == QString::number(n))
-            numbers << n;
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
 QHostAddress addressOf(const QString& text, QAbstractSocket::NetworkLayerProtocol protocol)
 {
     const QHostAddress a(text);
@@ -109,7 +89,7 @@ DeviceListReadReport readDeviceList(
     report.fileExists = true;
 
     QSettings db(path, QSettings::IniFormat);
-    const QList<int> elements = presentElements(db, kDeviceList);
+    const QList<int> elements = presentArrayElements(db, kDeviceList);
     db.beginReadArray(kDeviceList);
     for (const int n : elements) {
         db.setArrayIndex(n - 1);
@@ -250,17 +230,5 @@ void readGroupList(const QString& path, GroupTable& groups)
     if (!QFileInfo(path).isFile())
         return;
     QSettings db(path, QSettings::IniFormat);
-    const QList<int> elements = presentElements(db, kGroupList);
-    db.beginReadArray(kGroupList);
-    for (const int n : elements) {
-        db.setArrayIndex(n - 1);
-        const int parentId = db.value(QStringLiteral("parentid"), 0).toInt();
-        const int id = db.value(QStringLiteral("id"), 0).toInt();
-        if (id <= 0 || id == parentId)
-            continue;
-        groups.highestId = qMax(groups.highestId, id);
-        groups.addPair(parentId, id);
-        groups.nameIfUnnamed(id, db.value(QStringLiteral("name")).toString());
-    }
-    db.endArray();
+    readGroupElements(db, groups);
 }

@@ -228,6 +228,17 @@ private slots:
         groupTable().clear();
         QCOMPARE(run(), 7);
         QCOMPARE(groupTable().children.value(0), QList<int> { 2 }); // elements past "size" ignored
+
+        // A hand-edited "01" beside "1" is not a second element 1.
+        {
+            QSettings s(db(), QSettings::IniFormat);
+            s.setValue("GroupList/01/parentid", 0);
+            s.setValue("GroupList/01/id", 2);
+        }
+        resetProcessState();
+        groupTable().clear();
+        QCOMPARE(run(), 7);
+        QCOMPARE(groupTable().children.value(0), QList<int> { 2 });
     }
 
     void rootName_data()

@@ -43,12 +43,12 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
     cfg.debugLevel = readInt(ini, QStringLiteral("Config/debugLevel"), 0);
     {
         bool ok = false;
-        const double f = ini.value(QStringLiteral("Config/ScreenFactor")).toString().toDouble(&ok);
+        const QString text = ini.value(QStringLiteral("Config/ScreenFactor")).toString();
+        const double f = text.toDouble(&ok);
         result.screenFactor = ok ? f : 0.0;
         // "inf" or an absurd factor would give every window an impossible geometry.
         if (ok && f > 0 && (!qIsFinite(f) || f > kMaxScreenFactor)) {
-            logError("Config/ScreenFactor %s ignored\r\n",
-                ini.value(QStringLiteral("Config/ScreenFactor")).toString().toUtf8().constData());
+            logError("Config/ScreenFactor %s ignored\r\n", text.toUtf8().constData());
             result.screenFactor = 0.0;
         }
     }

@@ -40,11 +40,9 @@ constexpr qint64 kBlinkWindowSecs = 1198;
 
 QString macText(const QByteArray& mac)
 {
-    QStringList parts;
-    for (int i = 0; i < 6; ++i)
-        parts << QStringLiteral("%1").arg(
-            i < mac.size() ? quint8(mac.at(i)) : 0, 2, 16, QLatin1Char('0'));
-    return parts.join(QLatin1Char(':'));
+    QByteArray six = mac.left(6);
+    six.append(6 - six.size(), '\0');
+    return QString::fromLatin1(six.toHex(':'));
 }
 
 // The row update of a late answer writes the pairs without leading zeros.

@@ -424,16 +424,8 @@ void MainWindow::comReadDeviceModel()
         QString line = tr("Type %1, %2")
                            .arg(QString::number(int(setup.deviceType)),
                                QString::fromUtf8(setup.typeName.constData()));
-        bool anyMac = false;
-        for (char c : setup.mac)
-            anyMac = anyMac || c != 0;
-        if (anyMac) {
-            QStringList parts;
-            for (int i = 0; i < 6; ++i)
-                parts << QStringLiteral("%1").arg(
-                    unsigned(quint8(setup.mac.at(i))), 2, 16, QLatin1Char('0'));
-            line += QStringLiteral("\r\nMAC:") + parts.join(QLatin1Char('-'));
-        }
+        if (setup.mac.count('\0') != setup.mac.size())
+            line += QStringLiteral("\r\nMAC:") + QString::fromLatin1(setup.mac.toHex('-'));
         ui->lbComDevType->setText(line);
         if (setup.configVersion < 3) {
             showInfoAndStatus(tr("Device verison cannot be configured by this tool."), tr("Warn"));

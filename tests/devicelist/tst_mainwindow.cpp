@@ -241,8 +241,16 @@ private slots:
         QVERIFY(!QFile::exists(db()));
     }
 
+    void shutdownWritesDefaultsProtected_data()
+    {
+        QTest::addColumn<bool>("protectionFails");
+        QTest::newRow("protected") << false;
+        // The window still goes away normally; the password is never written in clear.
+        QTest::newRow("protection fails, written empty") << true;
+    }
     void shutdownWritesDefaultsProtected()
     {
+        QFETCH(bool, protectionFails);
         appConfig().noAppPassword = false;
         appConfig().appPassword = "pw";
         appConfig().bindNIC = "";
@@ -252,35 +260,23 @@ private slots:
             QVERIFY(w.accepted);
             w.ui->edtCommUser->setText(QStringLiteral("admin"));
             w.ui->edtCommPwd->setText(QStringLiteral("serial-secret"));
+            if (protectionFails)
+                w.protectCommPassword = [](const QByteArray&, bool* ok) {
+                    *ok = false;
+                    return QString();
+                };
         }
         QSettings s(ini(), QSettings::IniFormat);
         QCOMPARE(s.value("Default/COMMUSER").toString(), QStringLiteral("admin"));
-        const QString pwd = s.value("Default/COMMPWD").toString();
-        QVERIFY(!pwd.isEmpty() && !pwd.contains(QStringLiteral("secret")));
-        QCOMPARE(readProtectedPassword(appCipherKey(), pwd), QByteArray("serial-secret"));
         QVERIFY(s.contains("Default/BindNIC"));
-    }
-
-    void failedProtectionWritesEmpty()
-    {
-        appConfig().noAppPassword = false;
-        appConfig().appPassword = "pw";
-        passwordEntries = { QStringLiteral("pw") };
-        {
-            MainWindow w;
-            QVERIFY(w.accepted);
-            w.ui->edtCommUser->setText(QStringLiteral("admin"));
-            w.ui->edtCommPwd->setText(QStringLiteral("serial-secret"));
-            w.protectCommPassword = [](const QByteArray&, bool* ok) {
-                *ok = false;
-                return QString();
-            };
-        }
-        // The window went away normally; the password is neither kept in clear nor lost silently.
-        QSettings s(ini(), QSettings::IniFormat);
-        QCOMPARE(s.value("Default/COMMUSER").toString(), QStringLiteral("admin"));
         QVERIFY(s.contains("Default/COMMPWD"));
-        QCOMPARE(s.value("Default/COMMPWD").toString(), QString());
+        const QString pwd = s.value("Default/COMMPWD").toString();
+        if (protectionFails) {
+            QCOMPARE(pwd, QString());
+        } else {
+            QVERIFY(!pwd.isEmpty() && !pwd.contains(QStringLiteral("secret")));
+            QCOMPARE(readProtectedPassword(appCipherKey(), pwd), QByteArray("serial-secret"));
+        }
     }
 
     void formAndMenus()

@@ -261,8 +261,22 @@ private slots:
         }));
     }
 
+    void retriesCarryOneSequence_data()
+    {
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<bool>("resetDuringWait");
+        QTest::addColumn<quint32>("after");
+        // Past 255 the sequence is still matched at its full 16 bits.
+        QTest::newRow("past 255") << quint32(511) << false << quint32(512);
+        // A search answer merged while the retries run resets the entry's counter; the later
+        // copies still carry, and wait for, the sequence the command started with.
+        QTest::newRow("counter reset during the wait") << quint32(7) << true << quint32(1);
+    }
     void retriesCarryOneSequence()
     {
+        QFETCH(quint32, start);
+        QFETCH(bool, resetDuringWait);
+        QFETCH(quint32, after);
         startSim(oneDevice({ { "version", 1 }, { "answerOn", "ipv4" },
             { "misbehave", misbehave("timeSync", { { "drop", 2 } }) } }));
         makeWindow();
@@ -270,37 +284,18 @@ private slots:
         QVERIFY(entry());
         QCOMPARE(int(entry()->ipFlag), 1);
         w->currentDevice = entry();
-        // Past 255 the sequence is still matched at its full 16 bits.
-        entry()->sequence = 511;
+        entry()->sequence = start;
+        if (resetDuringWait)
+            QTimer::singleShot(50, w.get(), [&] { entry()->sequence = 0; });
         w->syncTimeClick();
         QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
         const QList<QJsonObject> times = logOf(sim, 3);
         QCOMPARE(times.size(), 3);
         for (const auto& t : times) {
-            QCOMPARE(t.value("sequence").toInt(), 511);
+            QCOMPARE(t.value("sequence").toInt(), int(start));
             QCOMPARE(t.value("to").toString(), QStringLiteral("255.255.255.255"));
         }
-        QCOMPARE(entry()->sequence, quint32(512));
-    }
-
-    void counterResetDuringTheWait()
-    {
-        // A search answer merged while the retries run resets the entry's counter; the later
-        // copies still carry, and wait for, the sequence the command started with.
-        startSim(oneDevice({ { "version", 1 }, { "answerOn", "ipv4" },
-            { "misbehave", misbehave("timeSync", { { "drop", 2 } }) } }));
-        makeWindow();
-        w->searchClick();
-        QVERIFY(entry());
-        w->currentDevice = entry();
-        entry()->sequence = 7;
-        QTimer::singleShot(50, w.get(), [&] { entry()->sequence = 0; });
-        w->syncTimeClick();
-        QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
-        const QList<QJsonObject> times = logOf(sim, 3);
-        QCOMPARE(times.size(), 3);
-        for (const auto& t : times)
-            QCOMPARE(t.value("sequence").toInt(), 7);
+        QCOMPARE(entry()->sequence, after);
     }
 
     void noAcknowledgement()

@@ -146,6 +146,7 @@ public:
     struct MailOutcome
     {
         RequestStatus status = RequestStatus::NoReply; // Ok once the last piece came
+        quint8 code = 0; // the return code of a refused piece (status DeviceError)
         bool mailOk = false; // the last piece reported success
         QByteArray text; // the pieces' text in order of arrival, or the length error text
         QString refusal; // why nothing was sent
@@ -246,10 +247,15 @@ private:
     quint32 seed = 0;
     DevInfo info;
     QByteArray recvBuffer;
+    qsizetype recvStart = 0; // first byte of recvBuffer not yet cut into a line
+    int feedDepth = 0;
     bool discardingLine = false; // an overlong line is dropped up to its CR
     CfgFrameHeader lastReplyHeader;
     QByteArray replyS, replyX, replyY;
     bool replyFlagS = false, replyFlagX = false, replyFlagY = false;
+    quint8 replyCodeS = 0, replyCodeX = 0, replyCodeY = 0, mailCode = 0;
+    QByteArray waitingHead; // head of the 'S' request that waits, empty otherwise
+    bool certificateRefused = false; // this attempt's error text is the rule's
     QByteArray mailText;
     bool mailDone = false, mailOk = false;
     quint64 sessionSerial = 0; // bumped at each disconnect so a wait knows its session ended

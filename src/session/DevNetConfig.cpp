@@ -306,6 +306,8 @@ void DevNetConfig::sessionDisconnected()
 
 SessionReply DevNetConfig::request(const QByteArray& info, int timeoutMs)
 {
+    if (requestOverride)
+        return requestOverride(info, timeoutMs);
     const SessionTransport::RequestOutcome o
         = transport->sendAndWait(SessionTransport::kClassS, info, timeoutMs);
     SessionReply r;

@@ -77,6 +77,8 @@ public:
     // The bus-module query that Detect runs after the catalogue. Its own issue fills it in;
     // tests watch it.
     std::function<void()> moduleQuery;
+    // When set, class 'S' requests go here instead of the transport (tests, benchmarks).
+    SessionRequest requestOverride;
 
 public slots:
     void viewPwdPressed();

@@ -24,6 +24,7 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
+    setDeviceFileRoute(this);
     // 2: the form.
     ui = new Ui::MainWindow;
     ui->setupUi(this);
@@ -257,6 +258,8 @@ MainWindow::~MainWindow()
     delete waitForm;
     waitForm = nullptr;
     delete ui;
+    if (deviceFileRoute() == this)
+        setDeviceFileRoute(nullptr);
 }
 
 void MainWindow::writeShutdownSettings()

@@ -3,6 +3,8 @@
 // the device-file transfer state and the serial configuration page.
 
 #include "devicelist/DeviceEntry.h"
+#include "editors/ConfigCatalogue.h"
+#include "editors/FileTransferChannel.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -25,37 +27,11 @@ class QTreeWidgetItem;
 class WaitForm;
 class VEKOneConfig;
 
-// The serial catalogue: categories, their sub categories and the class types a sub category's
-// selecting item chooses from. Names are the device's NUL-padded 48-byte texts.
-struct ConfigClassType
-{
-    qint32 id = 0;
-    QByteArray name; // device encoding
-    QByteArray nameEn;
-    quint16 itemCount = 0;
-};
-struct ConfigSubCategory
-{
-    quint16 classTypeCount = 0;
-    quint16 selectorIndex = 0; // main-page item whose value is the active class type's id
-    QList<ConfigClassType> classTypes;
-};
-struct ConfigCategory
-{
-    quint16 reserved = 0;
-    quint16 number = 0; // the device's category number, which its sub-category requests name
-    int id = 0;
-    QByteArray name; // device encoding
-    QByteArray nameEn;
-    quint16 mainItemCount = 0;
-    quint16 subCategoryCount = 0;
-    QList<ConfigSubCategory> subCategories;
-};
 namespace platform {
 class SerialPort;
 }
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public DeviceFileRoute
 {
     Q_OBJECT
 public:
@@ -165,11 +141,14 @@ public:
     bool refuseWhileBusy();
 
     // A modal box whose text is echoed in the status bar for 5000 ms.
-    void showInfoAndStatus(const QString& text, const QString& title);
+    void showInfoAndStatus(const QString& text, const QString& title) override;
 
     // Device-file transfers, routed to the open session or the serial page.
-    void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar);
-    void writeFileToDevice(quint16 fileId, QProgressBar* bar);
+    void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar) override;
+    void writeFileToDevice(quint16 fileId, QProgressBar* bar) override;
+    QByteArray& routeBuffer() override { return transferBuffer; }
+    bool routeOk() const override { return transferOk; }
+    QString& routeInfo() override { return transferInfo; }
 
     void closeComPort();
     void clearComEditors();
@@ -188,7 +167,10 @@ public:
     void leaveSetupMode();
     void comReadDeviceModel();
     void fillCategoryTable();
-    const ConfigCategory* findCategory(quint16 id) const;
+    const ConfigCategory* findCategory(quint16 id) const
+    {
+        return ::findCategory(comCategories, id);
+    }
     void buildComPages(int categoryId, const ConfigCategory& category);
     void comSelectCategory(int categoryId);
     void comReadConfig(int categoryId);

@@ -28,7 +28,28 @@ public:
     virtual void report(const QString& text, const QString& title);
 };
 
-// The channel in use: the main window's transfer routing unless a test installed another.
+// The program's router of device files (the main window): it hands a transfer to the open
+// network session or the serial page, which leave the outcome in its transfer state.
+class DeviceFileRoute
+{
+public:
+    virtual ~DeviceFileRoute();
+    // Fills the transfer buffer and the ok flag.
+    virtual void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar) = 0;
+    // Sends the transfer buffer; sets the ok flag and, after a write, the file information.
+    virtual void writeFileToDevice(quint16 fileId, QProgressBar* bar) = 0;
+    virtual QByteArray& routeBuffer() = 0;
+    virtual bool routeOk() const = 0;
+    virtual QString& routeInfo() = 0;
+    // A box echoed where the router shows its notices.
+    virtual void showInfoAndStatus(const QString& text, const QString& title) = 0;
+};
+
+// The router in place, or null; the main window installs itself while it lives.
+DeviceFileRoute* deviceFileRoute();
+void setDeviceFileRoute(DeviceFileRoute* route);
+
+// The channel in use: the device-file route unless a test installed another.
 FileTransferChannel& fileTransferChannel();
 // Installs a channel (not owned); null restores the main window's.
 void setFileTransferChannel(FileTransferChannel* channel);

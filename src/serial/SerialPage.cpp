@@ -1,12 +1,12 @@
 // The main window's serial page: the COM port, the console login, the device's setup mode and
 // the Modbus-ASCII configuration commands that read and write items and device files.
 #include "core/AppConfig.h"
+#include "core/ItemTranslations.h"
 #include "core/Logging.h"
 #include "core/PromptService.h"
 #include "core/TextCodec.h"
 #include "core/Wait.h"
 #include "core/WaitForm.h"
-#include "devicelist/ItemTranslations.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "editors/VEKOneConfig.h"
@@ -58,47 +58,9 @@ VEKOneConfig* pageAt(const QList<QPointer<QWidget>>& pages, int index)
     return qobject_cast<VEKOneConfig*>(pages.at(index).data());
 }
 
-// The value of a selecting item: u16 or u32 little-endian by its length, else one byte.
-qint64 selectorValue(const ConfigItem& item)
-{
-    const QByteArray& v = item.newValue.isEmpty() ? item.currentValue : item.newValue;
-    const int width = item.length == 2 || item.length == 4 ? item.length : 1;
-    quint32 value = 0;
-    for (int i = 0; i < width; ++i)
-        value |= quint32(i < v.size() ? quint8(v.at(i)) : 0) << (8 * i);
-    return width == 4 ? qint64(qint32(value)) : qint64(value);
-}
-
-// Position of id among the first classTypeCount class types, or -1.
-int classTypePosition(const ConfigSubCategory& sub, qint64 id)
-{
-    const int n = qMin<int>(sub.classTypeCount, sub.classTypes.size());
-    for (int t = 0; t < n; ++t)
-        if (sub.classTypes.at(t).id == id)
-            return t;
-    return -1;
-}
-
-// A left-out item keeps its item number: a hidden, read-only placeholder that the grid neither
-// shows nor writes.
-ConfigItem placeholderItem()
-{
-    ConfigItem item;
-    item.type = ItemNone;
-    item.hidden = 1;
-    item.writable = 0;
-    return item;
-}
-
 QString deviceName(const QByteArray& name, bool utf8)
 {
     return decodeDeviceText(name, utf8);
-}
-
-QByteArray cutAtNul(const QByteArray& b)
-{
-    const qsizetype at = b.indexOf('\0');
-    return at < 0 ? b : b.left(at);
 }
 
 } // namespace
@@ -476,7 +438,7 @@ void MainWindow::comReadDeviceModel()
             record.subCategoryCount = cat.subCategoryCount;
             comCategories.append(record);
             logDetail("Category%d:%s,%s;Main count %u, sub categories %u\r\n", c,
-                cutAtNul(cat.nameEn).constData(), cutAtNul(cat.name).constData(),
+                catalogueName(cat.nameEn).constData(), catalogueName(cat.name).constData(),
                 unsigned(cat.mainItemCount), unsigned(cat.subCategoryCount));
         }
 
@@ -513,7 +475,7 @@ void MainWindow::comReadDeviceModel()
                     sub.classTypes.append(type);
                     logDetail("Category%llu  sub%d type%d:%s,%s; config items:%u\r\n",
                         static_cast<unsigned long long>(k), s + 1, t,
-                        cutAtNul(ct.nameEn).constData(), cutAtNul(ct.name).constData(),
+                        catalogueName(ct.nameEn).constData(), catalogueName(ct.name).constData(),
                         unsigned(ct.itemCount));
                 }
                 category.subCategories.append(sub);
@@ -528,24 +490,7 @@ void MainWindow::comReadDeviceModel()
 
 void MainWindow::fillCategoryTable()
 {
-    QTableWidget* table = ui->tableCategory;
-    table->setRowCount(0);
-    for (int r = 0; r < comCategories.size(); ++r) {
-        const ConfigCategory& c = comCategories.at(r);
-        table->insertRow(r);
-        table->setItem(r, 0, new QTableWidgetItem(QString::number(c.id)));
-        const QString name = uiLanguageFlag == 0 ? deviceName(c.name, comUtf8)
-                                                 : translateItemName(cutAtNul(c.nameEn));
-        table->setItem(r, 1, new QTableWidgetItem(name));
-    }
-}
-
-const ConfigCategory* MainWindow::findCategory(quint16 id) const
-{
-    for (const ConfigCategory& c : comCategories)
-        if (quint16(c.id) == id)
-            return &c;
-    return nullptr;
+    ::fillCategoryTable(ui->tableCategory, comCategories, comUtf8);
 }
 
 void MainWindow::buildComPages(int categoryId, const ConfigCategory& category)
@@ -553,7 +498,7 @@ void MainWindow::buildComPages(int categoryId, const ConfigCategory& category)
     clearComEditors();
     // Built-in titles, not translated.
     const QString title = uiLanguageFlag != 0
-        ? QString::fromUtf8(cutAtNul(category.nameEn)) + QStringLiteral(", Main configure")
+        ? QString::fromUtf8(catalogueName(category.nameEn)) + QStringLiteral(", Main configure")
         : deviceName(category.name, comUtf8) + QStringLiteral("的主要配置");
     auto* main = new VEKOneConfig(true, title, quint32(categoryId), 0, ClassTypeMap(), this);
     main->networkMode = 0;
@@ -570,7 +515,7 @@ void MainWindow::buildComPages(int categoryId, const ConfigCategory& category)
         for (const ConfigClassType& t : sub.classTypes)
             if (!map.contains(t.id))
                 map.insert(t.id,
-                    uiLanguageFlag != 0 ? QString::fromUtf8(cutAtNul(t.nameEn))
+                    uiLanguageFlag != 0 ? QString::fromUtf8(catalogueName(t.nameEn))
                                         : deviceName(t.name, comUtf8));
         auto* page = new VEKOneConfig(
             false, QStringLiteral("sub%1").arg(i + 1), quint32(categoryId), quint32(i), map, this);

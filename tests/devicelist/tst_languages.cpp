@@ -7,7 +7,7 @@
 #include "core/Logging.h"
 #include "core/MachineId.h"
 #include "devicelist/Datagram.h"
-#include "devicelist/ItemTranslations.h"
+#include "core/ItemTranslations.h"
 #include "devicelist/MainWindow.h"
 #include "ui_MainWindow.h"
 

@@ -7,8 +7,8 @@
 #include "core/TabWidgetPlus.h"
 #include "core/TextCodec.h"
 #include "core/WaitForm.h"
-#include "devicelist/ItemTranslations.h"
 #include "devicelist/MainWindow.h"
+#include "editors/ConfigItem.h"
 #include "editors/VEKOneConfig.h"
 #include "ui_DevNetConfig.h"
 
@@ -23,14 +23,10 @@ namespace {
 
 constexpr int kScriptTab = 3;
 
+// The name bytes are the device's own: UTF-8 or GBK by the entry's flag.
 QString deviceName(const DeviceEntry& e)
 {
-    // The name bytes are the device's own: UTF-8 or GBK by the entry's flag.
-    QByteArray name = e.devName;
-    const int nul = name.indexOf('\0');
-    if (nul >= 0)
-        name.truncate(nul);
-    return e.utf8Names ? QString::fromUtf8(name) : gbkToQString(name);
+    return decodeDeviceText(e.devName, e.utf8Names != 0);
 }
 
 } // namespace
@@ -390,29 +386,12 @@ void DevNetConfig::devDetect()
 
 void DevNetConfig::fillNetCategoryTable()
 {
-    QTableWidget* t = ui->tableCategory;
-    t->setRowCount(0);
-    t->setRowCount(categories.size());
-    for (int row = 0; row < categories.size(); ++row) {
-        const ConfigCategory& c = categories.at(row);
-        auto* idItem = new QTableWidgetItem;
-        idItem->setData(Qt::DisplayRole, QString::number(c.id));
-        auto* nameItem = new QTableWidgetItem;
-        const QString name = !chineseFamily()
-            ? translateItemName(c.nameEn)
-            : (utf8Texts ? QString::fromUtf8(c.name) : gbkToQString(c.name));
-        nameItem->setData(Qt::DisplayRole, name);
-        t->setItem(row, 0, idItem);
-        t->setItem(row, 1, nameItem);
-    }
+    fillCategoryTable(ui->tableCategory, categories, utf8Texts);
 }
 
 const ConfigCategory* DevNetConfig::findCategory(quint16 id) const
 {
-    for (const ConfigCategory& c : categories)
-        if (c.id == id)
-            return &c;
-    return nullptr;
+    return ::findCategory(categories, id);
 }
 
 void DevNetConfig::RefreshRunState()

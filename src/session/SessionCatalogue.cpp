@@ -57,6 +57,12 @@ bool ask(const SessionRequest& request, const QByteArray& info, int timeoutMs, i
     return reply.outcome == SessionReply::Success && reply.info.size() >= needed;
 }
 
+// A NUL-padded name field of the reply.
+QByteArray nameField(const QByteArray& info, int offset)
+{
+    return catalogueName(info.mid(offset, kNameField));
+}
+
 int capped(int count, const char* what, int category, int sub)
 {
     if (count <= kMaxIndexedEntries)
@@ -112,15 +118,6 @@ QByteArray runStateBlockRequest(quint16 type, quint8 block)
     return info;
 }
 
-QByteArray nameField(const QByteArray& info, int offset)
-{
-    QByteArray field = info.mid(offset, kNameField);
-    const int nul = field.indexOf('\0');
-    if (nul >= 0)
-        field.truncate(nul);
-    return field;
-}
-
 bool readCatalogue(
     const SessionRequest& request, int categoryCount, QList<ConfigCategory>& out, QString& error)
 {
@@ -134,7 +131,6 @@ bool readCatalogue(
         ConfigCategory c;
         c.reserved = u16At(reply.info, 6);
         c.id = u16At(reply.info, 8);
-        c.number = quint16(i);
         c.name = nameField(reply.info, 10);
         c.nameEn = nameField(reply.info, 58);
         c.mainItemCount = u16At(reply.info, 106);

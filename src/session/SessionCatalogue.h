@@ -4,7 +4,7 @@
 // its end, and returns the box text of the step that failed. The dialog runs them, fills its
 // widgets and shows the box; tests drive them with a scripted device.
 
-#include "devicelist/MainWindow.h"
+#include "editors/ConfigCatalogue.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,9 +45,6 @@ QByteArray classTypeRequest(quint16 category, quint8 sub, quint8 type);
 QByteArray runStateCountRequest();
 QByteArray runStateTypeRequest(quint16 type);
 QByteArray runStateBlockRequest(quint16 type, quint8 block);
-
-// A NUL-padded name field: the bytes before the first NUL, or the whole field.
-QByteArray nameField(const QByteArray& info, int offset);
 
 // Reads categoryCount categories with their sub categories and class types into `out` (emptied
 // first). False with the box text in `error` at the first failed request; `out` then holds what

@@ -2,7 +2,7 @@
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
 #include "core/AppConfig.h"
-#include "devicelist/ItemTranslations.h"
+#include "core/ItemTranslations.h"
 #include "session/DevNetConfig.h"
 #include "ui_DevNetConfig.h"
 

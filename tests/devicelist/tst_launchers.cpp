@@ -5,6 +5,7 @@
 #include "core/MachineId.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
+#include "session/DevNetConfig.h"
 #include "ui_MainWindow.h"
 
 #include <QDialog>
@@ -183,6 +184,36 @@ private slots:
         QVERIFY(utf8);
         QVERIFY(deleted);
         QCOMPARE(currentNetConfig, nullptr);
+    }
+
+    void configDeviceRunsTheNetworkSession()
+    {
+        registerNetConfigSession();
+        DeviceEntry e;
+        e.UID = QByteArray(16, '\x04');
+        e.utf8Names = 0;
+        e.devName = "gw";
+        auto& stored = w->devices.emplace(e.uidText(), e).first->second;
+        w->currentDevice = &stored;
+        QString title;
+        bool current = false, utf8 = true;
+        QPointer<QDialog> shown;
+        rec->dialogHandler = [&](QDialog* d) {
+            auto* s = qobject_cast<DevNetConfig*>(d);
+            shown = d;
+            current = s && currentNetConfig == static_cast<NetConfigSession*>(s);
+            utf8 = s && s->utf8Texts;
+            title = d->windowTitle();
+            return int(QDialog::Accepted);
+        };
+        w->ConfigDevice();
+        QVERIFY(current);
+        QVERIFY(!utf8);
+        QCOMPARE(title, QStringLiteral("Configure gw(GBK) via network"));
+        QVERIFY(shown.isNull()); // deleted after its run
+        QCOMPARE(currentNetConfig, nullptr);
+        QCOMPARE(rec->prompts.size(), 1); // the run itself, no "not part of this build"
+        QCOMPARE(rec->prompts.at(0).kind, QStringLiteral("dialog"));
     }
 
     void manualAddKeepsKnownEntries()

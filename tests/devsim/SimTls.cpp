@@ -168,8 +168,11 @@ void SimTls::accept(const QByteArray& uid, qintptr descriptor)
             writeNow(s, simframe::encode(0x01, 0x00, 0x00, 0x50, dd->tls.seed));
         if (dd->tls.keepAliveMs > 0) {
             auto* t = new QTimer(s);
-            connect(t, &QTimer::timeout, s,
-                [s] { writeNow(s, simframe::encode(0x01, 0x00, 0x00, 0xEE, QByteArray())); });
+            connect(t, &QTimer::timeout, s, [s] {
+                // Never inside a frame that is being written in pieces.
+                if (s->property("splitting").toInt() == 0)
+                    writeNow(s, simframe::encode(0x01, 0x00, 0x00, 0xEE, QByteArray()));
+            });
             t->start(dd->tls.keepAliveMs);
         }
     });
@@ -335,11 +338,16 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
         // Separate writes some milliseconds apart arrive as separate reads.
         QPointer<QSslSocket> guard(s);
         int delay = 0;
+        s->setProperty("splitting", s->property("splitting").toInt() + 1);
         for (qsizetype at = 0; at < bytes.size(); at += row->split, delay += 5) {
             const QByteArray part = bytes.mid(at, row->split);
-            QTimer::singleShot(delay, this, [guard, part] {
-                if (guard)
-                    writeNow(guard, part);
+            const bool last = at + row->split >= bytes.size();
+            QTimer::singleShot(delay, this, [guard, part, last] {
+                if (!guard)
+                    return;
+                writeNow(guard, part);
+                if (last)
+                    guard->setProperty("splitting", guard->property("splitting").toInt() - 1);
             });
         }
         return;

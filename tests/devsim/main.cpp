@@ -173,7 +173,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorin-devsim: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("quorin-devsim: ready on port %u\n", unsigned(o.port));
+    if (o.udp)
+        std::printf("quorin-devsim: ready on port %u\n", unsigned(o.port));
+    else
+        std::printf("quorin-devsim: ready (TLS only)\n");
     std::fflush(stdout);
     const int rc = app.exec();
     sim.writeStateNow();

@@ -315,8 +315,11 @@ SessionReply DevNetConfig::request(const QByteArray& info, int timeoutMs)
         r.outcome = SessionReply::ErrorCode;
         break;
     case SessionTransport::RequestStatus::NoReply:
-    case SessionTransport::RequestStatus::Refused:
         r.outcome = SessionReply::NoReply;
+        break;
+    case SessionTransport::RequestStatus::Refused:
+        r.outcome = SessionReply::Refused;
+        r.refusal = o.refusal;
         break;
     }
     r.code = o.code;

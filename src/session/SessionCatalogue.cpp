@@ -42,6 +42,8 @@ QString failureText(const QString& phrase, const SessionReply& reply, int needed
         return phrase + Texts::tr(" no return.");
     case SessionReply::ErrorCode:
         return phrase + Texts::tr(" return error code %1.").arg(reply.code);
+    case SessionReply::Refused:
+        return phrase + QLatin1String(": ") + reply.refusal;
     case SessionReply::Success:
         break;
     }

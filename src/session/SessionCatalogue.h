@@ -12,13 +12,14 @@
 #include <functional>
 
 // The outcome of one request: a reply with return code 0 (its INFO in `info`), a reply with
-// another code, or none within the time limit.
+// another code, none within the time limit, or not sent at all (`refusal` says why).
 struct SessionReply
 {
-    enum Outcome { Success, ErrorCode, NoReply };
+    enum Outcome { Success, ErrorCode, NoReply, Refused };
     Outcome outcome = NoReply;
     int code = 0;
     QByteArray info;
+    QString refusal;
 };
 
 // Sends one class 'S' INFO and waits up to timeoutMs for its reply.

@@ -355,6 +355,18 @@ private slots:
         QVERIFY(!result.isEmpty());
     }
 
+    void detectWithoutSessionSaysWhy()
+    {
+        DeviceEntry e = makeEntry(4, 1, "x", "n", true);
+        DevNetConfig d(&e);
+        d.devInfo.categoryCount = 1;
+        d.devDetect();
+        QCOMPARE(rec->prompts.size(), 1);
+        QCOMPARE(rec->prompts.at(0).text,
+            QStringLiteral("Query device categorys: The session is not connected."));
+        QVERIFY(!d.ui->tableCategory->isEnabledTo(d.ui->tabWidget));
+    }
+
     void busScanAndModuleUpgradeHaveNoAction()
     {
         DeviceEntry e = makeEntry(4, 1, "x", "n", true);

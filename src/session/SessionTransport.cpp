@@ -219,6 +219,7 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
 
     connecting = true;
     aborted = false;
+    emit connectingChanged(true);
     QPointer<SessionTransport> self(this);
     const int timeoutMs = Timeouts::scaled(qMax(1, appConfig().connectTimeout) * 1000);
     const bool skipIPv6 = ipv6Text.isEmpty();
@@ -236,6 +237,7 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
             return out;
     }
     connecting = false;
+    emit connectingChanged(false);
     if (up) {
         out.result = ConnectResult::Up;
         return out;

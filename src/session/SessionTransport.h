@@ -212,6 +212,8 @@ public:
     void setFrameSink(std::function<void(const QByteArray&)> sink) { frameSink = std::move(sink); }
 
 signals:
+    // connectToDevice started or ended (the owner disables btnConnect and widgetTry meanwhile).
+    void connectingChanged(bool connecting);
     // The handshake finished (the owner shows panelSys, disables widgetTry, "Disconnect").
     void tlsUp();
     // The device accepted the login; the owner enables its panels, applies the feature bytes

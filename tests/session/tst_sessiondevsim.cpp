@@ -156,6 +156,7 @@ void TstSessionDevsim::initTestCase()
         row("S", "00040000000a", { { "split", 3 }, { "info", "0102030405" } }),
         row("S", "00040000000c", { { "head", "000400000000" } }),
         row("S", "00050000000d", { { "info", "dd" } }),
+        row("S", "00040000000e", { { "head", "0004" }, { "code", 5 } }),
         row("Z", "", { { "pieces", QJsonArray { "010048656c", "01016c6f" } } }),
         row("Y", "02", { { "code", 3 } }),
     };
@@ -311,12 +312,16 @@ void TstSessionDevsim::login()
         qPrintable(device.p.lastError));
     SessionTransport t;
     QSignalSpy tls(&t, &SessionTransport::tlsUp);
+    QSignalSpy busy(&t, &SessionTransport::connectingChanged);
     QSignalSpy ok(&t, &SessionTransport::loginAccepted);
     QSignalSpy refused(&t, &SessionTransport::loginRefused);
     QSignalSpy down(&t, &SessionTransport::disconnected);
     const auto out = t.connectToDevice(QString(), "127.0.0.1", device.port, currentSet(), typed);
     QVERIFY2(out.up(), qPrintable(out.errorText));
     QCOMPARE(tls.size(), 1);
+    QCOMPARE(busy.size(), 2);
+    QCOMPARE(busy.at(0).at(0).toBool(), true);
+    QCOMPARE(busy.at(1).at(0).toBool(), false);
     QCOMPARE(t.waitForLogin(3000), accepted);
     if (accepted) {
         QCOMPARE(ok.size(), 1);
@@ -452,6 +457,12 @@ void TstSessionDevsim::requestEdgeCases()
 
     // A reply with another head is ignored; the wait runs out.
     QCOMPARE(t.sendAndWait('S', head("00040000000c"), 300).status, S::NoReply);
+
+    // A reply shorter than the head is judged by its class and code alone.
+    r = t.sendAndWait('S', head("00040000000e"), 1000);
+    QCOMPARE(r.status, S::DeviceError);
+    QCOMPARE(r.code, quint8(5));
+    QCOMPARE(r.info, head("0004"));
 
     // A truncated reply is refused by the frame check and counted.
     const quint32 before = t.frameStats().refused.lengthChecksumErrors

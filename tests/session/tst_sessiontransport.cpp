@@ -1,6 +1,7 @@
 // The transport's reader, login answers, certificate loading and rule, without a network: lines
 // are handed in as the socket would deliver them and written frames are caught.
 #include "core/AppConfig.h"
+#include "core/Logging.h"
 #include "session/SessionTransport.h"
 
 #include <QSignalSpy>
@@ -48,6 +49,7 @@ private slots:
     void overlongInputIsBounded();
     void mailPieces();
     void requestsRefusedWhileDown();
+    void loginAnswerLoggedWithoutInfo();
     void certificateLoading_data();
     void certificateLoading();
     void certificateRule_data();
@@ -218,6 +220,29 @@ void TstSessionTransport::requestsRefusedWhileDown()
     QCOMPARE(c.t.sendMailAndWait(QByteArray(320, '\0'), 1000).status,
         SessionTransport::RequestStatus::Refused);
     QVERIFY(c.frames.isEmpty());
+}
+
+void TstSessionTransport::loginAnswerLoggedWithoutInfo()
+{
+    QTemporaryFile logFile;
+    QVERIFY(logFile.open());
+    FILE* f = fopen(logFile.fileName().toLocal8Bit().constData(), "w");
+    QVERIFY(f);
+    setDiagnosticStream(f);
+    appConfig().debugLevel = 3;
+    Caught c;
+    c.t.connectToDevice(QString(), QString(), 0, CertificateSet(), "secret");
+    c.t.feedBytes("~01000050800801020304FC20\r~010000EE0000FD95\r");
+    appConfig().debugLevel = 0;
+    setDiagnosticStream(stdout);
+    fclose(f);
+    QCOMPARE(c.frames.size(), 2);
+    const QByteArray log = logFile.readAll();
+    // Frames are logged at this level, but the answer only by its head and checksum.
+    QVERIFY(log.contains("~0100EE000000FD95"));
+    QVERIFY(log.contains("~01005000E020...F631"));
+    QVERIFY(!log.contains("FD2FC929"));
+    QVERIFY(!log.contains("secret"));
 }
 
 void TstSessionTransport::certificateLoading_data()

@@ -326,6 +326,11 @@ void MainWindow::refreshIcons()
     IconHelper::setIcon(ui->btnAddGroup, IconHelper::GlyphAdd, 12);
     IconHelper::setIcon(ui->btnEditGroup, IconHelper::GlyphEdit, 12);
     IconHelper::setIcon(ui->btnDelGroup, IconHelper::GlyphDelete, 12);
+    // The glyphs say nothing to a screen reader.
+    ui->btnViewPwd->setAccessibleName(tr("Show password"));
+    ui->btnAddGroup->setAccessibleName(tr("Add group"));
+    ui->btnEditGroup->setAccessibleName(tr("Edit group"));
+    ui->btnDelGroup->setAccessibleName(tr("Delete group"));
 }
 
 void MainWindow::retranslateMainWindow()

@@ -14,7 +14,13 @@
 
 namespace {
 constexpr int kMaxOptionPieces = 19;
+
+// A name for a log line: a device may leave a name empty, the line still says which page.
+QByteArray logName(const QByteArray& name, int subPage)
+{
+    return name.isEmpty() ? QByteArray("sub") + QByteArray::number(subPage) : name;
 }
+} // namespace
 
 ItemChannel::~ItemChannel() = default;
 
@@ -228,7 +234,7 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
         t = classTypePosition(sub, value);
         if (t < 0) {
             logDetail("Setting of main configure \"%s\" out of range.\r\n",
-                selecting.nameEnBytes().constData());
+                logName(selecting.nameEnBytes(), n).constData());
             return;
         }
         target->classTypeId = int(value);
@@ -416,7 +422,7 @@ void ConfigPages::apply()
                 : -1;
             if (position < 0) {
                 logDetail("Setting of main configure \"%s\" out of range.\r\n",
-                    p->className.toUtf8().constData());
+                    logName(p->className.toUtf8(), int(p->typeIndex) + 1).constData());
                 continue;
             }
             n = int(p->typeIndex) + 1;

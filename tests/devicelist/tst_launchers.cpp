@@ -126,21 +126,27 @@ private slots:
     void transfersFollowTheShownPage()
     {
         QFETCH(bool, serialPage);
-        FakeTransport serial;
         FakeSession session;
-        w->serialTransport = &serial;
         currentNetConfig = &session;
         if (serialPage)
             w->cfgCommClick();
         QProgressBar bar;
         w->readFileFromDevice(7, 1000, &bar);
-        QVERIFY(w->transferOk);
-        QCOMPARE(w->transferBuffer, QByteArray("data"));
+        // The serial page, with no port open, gets no answer to its setup byte.
+        QCOMPARE(w->transferOk, !serialPage);
+        if (!serialPage)
+            QCOMPARE(w->transferBuffer, QByteArray("data"));
         w->transferBuffer = "new";
         w->writeFileToDevice(9, &bar);
+        QCOMPARE(w->transferOk, !serialPage);
         const QStringList expected { "read 7 1000", "write 9 new" };
-        QCOMPARE(serial.calls, serialPage ? expected : QStringList());
         QCOMPARE(session.transport.calls, serialPage ? QStringList() : expected);
+        QStringList boxes;
+        for (const auto& p : rec->prompts)
+            boxes << p.title + QStringLiteral(": ") + p.text;
+        const QStringList serialBoxes { "Warn: Cannot enter setup mode.",
+            "Warn: Cannot enter setup mode." };
+        QCOMPARE(boxes, serialPage ? serialBoxes : QStringList());
     }
 
     void noTransportFails()

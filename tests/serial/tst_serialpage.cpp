@@ -7,6 +7,7 @@
 #include "core/Logging.h"
 #include "core/MachineId.h"
 #include "devicelist/MainWindow.h"
+#include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
 #include "platform/SerialPort.h"
 #include "ui_MainWindow.h"
@@ -125,11 +126,7 @@ private:
         QVERIFY(w->ui->widget_2->isEnabled());
         rec->clear();
     }
-    VEKOneConfig* page(int i) const
-    {
-        return i < w->comPages.size() ? qobject_cast<VEKOneConfig*>(w->comPages[i].data())
-                                      : nullptr;
-    }
+    VEKOneConfig* page(int i) const { return w->comPages->page(i); }
     int leaves() const
     {
         std::lock_guard<std::mutex> g(sim->lock);
@@ -141,7 +138,7 @@ private:
         w->comDetect();
         QCOMPARE(w->ui->tableCategory->rowCount(), 2);
         w->categoryClick(0, 1);
-        QCOMPARE(w->comCurrentCategory, 10);
+        QCOMPARE(w->comPages->currentCategoryId, 10);
         w->ReadCommCfg_clicked();
         QVERIFY(page(0));
         rec->clear();
@@ -246,7 +243,7 @@ private slots:
             QCOMPARE(w->ui->lbComDevType->text(),
                 QStringLiteral("Type 7, SIM-1\r\nMAC:a1-b2-c3-d4-e5-f6"));
             QVERIFY(w->comUtf8);
-            QCOMPARE(w->comCurrentCategory, -1);
+            QCOMPARE(w->comPages->currentCategoryId, -1);
             QCOMPARE(w->idleCountdown, 1199);
             QVERIFY(!w->inSetupMode);
             std::lock_guard<std::mutex> g(sim->lock);
@@ -323,7 +320,7 @@ private slots:
     {
         open(ConsoleSim::Command);
         detectAndRead();
-        QCOMPARE(w->comPages.size(), 2);
+        QCOMPARE(w->comPages->size(), 2);
         VEKOneConfig* main = page(0);
         QCOMPARE(main->className, QStringLiteral("Net-en, Main configure"));
         QCOMPARE(main->items.size(), 5);
@@ -459,7 +456,7 @@ private slots:
         const bool locked = reboot && !silent;
         QCOMPARE(w->ui->widgetCommCfg->isEnabled(), !locked);
         QCOMPARE(w->ui->CommOpPanel->isEnabled(), !locked);
-        QCOMPARE(w->comPages.isEmpty(), locked);
+        QCOMPARE(w->comPages->isEmpty(), locked);
         QCOMPARE(w->ui->tableCategory->rowCount(), locked ? 0 : 2);
         QVERIFY(w->comPortOpen);
         std::lock_guard<std::mutex> g(sim->lock);
@@ -536,7 +533,7 @@ private slots:
         w->idleCountdown = 1;
         QTimer::singleShot(0, w.get(), &MainWindow::idleTimeout);
         w->ReadCommCfg_clicked();
-        QVERIFY(w->comPages.isEmpty());
+        QVERIFY(w->comPages->isEmpty());
         QCOMPARE(w->ui->tableCategory->rowCount(), 0);
         QVERIFY(!w->ui->widgetCommCfg->isEnabled());
         // A new detection unlocks the page.
@@ -570,8 +567,8 @@ private slots:
         QCOMPARE(boxes(),
             QStringList { "Confirm: Configure has changed. select Yes to save or No "
                           "to discard." });
-        QCOMPARE(w->comCurrentCategory, 20);
-        QCOMPARE(w->comPages.size(), 1);
+        QCOMPARE(w->comPages->currentCategoryId, 20);
+        QCOMPARE(w->comPages->size(), 1);
         // The read of the new category follows once the event loop runs.
         QTRY_COMPARE(page(0)->items.size(), 1);
         QCOMPARE(page(0)->items[0].currentValue, QByteArray::fromHex("01000000"));
@@ -591,7 +588,7 @@ private slots:
         QVERIFY(!w->ui->widgetCommCfg->isEnabled());
         QVERIFY(!w->ui->tableCategory->isEnabled());
         QCOMPARE(w->ui->tableCategory->rowCount(), 0);
-        QVERIFY(w->comPages.isEmpty());
+        QVERIFY(w->comPages->isEmpty());
         QVERIFY(w->comPortOpen);
         QVERIFY(w->ui->btnDetect->isEnabled());
         w->idleTimeout();

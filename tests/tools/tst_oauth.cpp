@@ -1,6 +1,7 @@
 // The OAuth2 token utility against a fake token endpoint on 127.0.0.1: the authorisation URL, the
 // redirect listener (path, state, refusals), the token request body, the reply handling, the
 // saved token file, and the dialog around it. No test opens a browser or contacts a provider.
+#include "FileSizeLimit.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Logging.h"
@@ -635,6 +636,35 @@ private slots:
         rec.clear();
         child<QPushButton>(&dlg, "btnSave")->click();
         QCOMPARE(rec.prompts.size(), 1);
+    }
+
+    // The disk takes 3 bytes: the Part's box shows and the old token file keeps its bytes.
+    void saveOnFullDiskKeepsTheOldToken()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("token.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old-token");
+        }
+        PromptRecorder rec;
+        rec.fileAnswers << path;
+        XOAUTH2_Token dlg;
+        dlg.tokenReady("1//new-refresh-token", QString());
+        {
+            FileSizeLimit full(3);
+            QVERIFY(full.ok);
+            child<QPushButton>(&dlg, "btnSave")->click();
+        }
+        QCOMPARE(rec.prompts.size(), 2);
+        QCOMPARE(rec.prompts[1].icon, QMessageBox::Critical);
+        QCOMPARE(rec.prompts[1].title, QStringLiteral("Error"));
+        QCOMPARE(rec.prompts[1].text, QStringLiteral("File write incomplete!"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old-token"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "token.txt" });
     }
 
     void okAccepts()

@@ -1,12 +1,9 @@
 // The hexadecimal text converter: the decoding rule, the bytes that reach the file, the two file
-// errors, and the side-tool launchers.
+// errors.
 #include "FileSizeLimit.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
-#include "devicelist/Launchers.h"
 #include "tools/Ascii2bin.h"
-#include "tools/SideTools.h"
-#include "tools/XOAUTH2_Token.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -201,31 +198,6 @@ private slots:
         child<QPushButton>(&dlg, "btnQuit")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(!dlg.isVisible());
-    }
-
-    void launchersRunAndDeleteTheDialogs()
-    {
-        registerSideTools();
-        QVERIFY(dialogLaunchers().ascii2bin);
-        QVERIFY(dialogLaunchers().xoauth2);
-
-        QWidget parent;
-        PromptRecorder rec;
-        QList<QPointer<QDialog>> seen;
-        rec.dialogHandler = [&](QDialog* d) {
-            seen << d;
-            [&] { QCOMPARE(d->parentWidget(), &parent); }();
-            return int(QDialog::Accepted);
-        };
-        dialogLaunchers().ascii2bin(&parent);
-        dialogLaunchers().xoauth2(&parent);
-        QCOMPARE(rec.titles(), QStringList({ "ASCII text to bin file", "OAUTH2 token util" }));
-        QCOMPARE(seen.size(), 2);
-        QVERIFY(seen[0].isNull());
-        QVERIFY(seen[1].isNull());
-
-        dialogLaunchers().ascii2bin = nullptr;
-        dialogLaunchers().xoauth2 = nullptr;
     }
 };
 

@@ -12,8 +12,9 @@ struct SaveResult
 {
     enum Stage {
         Saved,
-        OpenFailed, // nothing was written; the old file is untouched
-        WriteFailed, // the bytes did not all reach the disk; the old file is untouched
+        OpenFailed, // nothing was written
+        WriteFailed, // the bytes did not all reach the disk
+        // Either way the old file is untouched, unless it was being overwritten in place.
     };
     Stage stage = Saved;
     // Bytes the file took: the whole count when saved, fewer on a short write, -1 when the write

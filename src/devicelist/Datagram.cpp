@@ -1,5 +1,6 @@
 #include "devicelist/Datagram.h"
 
+#include "core/DevicePassword.h"
 #include "core/DigestMarker.h"
 #include "core/TextCodec.h"
 
@@ -100,7 +101,7 @@ QByteArray buildPasswordCheckRequest(const QByteArray& uid, const PasswordCandid
     QByteArray request;
     for (const QByteArray& pw : candidates.passwords) {
         QByteArray block = uid.left(16).leftJustified(16, '\0');
-        block += pw.left(39).leftJustified(40, '\0');
+        block += devicePasswordField(pw);
         request += QCryptographicHash::hash(block, QCryptographicHash::Md5);
     }
     return request;

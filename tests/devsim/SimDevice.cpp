@@ -153,13 +153,131 @@ struct Loader
         return true;
     }
 
+    bool onlyKeys(const QJsonObject& o, const QStringList& known, const QString& where)
+    {
+        for (const QString& k : o.keys()) {
+            if (!known.contains(k))
+                return fail(where, QStringLiteral("unknown key \"%1\"").arg(k));
+        }
+        return true;
+    }
+
+    // A request class: one of the letters S, X, Y, Z, or a number.
+    bool requestClass(const QJsonObject& o, const char* key, int& out, const QString& where)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return true;
+        if (v.isString() && v.toString().size() == 1) {
+            out = v.toString().at(0).toLatin1();
+            return true;
+        }
+        return number(o, key, 0, 255, out, where);
+    }
+
+    bool tlsReply(const QJsonValue& v, TlsReply& r, const QString& at)
+    {
+        if (!v.isObject())
+            return fail(at, QStringLiteral("not an object"));
+        const QJsonObject o = v.toObject();
+        if (!onlyKeys(o,
+                { "class", "match", "code", "info", "echo", "pieces", "drop", "delayMs",
+                    "replyClass", "head", "truncate", "split", "disconnectAfter" },
+                at))
+            return false;
+        if (!requestClass(o, "class", r.cls, at) || !requestClass(o, "replyClass", r.replyClass, at)
+            || !number(o, "code", 0, 255, r.code, at) || !number(o, "drop", -1, 1000000, r.drop, at)
+            || !number(o, "delayMs", 0, 600000, r.delayMs, at)
+            || !number(o, "truncate", -1, 65000, r.truncate, at)
+            || !number(o, "split", 0, 65000, r.split, at)
+            || !number(o, "disconnectAfter", -1, 65000, r.disconnectAfter, at))
+            return false;
+        if (o.contains(QLatin1String("match"))
+            && !hex(o.value(QLatin1String("match")), -1, r.match, at + QLatin1String(".match")))
+            return false;
+        if (o.contains(QLatin1String("info"))
+            && !hex(o.value(QLatin1String("info")), -1, r.info, at + QLatin1String(".info")))
+            return false;
+        if (o.contains(QLatin1String("head"))) {
+            r.headGiven = true;
+            if (!hex(o.value(QLatin1String("head")), -1, r.head, at + QLatin1String(".head")))
+                return false;
+        }
+        if (o.contains(QLatin1String("echo"))) {
+            r.echoGiven = true;
+            r.echo = o.value(QLatin1String("echo")).toBool();
+        }
+        for (const QJsonValue p : o.value(QLatin1String("pieces")).toArray()) {
+            QByteArray piece;
+            if (!hex(p, -1, piece, at + QLatin1String(".pieces")))
+                return false;
+            r.pieces.append(piece);
+        }
+        return true;
+    }
+
+    bool tls(const QJsonValue& v, TlsDescription& t, const QString& at)
+    {
+        if (!v.isObject())
+            return fail(at, QStringLiteral("not an object"));
+        const QJsonObject o = v.toObject();
+        if (!onlyKeys(o,
+                { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
+                    "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
+                    "keepAliveMs", "challenge", "replies" },
+                at))
+            return false;
+        for (const char* key : { "cert", "key", "clientCa" }) {
+            if (!o.value(QLatin1String(key)).isString())
+                return fail(at + QLatin1Char('.') + QLatin1String(key),
+                    QStringLiteral("a path is required"));
+        }
+        t.cert = o.value(QLatin1String("cert")).toString();
+        t.key = o.value(QLatin1String("key")).toString();
+        t.clientCa = o.value(QLatin1String("clientCa")).toString();
+        if (o.contains(QLatin1String("seed"))
+            && !hex(o.value(QLatin1String("seed")), 4, t.seed, at + QLatin1String(".seed")))
+            return false;
+        if (o.contains(QLatin1String("loginResult"))) {
+            t.loginResultGiven = true;
+            if (!hex(o.value(QLatin1String("loginResult")), -1, t.loginResult,
+                    at + QLatin1String(".loginResult")))
+                return false;
+        }
+        if (o.contains(QLatin1String("features"))) {
+            const QJsonArray f = o.value(QLatin1String("features")).toArray();
+            if (f.size() != 8)
+                return fail(at + QLatin1String(".features"), QStringLiteral("needs 8 numbers"));
+            for (int i = 0; i < 8; ++i)
+                t.features[i] = char(f.at(i).toInt());
+        }
+        if (!number(o, "categories", 0, 65535, t.categories, at)
+            || !number(o, "dio", 0, 65535, t.dio, at) || !number(o, "aio", 0, 65535, t.aio, at)
+            || !number(o, "str", 0, 65535, t.str, at) || !number(o, "enum", 0, 65535, t.enums, at)
+            || !number(o, "dioItems", 0, 255, t.dioItems, at)
+            || !number(o, "aioItems", 0, 255, t.aioItems, at)
+            || !number(o, "strItems", 0, 255, t.strItems, at)
+            || !number(o, "enumItems", 0, 255, t.enumItems, at)
+            || !number(o, "keepAliveMs", 0, 600000, t.keepAliveMs, at))
+            return false;
+        t.challenge = o.value(QLatin1String("challenge")).toBool(true);
+        const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
+        for (int i = 0; i < rows.size(); ++i) {
+            TlsReply r;
+            if (!tlsReply(rows.at(i), r, at + QStringLiteral(".replies[%1]").arg(i)))
+                return false;
+            t.replies.append(r);
+        }
+        return true;
+    }
+
     bool device(const QJsonObject& o, int index, DeviceDescription& d, const QString& where)
     {
         static const QStringList known { "uid", "mac", "devType", "features", "serial", "serialHex",
             "name", "nameHex", "subType", "subTypeHex", "nameZh", "nameZhHex", "subTypeZh",
             "subTypeZhHex", "version", "configPort", "ca", "cert", "key", "date", "dateHex",
             "clock", "clockOffset", "clockFrozen", "password", "answerOn", "source4", "source6",
-            "misbehave", "count" };
+            "misbehave", "count", "tls" };
         for (const QString& k : o.keys()) {
             if (!known.contains(k))
                 return fail(where, QStringLiteral("unknown key \"%1\"").arg(k));
@@ -242,6 +360,11 @@ struct Loader
             } else {
                 d.source4 = QHostAddress(a.toIPv4Address() + quint32(index));
             }
+        }
+        if (o.contains(QLatin1String("tls"))) {
+            d.hasTls = true;
+            if (!tls(o.value(QLatin1String("tls")), d.tls, where + QLatin1String(".tls")))
+                return false;
         }
         // Blink is not acknowledged unless a test asks for it.
         d.blink.ack = false;

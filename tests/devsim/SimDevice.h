@@ -43,6 +43,42 @@ struct CertRecord
 
 enum class AnswerPaths { Both, IPv4Only, IPv6Only };
 
+// One row of the configuration channel's request table: a request of class cls whose INFO
+// starts with match gets this reply, changed as the misbehaviour keys say.
+struct TlsReply
+{
+    int cls = 'S';
+    QByteArray match; // empty: any request of the class
+    int code = 0; // return code (CID2 of the reply)
+    QByteArray info; // data after the echoed head ('S'), or the whole INFO
+    bool echo = true; // 'S': the request's head comes first; other classes: INFO = request INFO
+    bool echoGiven = false;
+    QList<QByteArray> pieces; // 'Z': one frame per piece, whole INFO each
+    int drop = 0; // ignore the first k matching requests; -1 all
+    int delayMs = 0; // answer this late
+    int replyClass = -1; // CID1 of the reply instead of the request's class
+    QByteArray head; // replaces the echoed head
+    bool headGiven = false;
+    int truncate = -1; // send only this many characters of the frame, then CR
+    int split = 0; // write the frame in pieces of this many bytes, 5 ms apart
+    int disconnectAfter = -1; // write this many characters of the reply, then close
+};
+
+// The TLS side of a device. Present only when the description has a "tls" object.
+struct TlsDescription
+{
+    QString cert, key, clientCa; // PEM paths: own certificate and key, CA of client certs
+    QByteArray seed = QByteArray::fromHex("01020304");
+    QByteArray features = QByteArray(8, '\0');
+    QByteArray loginResult; // whole result INFO instead of the computed one
+    bool loginResultGiven = false;
+    quint16 categories = 0, dio = 0, aio = 0, str = 0, enums = 0;
+    quint8 dioItems = 0, aioItems = 0, strItems = 0, enumItems = 0;
+    int keepAliveMs = 0; // keep-alive interval, 0 none
+    bool challenge = true; // send the login challenge after the handshake
+    QList<TlsReply> replies;
+};
+
 struct DeviceDescription
 {
     QByteArray uid; // 16 bytes
@@ -63,6 +99,8 @@ struct DeviceDescription
     AnswerPaths answerOn = AnswerPaths::Both;
     QHostAddress source4, source6; // answer from this address instead of the default one
     Misbehaviour search, passwordCheck, timeSync, blink, firstSetup;
+    bool hasTls = false;
+    TlsDescription tls;
 
     const Misbehaviour& misbehaviour(RequestKind kind) const;
 };

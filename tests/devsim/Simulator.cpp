@@ -94,6 +94,7 @@ bool sendFromIPv4(QUdpSocket* socket, const QNetworkDatagram& out)
 Simulator::Simulator(const Options& o, QObject* parent)
     : QObject(parent)
     , options(o)
+    , tls([this] { stateChanged(); })
 {
     sinceStart.start();
     stateTimer.setSingleShot(true);
@@ -124,6 +125,7 @@ bool Simulator::reload(QString& error)
         return false;
     }
     devices = loaded;
+    tls.update(devices);
     deviceIndex.clear();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (int i = 0; i < devices.size(); ++i) {
@@ -142,7 +144,9 @@ bool Simulator::start(QString& error)
 {
     if (!reload(error))
         return false;
-    for (const QHostAddress& a : options.listen) {
+    if (!tls.start(devices, options.listen, error))
+        return false;
+    for (const QHostAddress& a : options.udp ? options.listen : QList<QHostAddress>()) {
         auto* s = new QUdpSocket(this);
         s->setProxy(QNetworkProxy::NoProxy);
         if (!s->bind(a, options.port)) {
@@ -155,6 +159,7 @@ bool Simulator::start(QString& error)
         connect(s, &QUdpSocket::readyRead, this, [this, s] { readPending(s); });
         sockets.append(s);
     }
+    started = true;
     writeStateNow();
     return true;
 }
@@ -480,7 +485,7 @@ QJsonObject Simulator::stateJson() const
 {
     QJsonObject s;
     s[QStringLiteral("pid")] = double(::getpid());
-    s[QStringLiteral("ready")] = !sockets.isEmpty() || options.listen.isEmpty();
+    s[QStringLiteral("ready")] = started;
     s[QStringLiteral("generation")] = generation;
     s[QStringLiteral("revision")] = double(revision);
     s[QStringLiteral("port")] = int(options.port);
@@ -533,6 +538,8 @@ QJsonObject Simulator::stateJson() const
         o[QStringLiteral("repeats")] = rt.repeats;
         o[QStringLiteral("dropped")] = rt.dropped;
         o[QStringLiteral("sent")] = rt.sent;
+        if (d.hasTls)
+            o[QStringLiteral("tls")] = tls.deviceState(d.uid);
         devs.append(o);
     }
     s[QStringLiteral("devices")] = devs;

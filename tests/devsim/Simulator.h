@@ -3,6 +3,7 @@
 // synchronisations, keeps blink state, and reports what it saw in a state file.
 
 #include "SimDevice.h"
+#include "SimTls.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -29,6 +30,7 @@ public:
         int searchSpreadMs = 0; // spread the answers of one search over this time
         int logLimit = 1000;
         bool verbose = false;
+        bool udp = true; // false: only the TLS side listens
     };
 
     explicit Simulator(const Options& options, QObject* parent = nullptr);
@@ -68,4 +70,6 @@ private:
     qint64 revision = 0;
     QElapsedTimer sinceStart;
     QTimer stateTimer;
+    SimTls tls;
+    bool started = false;
 };

@@ -70,7 +70,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("quorin-devsim"));
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Simulated devices for Quorin's tests (UDP)."));
+    p.setApplicationDescription(
+        QStringLiteral("Simulated devices for Quorin's tests (UDP and TLS)."));
     p.addHelpOption();
     const QCommandLineOption config({ QStringLiteral("c"), QStringLiteral("config") },
         QStringLiteral("JSON description of the devices."), QStringLiteral("file"));
@@ -94,9 +95,12 @@ int main(int argc, char** argv)
         QStringLiteral("n"), QStringLiteral("1000"));
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), QStringLiteral("One line per datagram on standard error."));
+    const QCommandLineOption noUdp(
+        QStringLiteral("no-udp"), QStringLiteral("Serve only the TLS configuration channel."));
     const QCommandLineOption hostNet(QStringLiteral("allow-host-network"),
         QStringLiteral("Listen even outside a test namespace."));
-    p.addOptions({ config, state, listen, port, noVerify, spread, logLimit, verbose, hostNet });
+    p.addOptions(
+        { config, state, listen, port, noVerify, spread, logLimit, verbose, noUdp, hostNet });
     p.process(app);
 
     Simulator::Options o;
@@ -113,6 +117,7 @@ int main(int argc, char** argv)
     o.searchSpreadMs = p.value(spread).toInt();
     o.logLimit = p.value(logLimit).toInt();
     o.verbose = p.isSet(verbose);
+    o.udp = !p.isSet(noUdp);
     QStringList addresses = p.values(listen);
     if (addresses.isEmpty())
         addresses = { QStringLiteral("0.0.0.0"), QStringLiteral("::") };
@@ -168,7 +173,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorin-devsim: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("quorin-devsim: ready on port %u\n", unsigned(o.port));
+    if (o.udp)
+        std::printf("quorin-devsim: ready on port %u\n", unsigned(o.port));
+    else
+        std::printf("quorin-devsim: ready (TLS only)\n");
     std::fflush(stdout);
     const int rc = app.exec();
     sim.writeStateNow();

@@ -1,0 +1,655 @@
+#include "session/SessionTransport.h"
+
+#include "core/AppConfig.h"
+#include "core/DevicePassword.h"
+#include "core/Logging.h"
+#include "core/Wait.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QSslCipher>
+#include <QSslConfiguration>
+#include <QtEndian>
+
+namespace {
+
+QString trTransport(const char* text)
+{
+    return QCoreApplication::translate("SessionTransport", text);
+}
+
+quint16 le16(const QByteArray& d, int at)
+{
+    return at + 2 <= d.size() ? qFromLittleEndian<quint16>(d.constData() + at) : 0;
+}
+
+QString sslErrorText(const QSslError& e)
+{
+    return QStringLiteral("[%1]%2").arg(int(e.error())).arg(e.errorString());
+}
+
+// The file's whole content when it exists and opens.
+bool readWhole(const QString& path, QByteArray* content)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly))
+        return false;
+    *content = f.readAll();
+    return true;
+}
+
+} // namespace
+
+DevInfo DevInfo::fromInfo(const QByteArray& info)
+{
+    // Short results are read as far as they go; what they lack stays zero.
+    const QByteArray d = info.left(kSize).leftJustified(kSize, '\0');
+    DevInfo r;
+    r.result = quint8(d[0]);
+    r.reserved = quint8(d[1]);
+    r.categoryCount = le16(d, 2);
+    r.dioCount = le16(d, 4);
+    r.aioCount = le16(d, 6);
+    r.strCount = le16(d, 8);
+    r.enumCount = le16(d, 10);
+    r.dioItems = quint8(d[12]);
+    r.aioItems = quint8(d[13]);
+    r.strItems = quint8(d[14]);
+    r.enumItems = quint8(d[15]);
+    for (int i = 0; i < 8; ++i)
+        r.features[size_t(i)] = quint8(d[16 + i]);
+    return r;
+}
+
+QByteArray DevInfo::toBytes() const
+{
+    QByteArray d(kSize, '\0');
+    d[0] = char(result);
+    d[1] = char(reserved);
+    qToLittleEndian<quint16>(categoryCount, d.data() + 2);
+    qToLittleEndian<quint16>(dioCount, d.data() + 4);
+    qToLittleEndian<quint16>(aioCount, d.data() + 6);
+    qToLittleEndian<quint16>(strCount, d.data() + 8);
+    qToLittleEndian<quint16>(enumCount, d.data() + 10);
+    d[12] = char(dioItems);
+    d[13] = char(aioItems);
+    d[14] = char(strItems);
+    d[15] = char(enumItems);
+    for (int i = 0; i < 8; ++i)
+        d[16 + i] = char(features[size_t(i)]);
+    return d;
+}
+
+CertificateSet CertificateSet::current(const AppConfig& cfg)
+{
+    return { QString::fromUtf8(cfg.caPath), QString::fromUtf8(cfg.cliCertPath),
+        QString::fromUtf8(cfg.cliKeyPath), QString::fromUtf8(cfg.svrCertPath) };
+}
+
+CertificateSet CertificateSet::previous(const AppConfig& cfg)
+{
+    return { QString::fromUtf8(cfg.oldCaPath), QString::fromUtf8(cfg.oldCliCertPath),
+        QString::fromUtf8(cfg.oldCliKeyPath), QString::fromUtf8(cfg.oldSvrCertPath) };
+}
+
+bool LoadedCertificates::load(const CertificateSet& set, QString* errorText)
+{
+    *this = LoadedCertificates();
+    QByteArray content;
+    if (!readWhole(set.cliCertPath, &content)) {
+        *errorText
+            = trTransport("Certificate %1 not exists or cannot be open.").arg(set.cliCertPath);
+        return false;
+    }
+    cliCert = QSslCertificate(content, QSsl::Pem);
+    if (cliCert.isNull()) {
+        *errorText = trTransport("Invalid certificate %1.").arg(set.cliCertPath);
+        return false;
+    }
+    if (!readWhole(set.cliKeyPath, &content)) {
+        *errorText
+            = trTransport("Private key %1 not exists or cannot be open.").arg(set.cliKeyPath);
+        return false;
+    }
+    cliKey = QSslKey(content, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
+    if (cliKey.isNull()) {
+        *errorText = trTransport("Invalid private key %1.").arg(set.cliKeyPath);
+        return false;
+    }
+    content.clear();
+    readWhole(set.caPath, &content);
+    ca = QSslCertificate(content, QSsl::Pem);
+    if (ca.isNull()) {
+        *errorText = trTransport("Invalid CA %1.").arg(set.caPath);
+        return false;
+    }
+    content.clear();
+    if (readWhole(set.svrCertPath, &content))
+        svrCert = QSslCertificate(content, QSsl::Pem);
+    return true;
+}
+
+CertificateVerdict judgeCertificateErrors(
+    const QList<QSslError>& errors, const QSslCertificate& svrCert)
+{
+    CertificateVerdict v;
+    QStringList all, refused;
+    for (const QSslError& e : errors) {
+        const QString text = sslErrorText(e);
+        all << text;
+        bool ok = e.error() == QSslError::HostNameMismatch;
+        if (e.error() == QSslError::SelfSignedCertificate && !svrCert.isNull()
+            && e.certificate() == svrCert)
+            ok = true;
+        if (ok)
+            v.acceptable << e;
+        else
+            refused << text;
+    }
+    v.allText = all.join(QStringLiteral("\r\n"));
+    v.unacceptableText = refused.join(QStringLiteral("\r\n"));
+    return v;
+}
+
+QByteArray loginAnswerDigest(const QByteArray& seed4, const QByteArray& passwordUtf8)
+{
+    return QCryptographicHash::hash(
+        seed4.left(4) + devicePasswordField(passwordUtf8), QCryptographicHash::Md5);
+}
+
+SessionTransport::SessionTransport(QObject* parent)
+    : QObject(parent)
+    , sock(new QSslSocket(this))
+{
+    connect(sock, &QSslSocket::encrypted, this, &SessionTransport::onEncrypted);
+    connect(sock, &QSslSocket::sslErrors, this, &SessionTransport::onSslErrors);
+    connect(sock, &QAbstractSocket::errorOccurred, this, &SessionTransport::onSocketError);
+    connect(sock, &QAbstractSocket::stateChanged, this, &SessionTransport::onStateChanged);
+    connect(sock, &QIODevice::readyRead, this, &SessionTransport::onReadyRead);
+}
+
+SessionTransport::~SessionTransport()
+{
+    // No signal of a dying socket reaches the half-destroyed owner.
+    sock->disconnect(this);
+    sock->abort();
+}
+
+bool SessionTransport::attempt(const QString& host, quint16 port, int timeoutMs)
+{
+    certificateRefused = false;
+    sock->connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    QPointer<SessionTransport> self(this);
+    // An attempt that fails early still waits out its time, as the device's own tool does.
+    waitUntil([self] { return !self || self->connected || self->aborted; }, timeoutMs);
+    return self && connected;
+}
+
+SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString& ipv6Text,
+    const QString& ipv4Text, quint16 port, const CertificateSet& set,
+    const QByteArray& passwordUtf8)
+{
+    ConnectOutcome out;
+    if (connecting || connected || sock->state() != QAbstractSocket::UnconnectedState) {
+        out.result = ConnectResult::Busy;
+        return out;
+    }
+    passwordBytes = passwordUtf8;
+    info = DevInfo();
+    loggedIn = false;
+    QString loadError;
+    if (!certs.load(set, &loadError)) {
+        out.result = ConnectResult::CertificateError;
+        out.errorTitle = trTransport("Error");
+        out.errorText = loadError;
+        return out;
+    }
+    QSslConfiguration conf = sock->sslConfiguration();
+    conf.setCaCertificates({ certs.ca });
+    conf.setLocalCertificate(certs.cliCert);
+    conf.setPrivateKey(certs.cliKey);
+    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    conf.setProtocol(QSsl::SecureProtocols);
+    sock->setSslConfiguration(conf);
+    lastErrorText.clear();
+    sock->setProxy(appConfig().useProxy == 0 ? QNetworkProxy(QNetworkProxy::NoProxy)
+                                             : QNetworkProxy(QNetworkProxy::DefaultProxy));
+
+    connecting = true;
+    aborted = false;
+    emit connectingChanged(true);
+    QPointer<SessionTransport> self(this);
+    const int timeoutMs = Timeouts::scaled(qMax(1, appConfig().connectTimeout) * 1000);
+    const bool skipIPv6 = ipv6Text.isEmpty();
+    bool up = false;
+    if (!skipIPv6) {
+        up = attempt(ipv6Text, port, timeoutMs);
+        if (!self)
+            return out;
+        if (!up && !aborted)
+            sock->abort();
+    }
+    if (!up && !aborted) {
+        up = attempt(ipv4Text, port, timeoutMs);
+        if (!self)
+            return out;
+    }
+    connecting = false;
+    emit connectingChanged(false);
+    if (up) {
+        out.result = ConnectResult::Up;
+        return out;
+    }
+    sock->abort();
+    out.result = ConnectResult::Failed;
+    out.errorTitle = trTransport("Error");
+    QString text = skipIPv6 ? trTransport("Cannot connect to %1:%2").arg(ipv4Text).arg(port)
+                            : trTransport("Cannot connect to %1:%2 or %3:%4")
+                                  .arg(ipv6Text)
+                                  .arg(port)
+                                  .arg(ipv4Text)
+                                  .arg(port);
+    text += QStringLiteral("\r\n");
+    if (skipIPv6)
+        text += trTransport("Make sure device IP and host IP are in the same subnet.\r\n");
+    if (!lastErrorText.isEmpty())
+        text += trTransport("Error message:") + lastErrorText;
+    out.errorText = text;
+    return out;
+}
+
+void SessionTransport::disconnectFromDevice()
+{
+    if (sock->state() == QAbstractSocket::ConnectedState && sock->isEncrypted())
+        sock->disconnectFromHost();
+    else
+        sock->abort();
+}
+
+void SessionTransport::abort()
+{
+    aborted = true;
+    wakeWaits();
+}
+
+bool SessionTransport::waitForLogin(int timeoutMs)
+{
+    aborted = false;
+    QPointer<SessionTransport> self(this);
+    waitUntil([self] { return !self || self->loggedIn || !self->connected || self->aborted; },
+        Timeouts::scaled(timeoutMs));
+    return self && loggedIn;
+}
+
+QString SessionTransport::refusalFor(quint8 cls, const QByteArray& data) const
+{
+    if (requestRunning)
+        return trTransport("Another request is still waiting for its reply.");
+    if (!connected)
+        return trTransport("The session is not connected.");
+    if (!loggedIn)
+        return trTransport("The device has not accepted the login yet.");
+    if (data.size() > kCfgFrameMaxInfo)
+        return trTransport("The request is longer than one frame takes.");
+    if (cls != kClassS && cls != kClassX && cls != kClassY && cls != kClassZ)
+        return trTransport("Unknown request class.");
+    return QString();
+}
+
+SessionTransport::RequestOutcome SessionTransport::sendAndWait(
+    quint8 cls, const QByteArray& data, int timeoutMs, LogInfo log)
+{
+    RequestOutcome out;
+    out.refusal = cls == kClassZ ? trTransport("Unknown request class.") : refusalFor(cls, data);
+    if (!out.refusal.isEmpty()) {
+        out.status = RequestStatus::Refused;
+        return out;
+    }
+    bool* flag = cls == kClassS ? &replyFlagS : cls == kClassX ? &replyFlagX : &replyFlagY;
+    requestRunning = true;
+    aborted = false;
+    *flag = false;
+    if (cls == kClassS) {
+        const int headSize = data.size() > 1 && quint8(data[1]) == 0x05 ? 7 : 6;
+        waitingHead = data.left(headSize);
+    }
+    CfgFrameHeader h;
+    h.CID2 = cls;
+    writeFrame(h, data, log);
+    const quint64 serial = sessionSerial;
+    QPointer<SessionTransport> self(this);
+    waitUntil(
+        [self, flag, serial] {
+            return !self || *flag || self->sessionSerial != serial || self->aborted;
+        },
+        Timeouts::scaled(timeoutMs));
+    if (!self) {
+        out.status = RequestStatus::NoReply;
+        return out;
+    }
+    requestRunning = false;
+    waitingHead.clear();
+    if (*flag) {
+        out.code = cls == kClassS ? replyCodeS : cls == kClassX ? replyCodeX : replyCodeY;
+        out.info = cls == kClassS ? replyS : cls == kClassX ? replyX : replyY;
+        out.status = out.code == 0 ? RequestStatus::Ok : RequestStatus::DeviceError;
+    } else {
+        out.status = RequestStatus::NoReply;
+        if (sessionSerial != serial)
+            out.refusal = trTransport("The connection ended during the request.");
+    }
+    return out;
+}
+
+bool SessionTransport::sendOnly(quint8 cls, const QByteArray& data, QString* refusal, LogInfo log)
+{
+    const QString why
+        = cls == kClassZ ? trTransport("Unknown request class.") : refusalFor(cls, data);
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    CfgFrameHeader h;
+    h.CID2 = cls;
+    writeFrame(h, data, log);
+    return true;
+}
+
+SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
+    const QByteArray& data, int timeoutMs)
+{
+    MailOutcome out;
+    out.refusal = refusalFor(kClassZ, data);
+    if (!out.refusal.isEmpty()) {
+        out.status = RequestStatus::Refused;
+        return out;
+    }
+    requestRunning = true;
+    aborted = false;
+    mailDone = false;
+    mailOk = false;
+    mailCode = 0;
+    mailText.clear();
+    CfgFrameHeader h;
+    h.CID2 = kClassZ;
+    writeFrame(h, data, LogInfo::Full);
+    const quint64 serial = sessionSerial;
+    QPointer<SessionTransport> self(this);
+    waitUntil(
+        [self, serial] {
+            return !self || self->mailDone || self->sessionSerial != serial || self->aborted;
+        },
+        Timeouts::scaled(timeoutMs));
+    if (!self)
+        return out;
+    requestRunning = false;
+    out.text = mailText;
+    out.mailOk = mailDone && mailOk;
+    out.code = mailCode;
+    if (mailDone)
+        out.status = mailCode == 0 ? RequestStatus::Ok : RequestStatus::DeviceError;
+    else if (sessionSerial != serial)
+        out.refusal = trTransport("The connection ended during the request.");
+    return out;
+}
+
+void SessionTransport::writeFrame(const CfgFrameHeader& header, const QByteArray& data, LogInfo log)
+{
+    CfgFrameHeader h = header;
+    const int len = h.encodeCfgFrame(
+        data.constData(), quint16(data.size()), sendBuffer, qsizetype(sizeof sendBuffer));
+    if (len < 0)
+        return; // the callers refuse INFO above the frame's limit first
+    if (frameSink) {
+        frameSink(QByteArray(sendBuffer, len));
+    } else {
+        sock->write(sendBuffer, len);
+        sock->flush();
+    }
+    ++stats.framesOut;
+    if (logEnabled(3)) {
+        if (log == LogInfo::Full || data.isEmpty()) {
+            logTrace("Send to device:\r\n%.*s\r\n", len, sendBuffer);
+        } else {
+            // "~" and the header, then the checksum and CR: the INFO stays out of the log.
+            logTrace("Send to device:\r\n%.13s...%.5s\r\n", sendBuffer, sendBuffer + len - 5);
+        }
+    }
+}
+
+void SessionTransport::onEncrypted()
+{
+    connected = true;
+    if (logEnabled(2)) {
+        const QSslCipher c = sock->sessionCipher();
+        const QString cipher = QStringLiteral("%1, %2 (%3/%4)")
+                                   .arg(c.authenticationMethod(), c.name())
+                                   .arg(c.usedBits())
+                                   .arg(c.supportedBits());
+        logDetail("SSL connect to %s:%u, %s\r\n",
+            sock->peerAddress().toString().toUtf8().constData(), unsigned(sock->peerPort()),
+            cipher.toUtf8().constData());
+    }
+    wakeWaits();
+    emit tlsUp();
+}
+
+void SessionTransport::onSslErrors(const QList<QSslError>& errors)
+{
+    const CertificateVerdict v = judgeCertificateErrors(errors, certs.svrCert);
+    if (logEnabled(2))
+        logDetail(
+            "SSL errors(%d): %s\r\n", int(v.acceptable.size()), v.allText.toUtf8().constData());
+    if (v.accepted()) {
+        // Exactly these errors of exactly this certificate, never all.
+        sock->ignoreSslErrors(v.acceptable);
+        return;
+    }
+    // The refused errors are the reason, not the accepted host-name mismatch beside them.
+    certificateRefused = true;
+    lastErrorText = v.unacceptableText;
+    if (sock->state() == QAbstractSocket::UnconnectedState)
+        handleDisconnect();
+}
+
+void SessionTransport::onSocketError(QAbstractSocket::SocketError)
+{
+    const QString text = sock->errorString();
+    if (!certificateRefused)
+        lastErrorText = text;
+    if (logEnabled(2))
+        logDetail("Connection error: %s\r\n", text.toUtf8().constData());
+}
+
+void SessionTransport::onStateChanged(QAbstractSocket::SocketState state)
+{
+    if (state == QAbstractSocket::UnconnectedState)
+        handleDisconnect();
+}
+
+void SessionTransport::handleDisconnect()
+{
+    const bool wasUp = connected;
+    connected = false;
+    loggedIn = false;
+    ++sessionSerial;
+    recvBuffer.clear();
+    recvStart = 0;
+    discardingLine = false;
+    wakeWaits();
+    if (!wasUp)
+        return; // a failed attempt: the connect outcome tells it
+    if (logEnabled(2))
+        logDetail("Connection lost.\r\n");
+    emit disconnected();
+}
+
+void SessionTransport::onReadyRead()
+{
+    feedBytes(sock->readAll());
+}
+
+void SessionTransport::feedBytes(const QByteArray& bytes)
+{
+    recvBuffer += bytes;
+    // A handler may run a wait (a request made from a signal) whose reader comes back here: the
+    // shared cursor keeps the lines in order at every depth, and only the outermost call
+    // compacts the buffer.
+    ++feedDepth;
+    for (;;) {
+        const qsizetype cr = recvBuffer.indexOf('\r', recvStart);
+        if (cr < 0)
+            break;
+        const qsizetype from = recvStart;
+        recvStart = cr + 1;
+        if (discardingLine)
+            discardingLine = false; // the tail of a line already counted as overlong
+        else if (cr - from > kMaxLineChars)
+            ++stats.refused.badStart;
+        else
+            handleLine(recvBuffer.mid(from, cr - from));
+    }
+    // No CR within what a line can hold: drop it, and the rest of it up to its CR.
+    if (recvBuffer.size() - recvStart > kMaxLineChars) {
+        if (!discardingLine)
+            ++stats.refused.badStart;
+        discardingLine = true;
+        recvBuffer.truncate(recvStart);
+    }
+    if (--feedDepth == 0) {
+        recvBuffer.remove(0, recvStart);
+        recvStart = 0;
+    }
+}
+
+void SessionTransport::handleLine(QByteArray line)
+{
+    if (logEnabled(3))
+        logTrace("Network receive:\r\n%.*s\r\n", int(line.size()), line.constData());
+    if (line.isEmpty() || line[0] != '~' || line.size() > kMaxLineChars) {
+        ++stats.refused.badStart;
+        return;
+    }
+    const int n = checkCfgFrame(line.data(), quint16(line.size()), stats.refused);
+    if (n < 0)
+        return;
+    ++stats.framesIn;
+    CfgFrameHeader h;
+    h.VER = quint8(line[1]);
+    h.ADR = quint8(line[2]);
+    h.CID1 = quint8(line[3]);
+    h.CID2 = quint8(line[4]);
+    h.LENGTH = quint16(quint8(line[5]) << 8 | quint8(line[6]));
+    hexToBin(line.data() + 13, quint16(2 * n));
+    const QByteArray data(line.constData() + 13, n);
+
+    if (h.CID1 == 0x00) {
+        switch (h.CID2) {
+        case 0x50: {
+            if (n != 4)
+                return;
+            seed = qFromLittleEndian<quint32>(data.constData());
+            if (logEnabled(2))
+                logDetail("Random seed:%u\r\n", seed);
+            CfgFrameHeader answer;
+            answer.CID1 = 0x50;
+            answer.CID2 = 0x00;
+            writeFrame(answer, loginAnswerDigest(data, passwordBytes), LogInfo::WithoutInfo);
+            return;
+        }
+        case 0xEE: {
+            CfgFrameHeader answer;
+            answer.CID1 = 0xEE;
+            answer.CID2 = 0x00;
+            ++stats.keepAlives;
+            writeFrame(answer, QByteArray(), LogInfo::Full);
+            return;
+        }
+        case 0x01: {
+            if (n == 0 || quint8(data[0]) == 0) {
+                loggedIn = false;
+                disconnectFromDevice();
+                emit loginRefused(
+                    trTransport("Info"), trTransport("Wrong password, connect fail!"));
+                return;
+            }
+            if (n < DevInfo::kSize && logEnabled(1))
+                logError("Login result of %d bytes, the rest read as 0\r\n", n);
+            info = DevInfo::fromInfo(data);
+            loggedIn = true;
+            if (logEnabled(2)) {
+                QByteArray features;
+                for (quint8 f : info.features)
+                    features += QByteArray::number(f);
+                logDetail("Device categories:%u,DIO:%u,AIO:%u,Enum:%u,Str:%u\r\n DIO items:%u,AIO "
+                          "items:%u,Enum items:%u,Str items:%u\r\n device features:%s\r\n",
+                    info.categoryCount, info.dioCount, info.aioCount, info.enumCount, info.strCount,
+                    info.dioItems, info.aioItems, info.enumItems, info.strItems,
+                    features.constData());
+            }
+            wakeWaits();
+            emit loginAccepted(info);
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    switch (h.CID1) {
+    case kClassS:
+        // A reply that echoes another head belongs to an earlier request that timed out.
+        if (!waitingHead.isEmpty() && data.size() >= waitingHead.size()
+            && !data.startsWith(waitingHead)) {
+            if (logEnabled(1))
+                logError(
+                    "Reply for another request ignored: %s\r\n", data.left(7).toHex().constData());
+            return;
+        }
+        lastReplyHeader = h;
+        replyS = data;
+        replyCodeS = h.CID2;
+        replyFlagS = true;
+        break;
+    case kClassY:
+        lastReplyHeader = h;
+        replyY = data;
+        replyCodeY = h.CID2;
+        replyFlagY = true;
+        break;
+    case kClassX:
+        lastReplyHeader = h;
+        replyX = data;
+        replyCodeX = h.CID2;
+        replyFlagX = true;
+        break;
+    case kClassZ:
+        lastReplyHeader = h;
+        if (h.CID2 != 0) {
+            mailCode = h.CID2;
+            mailDone = true;
+            mailOk = false;
+        } else if (n <= 2) {
+            mailDone = true;
+            mailOk = false;
+            mailText = trTransport("Return data length error.").toUtf8();
+        } else {
+            mailText += data.mid(2);
+            mailOk = quint8(data[0]) == 1;
+            if (quint8(data[1]) == 1)
+                mailDone = true;
+        }
+        break;
+    case 0xEE:
+        return;
+    default:
+        ++stats.unknownClass;
+        ++stats.refused.unclassifiedReplies;
+        return;
+    }
+    wakeWaits();
+    emit frameReceived(h, data);
+}

@@ -1,4 +1,5 @@
 // Dialog launchers and the routing of device-file transfers to the session or the serial page.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -16,20 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        QUdpSocket probe4;
-        if (probe4.bind(
-                QHostAddress::AnyIPv4, probe6.localPort(), QAbstractSocket::DontShareAddress))
-            return probe6.localPort();
-    }
-    return 0;
-}
 
 struct FakeTransport : DeviceFileTransport
 {
@@ -85,15 +72,8 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
         appConfig().noAppPassword = false;
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = [](QDialog* d) {

@@ -1,6 +1,7 @@
 // The serial page of the main window against a simulated device console on a pty: login,
 // setup mode, catalogue, item reads, writes, save and reboot, and device-file transfers.
 #include "ConsoleSim.h"
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -24,20 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
-}
 
 int typePassword(QDialog* dlg)
 {
@@ -147,21 +134,13 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
-        groupTable().names.insert(0, QStringLiteral("Devices found"));
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
         appConfig().noAppPassword = false;
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
-        QVERIFY(appConfig().svrPort != 0);
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();

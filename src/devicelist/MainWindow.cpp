@@ -112,10 +112,10 @@ MainWindow::MainWindow(QWidget* parent)
     deleteMenu->setWindowFlags(deleteMenu->windowFlags() | Qt::FramelessWindowHint);
     deleteMenu->setAttribute(Qt::WA_TranslucentBackground);
     deleteMenu->setObjectName(QStringLiteral("deleteMenu"));
-    actDeleteSelected = deleteMenu->addAction(tr("Delete selected"));
-    actDeleteAllInGroup = deleteMenu->addAction(tr("Delete all in group"));
-    connect(actDeleteSelected, SIGNAL(triggered(bool)), this, SLOT(btnRemoveClick()));
-    connect(actDeleteAllInGroup, SIGNAL(triggered(bool)), this, SLOT(btnRemoveAllClick()));
+    actDeleteSelected
+        = addMenuCommand(deleteMenu, tr("Delete selected"), &MainWindow::btnRemoveClick);
+    actDeleteAllInGroup
+        = addMenuCommand(deleteMenu, tr("Delete all in group"), &MainWindow::btnRemoveAllClick);
     ui->btnRemove->setMenu(deleteMenu);
 
     // 11

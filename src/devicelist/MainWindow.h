@@ -140,6 +140,8 @@ public:
     void clearCurrentDevice();
     // True, with a status-bar note, while a search or command may be using a device entry.
     bool refuseWhileBusy();
+    // A menu entry whose command runs once the menu has finished handling the click.
+    QAction* addMenuCommand(QMenu* menu, const QString& text, void (MainWindow::*command)());
 
     // A modal box whose text is echoed in the status bar for 5000 ms.
     void showInfoAndStatus(const QString& text, const QString& title) override;

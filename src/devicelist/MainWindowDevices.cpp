@@ -275,6 +275,15 @@ void MainWindow::devTreeItemClicked(QTreeWidgetItem* item, int)
         devCellClicked(0, 0, -1, -1);
 }
 
+QAction* MainWindow::addMenuCommand(QMenu* menu, const QString& text, void (MainWindow::*command)())
+{
+    QAction* action = menu->addAction(text);
+    // Queued: the command may wait for an answer or a box, and the menu, which is still inside
+    // its click handling when the action triggers, may be deleted while that wait runs.
+    connect(action, &QAction::triggered, this, command, Qt::QueuedConnection);
+    return action;
+}
+
 void MainWindow::dev_customContextMenuRequested(const QPoint&)
 {
     QTableWidget* t = ui->tableDevice;
@@ -288,23 +297,17 @@ void MainWindow::dev_customContextMenuRequested(const QPoint&)
     auto* menu = new QMenu(t);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     if (currentDevice->isNew) {
-        QAction* first = menu->addAction(tr("First setup"));
-        connect(first, SIGNAL(triggered(bool)), this, SLOT(SetNewDevice()));
+        addMenuCommand(menu, tr("First setup"), &MainWindow::SetNewDevice);
     } else {
-        QAction* configure = menu->addAction(tr("Configure"));
-        connect(configure, SIGNAL(triggered(bool)), this, SLOT(ConfigDevice()));
-        if (currentDevice->timeOutOfSync) {
-            QAction* sync = menu->addAction(tr("Sync time"));
-            connect(sync, SIGNAL(triggered(bool)), this, SLOT(syncTimeClick()));
-        }
+        addMenuCommand(menu, tr("Configure"), &MainWindow::ConfigDevice);
+        if (currentDevice->timeOutOfSync)
+            addMenuCommand(menu, tr("Sync time"), &MainWindow::syncTimeClick);
         const qint64 now = clock ? clock() : QDateTime::currentSecsSinceEpoch();
         const bool heard = !(currentDevice->lastHeard + kBlinkWindowSecs < now);
-        QAction* blink = menu->addAction(tr("Blink"));
-        QAction* stop = menu->addAction(tr("Stop blink"));
+        QAction* blink = addMenuCommand(menu, tr("Blink"), &MainWindow::udpDevBlink);
+        QAction* stop = addMenuCommand(menu, tr("Stop blink"), &MainWindow::udpDevStopBlink);
         blink->setEnabled(heard);
         stop->setEnabled(heard);
-        connect(blink, SIGNAL(triggered(bool)), this, SLOT(udpDevBlink()));
-        connect(stop, SIGNAL(triggered(bool)), this, SLOT(udpDevStopBlink()));
     }
     menu->popup(QCursor::pos());
 }

@@ -50,7 +50,7 @@ void MainWindow::configClick()
 
 void MainWindow::ConfigDevice()
 {
-    if (!currentDevice || udpBusy())
+    if (!currentDevice || refuseWhileBusy())
         return;
     if (!dialogLaunchers().netConfig) {
         notInThisBuild(this);

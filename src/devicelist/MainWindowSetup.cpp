@@ -11,6 +11,7 @@
 #include "devicelist/new6devsetup.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 
@@ -50,7 +51,7 @@ bool MainWindow::uploadSetupFile(quint8 fileId, const QByteArray& content)
 
 void MainWindow::SetNewDevice()
 {
-    if (!currentDevice || udpBusy())
+    if (!currentDevice || refuseWhileBusy())
         return;
     const AppConfig& cfg = appConfig();
     for (int i = CertCa; i <= CertCliKey; ++i) {
@@ -110,9 +111,20 @@ void MainWindow::SetNewDevice()
     // would be neither new nor ours and could never be set up again.
     QByteArray contents[3];
     for (int i = 0; i < 3; ++i) {
-        QFile f(QString::fromUtf8(files[i].path));
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxSetupFileSize
-            || (contents[i] = f.readAll()).isEmpty()) {
+        const QString path = QString::fromUtf8(files[i].path);
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            contents[i] = f.read(kMaxSetupFileSize + 1); // one byte more tells a file too large
+        if (contents[i].size() > kMaxSetupFileSize) {
+            logDetail("%s", files[i].logText);
+            showInfoAndStatus(tr("File %1 is too large for the device: %2 bytes, at most %3 bytes.")
+                                  .arg(QDir::toNativeSeparators(path),
+                                      QString::number(qMax(f.size(), qint64(contents[i].size()))),
+                                      QString::number(kMaxSetupFileSize)),
+                tr("Information"));
+            return;
+        }
+        if (contents[i].isEmpty()) {
             logDetail("%s", files[i].logText);
             showInfoAndStatus(tr(files[i].failText), tr("Information"));
             return;

@@ -6,11 +6,9 @@
 
 #include <QComboBox>
 #include <QHash>
-#include <QHostAddress>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableWidget>
-#include <QtEndian>
 
 namespace {
 
@@ -37,30 +35,8 @@ QTableWidgetItem* textCell(const QString& text, bool editable)
     return cell;
 }
 
-QString ipv4Text(const QByteArray& bytes, int offset)
-{
-    return QHostAddress(qFromBigEndian<quint32>(bytes.constData() + offset)).toString();
-}
-
-// The plain cells of the types whose own widgets are not registered.
-QTableWidgetItem* fallbackCell(const ItemCellContext& context)
-{
-    const ConfigItem& item = context.item;
-    switch (item.type) {
-    case ItemFile:
-        return textCell(context.text, false);
-    case ItemManualIP:
-        return textCell(QStringLiteral("%1, %2, %3")
-                            .arg(ipv4Text(context.ipValue, 0), ipv4Text(context.ipValue, 4),
-                                ipv4Text(context.ipValue, 8)),
-            false);
-    case ItemSnmpV3Users:
-    case ItemTimeZone:
-        return textCell(context.text, item.writable != 0);
-    default:
-        return textCell(QString(), false);
-    }
-}
+// The text a value cell showed when it was built: a cell still holding it was not edited.
+constexpr int ShownTextRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -256,7 +232,7 @@ void VEKOneConfig::buildValueCell(int row, int index)
                 return;
             }
         }
-        table->setItem(row, 1, fallbackCell(context));
+        table->setItem(row, 1, textCell(QString(), false)); // start-up registers every cell
         return;
     }
     default:
@@ -265,7 +241,10 @@ void VEKOneConfig::buildValueCell(int row, int index)
 
     // Text cells. Unknown types show nothing and have no editor.
     const bool known = item.type >= ItemU8 && item.type <= ItemIPv6;
-    table->setItem(row, 1, textCell(itemValueText(item, utf8), writable && known));
+    const QString text = itemValueText(item, utf8);
+    QTableWidgetItem* cell = textCell(text, writable && known);
+    cell->setData(ShownTextRole, text);
+    table->setItem(row, 1, cell);
 }
 
 void VEKOneConfig::collectRow(int row)
@@ -296,7 +275,13 @@ void VEKOneConfig::collectRow(int row)
     case ItemString:
     case ItemIPv4:
     case ItemIPv6:
-        item.newValue = itemValueFromText(item, cell ? cell->text() : QString(), utf8);
+        // What the cell shows need not read back as the value it came from (NaN, infinity, a
+        // number outside the item's limits, text the encoding cannot carry): only an edit
+        // replaces the value.
+        if (cell && cell->text() == cell->data(ShownTextRole).toString())
+            item.newValue = item.currentValue;
+        else
+            item.newValue = itemValueFromText(item, cell ? cell->text() : QString(), utf8);
         break;
     case ItemEnum: {
         const qint32 v = box && box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
@@ -311,12 +296,8 @@ void VEKOneConfig::collectRow(int row)
         break;
     case ItemSnmpV3Users:
     case ItemTimeZone:
-        if (itemCell)
-            item.newValue = encodeDeviceText(QString::fromUtf8(itemCell->cellValue()), true);
-        else if (cell)
-            item.newValue = encodeDeviceText(cell->text(), true);
-        else
-            item.newValue = item.currentValue;
+        item.newValue = itemCell ? encodeDeviceText(QString::fromUtf8(itemCell->cellValue()), true)
+                                 : item.currentValue;
         break;
     case ItemEmailTest:
         item.newValue = item.currentValue;

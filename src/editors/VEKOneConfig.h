@@ -15,10 +15,13 @@
 //   19: cellValue() returns the time-zone text as UTF-8.
 // The grid caps 17 and 19 at kMaxItemValueBytes on a character boundary. Types 14 and 18 are
 // never read back (14 is not written as an item; 18 always collects its current value), so
-// their widgets need not implement ItemCell. Without a factory a type shows as a plain text
-// cell: 17 and 19 editable when the item is writable, 14, 15 and 18 read-only. Factories are
-// registered from code that runs anyway (start-up, or a test's init): a self-registering static
-// in a cell's own file would be dropped by the linker when nothing else uses that file.
+// their widgets need not implement ItemCell. Factories are registered from code that runs
+// anyway (start-up registers all five, a test its init): a self-registering static in a cell's
+// own file would be dropped by the linker when nothing else uses that file. A type without a
+// factory gets an empty read-only cell and keeps its current value.
+//
+// Text cells: a cell whose text is still the one it was built with collects the item's current
+// value; only edited text is converted (and clamped) into a new value.
 
 #include "editors/ConfigItem.h"
 #include "editors/GridOwner.h"

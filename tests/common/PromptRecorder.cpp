@@ -17,6 +17,8 @@ QMessageBox::StandardButton PromptRecorder::message(QWidget*, QMessageBox::Icon 
     QMessageBox::StandardButton defaultButton)
 {
     prompts.append({ QStringLiteral("message"), icon, title, text, buttons });
+    if (whileShown)
+        whileShown();
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -31,6 +33,8 @@ void PromptRecorder::infoBox(const QString& title, const QString& text)
 {
     prompts.append(
         { QStringLiteral("info"), QMessageBox::Information, title, text, QMessageBox::Yes });
+    if (whileShown)
+        whileShown();
 }
 
 QString PromptRecorder::openFileName(
@@ -57,6 +61,8 @@ int PromptRecorder::execDialog(QDialog* dialog)
 {
     prompts.append(
         { QStringLiteral("dialog"), QMessageBox::NoIcon, dialog->windowTitle(), QString(), {} });
+    if (whileShown)
+        whileShown();
     return dialogHandler ? dialogHandler(dialog) : int(QDialog::Rejected);
 }
 

@@ -37,6 +37,9 @@ public:
     QStringList fileAnswers; // empty string: cancelled
     // Handles a dialog instead of running it; returns its result code. Without one: Rejected.
     std::function<int(QDialog*)> dialogHandler;
+    // Runs inside every box and dialog once it is recorded, as the modal widget's own event loop
+    // would (e.g. a waitUntil); a dialogHandler runs after it.
+    std::function<void()> whileShown;
 
     QStringList titles() const;
     QStringList texts() const;

@@ -5,7 +5,9 @@
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
 #include "core/MachineId.h"
+#include "core/Wait.h"
 #include "devicelist/DragTableWidget.h"
+#include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -117,6 +120,16 @@ protected:
     }
 };
 
+// A session dialog that is never shown: the prompt recorder stands in for its modal run.
+struct QuietSession : QDialog, NetConfigSession
+{
+    using QDialog::QDialog;
+    QDialog* dialog() override { return this; }
+    void setDeviceTextsUtf8(bool) override { }
+    void readDeviceFile(quint16, quint32, QProgressBar*) override { }
+    void writeDeviceFile(quint16, QProgressBar*) override { }
+};
+
 } // namespace
 
 class TestDeviceTable : public QObject
@@ -171,6 +184,7 @@ private slots:
     void cleanup()
     {
         w.reset();
+        dialogLaunchers() = DialogLaunchers();
         rec.reset();
     }
 
@@ -389,6 +403,65 @@ private slots:
         QCOMPARE(w->currentUid, e.uidText());
         menus[0]->hide();
         QTRY_VERIFY(table()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    // The menu is deleted when it hides. A command chosen from it that waits (its box, its
+    // dialog) runs once the menu has finished with the click, so the menu may go meanwhile.
+    void menuCommandThatWaits_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("promptKind");
+        QTest::addColumn<QString>("promptText");
+        QTest::newRow("First setup shows its box")
+            << true << "First setup"
+            << "info"
+            << "Certificates need be set before network configuration.";
+        QTest::newRow("Configure runs the session dialog") << false << "Configure"
+                                                           << "dialog" << QString();
+    }
+    void menuCommandThatWaits()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(QString, entry);
+        DeviceEntry e = device(6);
+        e.isNew = isNew;
+        addDevices({ e });
+        w->showGroupDevices(0);
+        table()->setCurrentCell(0, ColName);
+        dialogLaunchers().netConfig = [](DeviceEntry*, QWidget* parent) -> NetConfigSession* {
+            return new QuietSession(parent);
+        };
+
+        w->dev_customContextMenuRequested(QPoint(5, 5));
+        const QList<QMenu*> menus = table()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(menus.size(), 1);
+        QPointer<QMenu> menu = menus[0];
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == entry)
+                action = a;
+        QVERIFY(action);
+        bool menuGoneWhileShown = false;
+        rec->whileShown = [&] {
+            // The modal widget's own loop, long enough for the menu's deferred deletion.
+            waitUntil([&] { return menu.isNull(); }, Timeouts::scaled(300));
+            menuGoneWhileShown = menu.isNull();
+        };
+
+        const QPoint at = menu->actionGeometry(action).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(rec->prompts.isEmpty(), "the command ran inside the menu's click");
+        QTRY_COMPARE(rec->prompts.size(), 1);
+        QTEST(rec->prompts[0].kind, "promptKind");
+        QFETCH(QString, promptText);
+        if (!promptText.isNull())
+            QCOMPARE(rec->prompts[0].text, promptText);
+        QVERIFY(menuGoneWhileShown || menu.isNull());
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(w->currentUid, e.uidText());
     }
 
     void lateAnswerWhileSortedKeepsRowsWhole()

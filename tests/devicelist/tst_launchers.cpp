@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kColUid = 7;
+
 struct FakeTransport : DeviceFileTransport
 {
     QStringList calls;
@@ -209,21 +211,84 @@ private slots:
         known.groupID = 5;
         known.devName = "known";
         w->devices.emplace(known.uidText(), known);
+        DeviceEntry shown; // of the current group, not yet in the table
+        shown.UID = QByteArray(16, '\x04');
+        shown.groupID = 3;
+        shown.version = 2;
+        w->devices.emplace(shown.uidText(), shown);
         w->currentGroup = 3;
+        QCOMPARE(w->ui->tableDevice->rowCount(), 0);
         DeviceEntry again = known;
         again.groupID = 0;
         again.devName = "other";
         DeviceEntry fresh;
         fresh.UID = QByteArray(16, '\x03');
+        fresh.version = 2;
         QList<DeviceEntry> answers { again, fresh };
         dialogLaunchers().manualAdd
             = [&](QWidget*) -> std::optional<DeviceEntry> { return answers.takeFirst(); };
-        w->btnManualAddClick();
+        auto shownUids = [this] {
+            QStringList uids;
+            for (int row = 0; row < w->ui->tableDevice->rowCount(); ++row)
+                uids << w->ui->tableDevice->item(row, kColUid)->text();
+            uids.sort();
+            return uids;
+        };
+
+        // Nothing is added, yet the table is refilled with the current group.
         w->btnManualAddClick();
         QCOMPARE(w->devices.size(), size_t(2));
+        QCOMPARE(shownUids(), QStringList { shown.uidText() });
+        w->btnManualAddClick();
+        QCOMPARE(w->devices.size(), size_t(3));
         QCOMPARE(w->devices.at(known.uidText()).groupID, 5);
         QCOMPARE(w->devices.at(known.uidText()).devName, QByteArray("known"));
         QCOMPARE(w->devices.at(fresh.uidText()).groupID, 3);
+        QCOMPARE(shownUids(), (QStringList { fresh.uidText(), shown.uidText() }));
+    }
+
+    // Configure and First setup wait while a search or a command runs, and say so.
+    void busyRefusalsSayWhy_data()
+    {
+        QTest::addColumn<QString>("busy");
+        QTest::addColumn<QString>("how");
+        for (const char* busy : { "search", "command" }) {
+            for (const char* how : { "Configure button", "ConfigDevice", "SetNewDevice" })
+                QTest::addRow("%s, %s", how, busy) << busy << how;
+        }
+    }
+    void busyRefusalsSayWhy()
+    {
+        QFETCH(QString, busy);
+        QFETCH(QString, how);
+        DeviceEntry e;
+        e.UID = QByteArray(16, '\x05');
+        e.version = 2;
+        e.sameWithCurrent = 1;
+        e.isNew = how == QLatin1String("SetNewDevice");
+        w->devices.emplace(e.uidText(), e);
+        w->showGroupDevices(0);
+        w->devCellClicked(0, 0, -1, -1);
+        QVERIFY(w->currentDevice);
+        bool sessionMade = false;
+        dialogLaunchers().netConfig = [&](DeviceEntry*, QWidget*) -> NetConfigSession* {
+            sessionMade = true;
+            return nullptr;
+        };
+        (busy == QLatin1String("search") ? w->searching : w->commandRunning) = true;
+        if (how == QLatin1String("Configure button")) {
+            QVERIFY(w->ui->btnDeviceConfigure->isEnabled());
+            w->ui->btnDeviceConfigure->click();
+        } else if (how == QLatin1String("ConfigDevice")) {
+            w->ConfigDevice();
+        } else {
+            w->SetNewDevice();
+        }
+        w->searching = w->commandRunning = false;
+        QVERIFY(!sessionMade);
+        QVERIFY(rec->prompts.isEmpty());
+        QCOMPARE(w->statusBar()->currentMessage(),
+            QStringLiteral("Wait until the search or the command has finished."));
     }
 
     void failedRebindIsShown()

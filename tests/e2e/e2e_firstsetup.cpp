@@ -19,8 +19,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -545,6 +548,14 @@ private slots:
                                          << "removed" << kKeyFailed;
         QTest::newRow("empty server key") << "svr.key"
                                           << "empty" << kKeyFailed;
+        QTest::newRow("CA above 1 MiB")
+            << "ca.pem"
+            << "large"
+            << "File %1 is too large for the device: 1048577 bytes, at most 1048576 bytes.";
+        QTest::newRow("server key above 1 MiB")
+            << "svr.key"
+            << "large"
+            << "File %1 is too large for the device: 1048577 bytes, at most 1048576 bytes.";
     }
     void unusableFileSendsNothing()
     {
@@ -560,14 +571,76 @@ private slots:
             writeFile(path, QByteArray());
         else if (how == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(path));
+        else if (how == QLatin1String("large"))
+            writeFile(path, pattern(1024 * 1024 + 1, 5));
         if (how != QLatin1String("removed"))
             loadCertDigests();
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(QDir::toNativeSeparators(path));
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(infoTexts(), QStringList { text });
         QCOMPARE(infoTitles(), QStringList { QStringLiteral("Information") });
         QCOMPARE(w->statusBar()->currentMessage(), text);
         QCOMPARE(setupLog().size(), 0);
+    }
+
+    // Started from the device menu as a user does: the command waits for the device's answers
+    // after the menu, which is deleted when it hides, has finished with the click.
+    void fromTheDeviceMenu_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("First setup") << "First setup";
+        QTest::newRow("Sync time") << "Sync time";
+    }
+    void fromTheDeviceMenu()
+    {
+        QFETCH(QString, command);
+        const bool sync = command == QLatin1String("Sync time");
+        writeCerts(10);
+        findDevice({ { "version", 2 } });
+        if (sync) {
+            entry()->isNew = 0;
+            entry()->timeOutOfSync = 1;
+        }
+        acceptDialogsWith(dhcp());
+        QTableWidget* table = w->findChild<QTableWidget*>(QStringLiteral("tableDevice"));
+        QVERIFY(table);
+        w->showGroupDevices(w->currentGroup);
+        QCOMPARE(table->rowCount(), 1);
+        table->setCurrentCell(0, 3);
+        w->dev_customContextMenuRequested(QPoint(5, 5));
+        const QList<QMenu*> menus = table->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(menus.size(), 1);
+        QPointer<QMenu> menu = menus[0];
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == command)
+                action = a;
+        QVERIFY(action);
+        bool boxShown = false;
+        rec->whileShown = [&] {
+            boxShown = true;
+            waitUntil([&] { return menu.isNull(); }, Timeouts::scaled(300));
+        };
+
+        const QPoint at = menu->actionGeometry(action).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(!boxShown && dialogsSeen.isEmpty(), "the command ran inside the menu's click");
+        // The whole command runs inside one turn of this loop.
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown || !dialogsSeen.isEmpty(), Timeouts::scaled(30000));
+        QTRY_VERIFY(menu.isNull());
+        if (sync) {
+            QCOMPARE(infoTexts(),
+                QStringList {
+                    QStringLiteral("The local time has been synchronized to the device") });
+        } else {
+            QCOMPARE(dialogsSeen, QStringList { QStringLiteral("NewDevSetup") });
+            QCOMPARE(infoTexts(), QStringList());
+            QCOMPARE(settingsSent().size(), 1);
+        }
     }
 
     // The client certificate and key are not uploaded, yet the setup needs them.

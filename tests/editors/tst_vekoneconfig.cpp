@@ -2,6 +2,8 @@
 // changed list, committing, the class-type choice and the owner's re-read, cell plug-ins.
 #include "core/AppConfig.h"
 #include "core/ItemTranslations.h"
+#include "editors/EditorCells.h"
+#include "editors/FileCell.h"
 #include "editors/GridOwner.h"
 #include "editors/VEKOneConfig.h"
 
@@ -265,6 +267,35 @@ private slots:
         QTest::newRow("float 1/3 untouched")
             << makeItem(ItemFloat, true, hex("abaaaa3e"), {}, 0, -fInf, fInf) << true
             << "0.33333334" << true << untouched << hex("abaaaa3e") << false;
+        // A value the cell cannot show as a number, or one outside the item's limits, stays
+        // until the user types over it; what is typed is clamped.
+        QTest::newRow("float +inf untouched")
+            << makeItem(ItemFloat, true, hex("0000807f"), {}, 0, 0, 10) << true << "inf" << true
+            << untouched << hex("0000807f") << false;
+        QTest::newRow("float -inf untouched")
+            << makeItem(ItemFloat, true, hex("000080ff"), {}, 0, 0, 10) << true << "-inf" << true
+            << untouched << hex("000080ff") << false;
+        QTest::newRow("float nan untouched")
+            << makeItem(ItemFloat, true, hex("0000c07f"), {}, 0, 0, 10) << true << "nan" << true
+            << untouched << hex("0000c07f") << false;
+        QTest::newRow("float nan typed over")
+            << makeItem(ItemFloat, true, hex("0000c07f"), {}, 0, 0, 10) << true << "nan" << true
+            << "2.5" << hex("00002040") << true;
+        QTest::newRow("float +inf typed inf clamps")
+            << makeItem(ItemFloat, true, hex("00000000"), {}, 0, 0, 10) << true << "0" << true
+            << "inf" << hex("00002041") << true;
+        QTest::newRow("u16 60 outside limits 0 and 0 untouched")
+            << makeItem(ItemU16, true, hex("3c00"), {}, 0, 0, 0) << true << "60" << true
+            << untouched << hex("3c00") << false;
+        QTest::newRow("u16 60 outside limits 0 and 0 typed")
+            << makeItem(ItemU16, true, hex("3c00"), {}, 0, 0, 0) << true << "60" << true << "61"
+            << hex("0000") << true;
+        QTest::newRow("u16 typed back to the shown text")
+            << makeItem(ItemU16, true, hex("3c00"), {}, 0, 0, 0) << true << "60" << true << "60"
+            << hex("3c00") << false;
+        QTest::newRow("u8 short value untouched")
+            << makeItem(ItemU8, true, QByteArray(), {}, 0, 0, 100) << true << "0" << true
+            << untouched << QByteArray() << false;
         QTest::newRow("float 12.5 clamps")
             << makeItem(ItemFloat, true, hex("00002040"), {}, 0, 0, 10) << true << "2.5" << true
             << "12.5" << hex("00002041") << true;
@@ -530,7 +561,6 @@ private slots:
         QTest::newRow("float") << makeItem(ItemFloat, false, hex("00002040"), {}, 0, 0, 9) << "3";
         QTest::newRow("string") << makeItem(ItemString, false, "ab", {}, 8) << "cd";
         QTest::newRow("ipv4") << makeItem(ItemIPv4, false, hex("01020304")) << "4.3.2.1";
-        QTest::newRow("snmp fallback") << makeItem(ItemSnmpV3Users, false, "a,rw") << "b,ro";
     }
     void readOnlyNeverListed()
     {
@@ -702,36 +732,32 @@ private slots:
         QCOMPARE(page.changedItems, (QList<int> { 1, 2 }));
     }
 
-    // Until their cells are plugged in, those types show plain text cells.
-    void fallbackCells()
+    // Start-up registers a widget for every type that has one; left alone, none of them changes
+    // its item.
+    void startupCells()
     {
+        registerEditorCells();
+        registerFileCell();
         FakeOwner owner;
         VEKOneConfig page(true, "", 0, 0, {}, &owner);
-        page.utf8 = false; // 17 and 19 stay UTF-8 regardless
         ConfigItem file = makeItem(ItemFile, true, hex("0100"));
-        file.newValue = "info";
-        const QString zone = QString::fromUtf8("\xe5\x8c\x97\xe4\xba\xac");
-        page.items = { makeItem(ItemSnmpV3Users, true, "a,rw"),
-            makeItem(ItemTimeZone, true, zone.toUtf8()),
-            makeItem(ItemManualIP, true, hex("c0a80002ffffff00c0a80001")), file,
-            makeItem(ItemEmailTest, true, hex("01")) };
+        file.newValue = R"({"size":3})";
+        page.items
+            = { makeItem(ItemSnmpV3Users, true, "a,rw"), makeItem(ItemTimeZone, true, "UTC+8"),
+                  makeItem(ItemManualIP, true, hex("c0a80002ffffff00c0a80001")), file,
+                  makeItem(ItemEmailTest, true, hex("01")) };
         page.showItems();
         QTableWidget* table = page.table();
-        QCOMPARE(table->item(0, 1)->text(), QString("a,rw"));
-        QVERIFY(table->item(0, 1)->flags() & Qt::ItemIsEditable);
-        QCOMPARE(table->item(1, 1)->text(), zone);
-        QCOMPARE(table->item(2, 1)->text(), QString("192.168.0.2, 255.255.255.0, 192.168.0.1"));
-        QVERIFY(!(table->item(2, 1)->flags() & Qt::ItemIsEditable));
-        QCOMPARE(table->item(3, 1)->text(), QString("info"));
-        QVERIFY(!(table->item(3, 1)->flags() & Qt::ItemIsEditable));
-        QVERIFY(!(table->item(4, 1)->flags() & Qt::ItemIsEditable));
-
-        table->item(0, 1)->setText("b,ro");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY2(table->cellWidget(row, 1), qPrintable(table->item(row, 2)->text()));
+            QVERIFY(!table->item(row, 1));
+        }
         page.collectChanges();
-        QCOMPARE(page.items[0].newValue, QByteArray("b,ro"));
-        QCOMPARE(page.items[1].newValue, zone.toUtf8());
+        QCOMPARE(page.items[0].newValue, QByteArray("a,rw"));
+        QCOMPARE(page.items[1].newValue, QByteArray("UTC+8"));
         QCOMPARE(page.items[2].newValue, hex("c0a80002ffffff00c0a80001"));
-        QCOMPARE(page.changedItems, QList<int> { 0 });
+        QCOMPARE(page.items[4].newValue, hex("01"));
+        QCOMPARE(page.changedItems, QList<int> {});
     }
 
     // Rows and cell widgets come from items anew at every showing.

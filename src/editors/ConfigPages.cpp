@@ -148,8 +148,16 @@ void ConfigPages::categoryClick(int row)
         && prompts().message(owner, QMessageBox::Information, text("Confirm"),
                text("Configure has changed. select Yes to save or No to discard."),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-            == QMessageBox::Yes)
+            == QMessageBox::Yes) {
         apply();
+        // Changes the device did not take would go with the pages: stay, and say so.
+        if (writeFailCount > 0) {
+            channel.report(
+                text("Update config %1 success,%2 failed.").arg(writeOkCount).arg(writeFailCount),
+                text("Information"));
+            return;
+        }
+    }
     // The event loop ran during the question and the writes: the catalogue may have changed.
     if (row >= categories.size())
         return;
@@ -353,8 +361,13 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
 
 void ConfigPages::classTypeChanged(int, int)
 {
+    changeClassType(qobject_cast<VEKOneConfig*>(QObject::sender()));
+}
+
+void ConfigPages::changeClassType(VEKOneConfig* changed)
+{
     // The signal's arguments are cut to 8 bits; the page's own members are not.
-    QPointer<VEKOneConfig> sender = qobject_cast<VEKOneConfig*>(QObject::sender());
+    QPointer<VEKOneConfig> sender = changed;
     if (!sender || sender->fixedType || !pages.contains(sender) || sender->categoryID > 0xFFFF)
         return;
     const ConfigCategory* found = findCategory(categories, quint16(sender->categoryID));

@@ -37,7 +37,8 @@ public:
     void clear();
     // Replaces the pages by empty pages of the category.
     void build(int categoryId, const ConfigCategory& category);
-    // The click on a row of the category table.
+    // The click on a row of the category table. When the user keeps pending changes and a
+    // write fails, the summary is shown and the shown category stays.
     void categoryClick(int row);
     // Selects the category on the device; true when the device confirmed it.
     bool selectCategory(quint16 id);
@@ -66,6 +67,10 @@ public slots:
     // From a sub page's class-type box: the sender's own category and sub-category index say
     // which selecting item takes its class type; the sender is then read again.
     void classTypeChanged(int categoryID, int typeIndex);
+
+public:
+    // The same for a page named by the caller (an owner that receives the signal itself).
+    void changeClassType(VEKOneConfig* changed);
 
 private:
     QString text(const char* source) const;

@@ -9,6 +9,7 @@
 #include "core/WaitForm.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigItem.h"
+#include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
 #include "ui_DevNetConfig.h"
 
@@ -187,6 +188,8 @@ void DevNetConfig::setNetSessionEnabled(bool enabled)
 
 void DevNetConfig::clearConfigPages()
 {
+    if (pages)
+        pages->clear();
     // A page may be the sender of the signal that runs this (a class-type change): let the
     // event loop delete it once that signal has returned.
     for (const QPointer<VEKOneConfig>& page : std::as_const(configPages)) {
@@ -429,22 +432,6 @@ void DevNetConfig::notInThisBuild()
     showInfoBox(tr("Information"), tr("This function is not part of this build."));
 }
 
-void DevNetConfig::readDeviceFile(quint16, quint32, QProgressBar*)
-{
-    if (mainWindow) {
-        mainWindow->transferBuffer.clear();
-        mainWindow->transferOk = false;
-    }
-    notInThisBuild();
-}
-
-void DevNetConfig::writeDeviceFile(quint16, QProgressBar*)
-{
-    if (mainWindow)
-        mainWindow->transferOk = false;
-    notInThisBuild();
-}
-
 bool DevNetConfig::addSnmpV3User(const QByteArray&, QString& error)
 {
     error = tr("This function is not part of this build.");
@@ -471,13 +458,6 @@ void DevNetConfig::btnQueryModule()
         notInThisBuild();
 }
 
-void DevNetConfig::classTypeChanged(int, int)
-{
-    notInThisBuild();
-}
-
-void DevNetConfig::blinkTimeout() { }
-
 #define QUORIN_NOT_IN_THIS_BUILD(slot)                                                             \
     void DevNetConfig::slot()                                                                      \
     {                                                                                              \
@@ -489,10 +469,6 @@ void DevNetConfig::blinkTimeout() { }
         notInThisBuild();                                                                          \
     }
 
-QUORIN_NOT_IN_THIS_BUILD(btnReadConfig)
-QUORIN_NOT_IN_THIS_BUILD(btnWriteConfig)
-QUORIN_NOT_IN_THIS_BUILD(SaveClick)
-QUORIN_NOT_IN_THIS_BUILD(RebootClick)
 QUORIN_NOT_IN_THIS_BUILD(btnIORefresh)
 QUORIN_NOT_IN_THIS_BUILD(ReadModuleCfg)
 QUORIN_NOT_IN_THIS_BUILD(WriteModuleCfg)
@@ -503,7 +479,6 @@ QUORIN_NOT_IN_THIS_BUILD(UpdatePassword)
 QUORIN_NOT_IN_THIS_BUILD(ReadAllIOConfig)
 QUORIN_NOT_IN_THIS_BUILD(ModifyIOClick)
 QUORIN_NOT_IN_THIS_BUILD(ApplyIOCfgChanges)
-QUORIN_NOT_IN_THIS_BUILD(btnBlink)
 QUORIN_NOT_IN_THIS_BUILD(btnExportSpList)
 QUORIN_NOT_IN_THIS_BUILD(QueryScript)
 QUORIN_NOT_IN_THIS_BUILD(addScriptClick)
@@ -516,12 +491,10 @@ QUORIN_NOT_IN_THIS_BUILD(addCondClick)
 QUORIN_NOT_IN_THIS_BUILD(editCondClick)
 QUORIN_NOT_IN_THIS_BUILD(delCondClick)
 QUORIN_NOT_IN_THIS_BUILD(ApplyScript)
-QUORIN_NOT_IN_THIS_BUILD(btnRebootSysClick)
 QUORIN_NOT_IN_THIS_BUILD(btnUpgradeClick)
 QUORIN_NOT_IN_THIS_BUILD(btnCheckUpdateClick)
 QUORIN_NOT_IN_THIS_BUILD(btnExportJsonClick)
 QUORIN_NOT_IN_THIS_BUILD(btnImportJsonClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(categoryClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(moduleClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(dioCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(aioCellClick)

@@ -8,16 +8,19 @@
 #include "devicelist/Launchers.h"
 #include "editors/GridOwner.h"
 #include "session/SessionCatalogue.h"
+#include "session/SessionItemChannel.h"
 #include "session/SessionTransport.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace Ui {
 class DevNetConfig;
 }
+class ConfigPages;
 class QAction;
 class QTimer;
 class VEKOneConfig;
@@ -149,6 +152,24 @@ private:
 
     bool operationRunning = false;
     bool quitting = false;
+
+    // Configuration pages, writing, save, reboot, blink and device files.
+public:
+    // The page layer of the shown category, made at first use.
+    ConfigPages* pageLayer();
+    // The file's information text; empty after a failure, which it has reported in a box.
+    QString readDeviceFileInfo(quint16 fileId);
+    bool blinking = false;
+
+private:
+    // Hands the dialog's state to the page layer before one of its steps and takes it back.
+    void pagesIn();
+    void pagesOut();
+    // A request without a wait (the two reboots); false with the box shown when not sent.
+    bool sendWithoutWait(const QByteArray& info);
+    SessionRequest sessionRequest();
+    std::unique_ptr<SessionItemChannel> itemChannel;
+    ConfigPages* pages = nullptr;
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

@@ -310,13 +310,17 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
 void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteArray& request)
 {
     const quint8 replyClass = row && row->replyClass >= 0 ? quint8(row->replyClass) : cls;
-    const quint8 code = row ? quint8(row->code) : 0;
+    quint8 code = row ? quint8(row->code) : 0;
     QList<QByteArray> infos;
     QByteArray catalogueData;
     const DeviceDescription* d = describe(connections.value(s).uid);
     if (!row && cls == 'S' && d && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
+    } else if (!row && cls == 'S' && d
+        && runtime[connections.value(s).uid].items.answer(
+            d->tls.items, request, code, catalogueData)) {
+        infos << request.left(quint8(request[1]) == 0x05 ? 7 : 6) + catalogueData;
     } else if (!row) {
         infos << request; // no row: the request comes back as it was, code 0
     } else if (!row->pieces.isEmpty()) {
@@ -381,5 +385,6 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("saves")] = rt.saves;
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
+    o[QStringLiteral("items")] = rt.items.state();
     return o;
 }

@@ -7,6 +7,7 @@
 #include "core/GroupTable.h"
 #include "core/Logging.h"
 #include "core/MachineId.h"
+#include "core/Wait.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
@@ -165,6 +166,8 @@ private slots:
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
+        // The console is a local pty: half the device's waits are plenty.
+        Timeouts::setScalePercent(50);
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();
@@ -182,6 +185,7 @@ private slots:
         w.reset();
         sim.reset();
         rec.reset();
+        Timeouts::setScalePercent(100);
         setDiagnosticStream(stdout);
     }
 

@@ -315,12 +315,13 @@ private slots:
             if (fired || w->comCategories.isEmpty())
                 return;
             fired = true;
-            buttonsOff = !w->ui->btnDetect->isEnabled() && !w->ui->btnCommRead->isEnabled()
-                && !w->ui->btnCommWrite->isEnabled() && !w->ui->btnCommSave->isEnabled()
-                && !w->ui->btnCommReboot->isEnabled();
+            buttonsOff = !w->ui->btnCommCon->isEnabled() && !w->ui->btnDetect->isEnabled()
+                && !w->ui->btnCommRead->isEnabled() && !w->ui->btnCommWrite->isEnabled()
+                && !w->ui->btnCommSave->isEnabled() && !w->ui->btnCommReboot->isEnabled();
             w->comDetect();
             w->SaveClick();
             w->WriteCommCfg_clicked();
+            w->comConnect(); // would close the port and empty the catalogue being read
         });
         poll.start();
         w->comDetect();
@@ -328,6 +329,8 @@ private slots:
         QVERIFY(fired);
         // Disabled while the sequence ran, usable again after it.
         QVERIFY(buttonsOff);
+        QVERIFY(w->comPortOpen);
+        QVERIFY(w->ui->btnCommCon->isEnabled());
         QVERIFY(w->ui->btnDetect->isEnabled());
         QVERIFY(w->ui->btnCommRead->isEnabled());
         QVERIFY(boxes().isEmpty());

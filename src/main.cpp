@@ -2,6 +2,7 @@
 #include "devicelist/MainWindow.h"
 #include "editors/EditorCells.h"
 #include "editors/FileCell.h"
+#include "session/DevNetConfig.h"
 #include "tools/SideTools.h"
 
 int main(int argc, char** argv)
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     registerEditorCells();
     registerFileCell();
     registerSideTools();
+    registerNetConfigSession();
     StartupOptions options;
     options.mainWindowRunner = runMainWindow;
     return quorinMain(argc, argv, options);

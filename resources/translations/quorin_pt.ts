@@ -355,13 +355,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../src/devicelist/ItemTranslations.cpp" line="+160"/>
+        <location filename="../../src/core/ItemTranslations.cpp" line="+160"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/devicelist/ItemTranslations.cpp" line="-44"/>
+        <location filename="../../src/core/ItemTranslations.cpp" line="-44"/>
         <source>Baud</source>
         <translation>Taxa de transmissão (baud)</translation>
     </message>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/devicelist/ItemTranslations.cpp" line="+47"/>
+        <location filename="../../src/core/ItemTranslations.cpp" line="+47"/>
         <source>Password</source>
         <translation>Senha</translation>
     </message>
@@ -493,7 +493,7 @@
         <translation>Utilitário de token XOAUTH2</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/ItemTranslations.cpp" line="-149"/>
+        <location filename="../../src/core/ItemTranslations.cpp" line="-149"/>
         <source>Host name</source>
         <translation>Nome do host</translation>
     </message>

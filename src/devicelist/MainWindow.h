@@ -3,6 +3,8 @@
 // the device-file transfer state and the serial configuration page.
 
 #include "devicelist/DeviceEntry.h"
+#include "editors/ConfigCatalogue.h"
+#include "editors/FileTransferChannel.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,6 +14,7 @@
 #include <QUdpSocket>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace Ui {
 class MainWindow;
@@ -24,38 +27,14 @@ class QProgressBar;
 class QTreeWidgetItem;
 class WaitForm;
 class VEKOneConfig;
+class ConfigPages;
+class SerialItemChannel;
 
-// The serial catalogue: categories, their sub categories and the class types a sub category's
-// selecting item chooses from. Names are the device's NUL-padded 48-byte texts.
-struct ConfigClassType
-{
-    qint32 id = 0;
-    QByteArray name; // device encoding
-    QByteArray nameEn;
-    quint16 itemCount = 0;
-};
-struct ConfigSubCategory
-{
-    quint16 classTypeCount = 0;
-    quint16 selectorIndex = 0; // main-page item whose value is the active class type's id
-    QList<ConfigClassType> classTypes;
-};
-struct ConfigCategory
-{
-    quint16 reserved = 0;
-    quint16 number = 0; // the device's category number, which its sub-category requests name
-    int id = 0;
-    QByteArray name; // device encoding
-    QByteArray nameEn;
-    quint16 mainItemCount = 0;
-    quint16 subCategoryCount = 0;
-    QList<ConfigSubCategory> subCategories;
-};
 namespace platform {
 class SerialPort;
 }
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public DeviceFileRoute
 {
     Q_OBJECT
 public:
@@ -100,8 +79,7 @@ public:
     QTreeWidgetItem* rootItem = nullptr;
     int currentGroup = -1;
 
-    // Serial port state. The console protocol plugs in as serialTransport for device files.
-    class DeviceFileTransport* serialTransport = nullptr;
+    // Serial port state.
     bool comPortOpen = false;
     QTimer idleTimer;
     int idleCountdown = 0;
@@ -120,11 +98,10 @@ public:
     quint16 sessionId = 0;
     QByteArray sessionTime; // "yyyyMMddhhmmss" of the newest search; empty before the first
 
-    // Serial pages.
-    QList<QPointer<QWidget>> comPages; // the VEKOneConfig pages
-    int comCurrentCategory = -1;
-    int comWriteOk = 0;
-    int comWriteFailed = 0;
+    // Serial pages: the pages of the shown category, the confirmed category and the write
+    // counts; the serial console is their item channel.
+    std::unique_ptr<SerialItemChannel> comChannel;
+    ConfigPages* comPages = nullptr; // child of the window
 
     // The command waiting for its acknowledgement. One at a time: commandRunning guards the slot.
     QByteArray pendingUid;
@@ -167,11 +144,14 @@ public:
     QAction* addMenuCommand(QMenu* menu, const QString& text, void (MainWindow::*command)());
 
     // A modal box whose text is echoed in the status bar for 5000 ms.
-    void showInfoAndStatus(const QString& text, const QString& title);
+    void showInfoAndStatus(const QString& text, const QString& title) override;
 
     // Device-file transfers, routed to the open session or the serial page.
-    void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar);
-    void writeFileToDevice(quint16 fileId, QProgressBar* bar);
+    void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar) override;
+    void writeFileToDevice(quint16 fileId, QProgressBar* bar) override;
+    QByteArray& routeBuffer() override { return transferBuffer; }
+    bool routeOk() const override { return transferOk; }
+    QString& routeInfo() override { return transferInfo; }
 
     void closeComPort();
     void clearComEditors();
@@ -190,12 +170,18 @@ public:
     void leaveSetupMode();
     void comReadDeviceModel();
     void fillCategoryTable();
-    const ConfigCategory* findCategory(quint16 id) const;
-    void buildComPages(int categoryId, const ConfigCategory& category);
-    void comSelectCategory(int categoryId);
-    void comReadConfig(int categoryId);
-    void comReadClassItems(VEKOneConfig* page, const ConfigCategory& category, int subPage);
-    void comApplyChanges();
+    const ConfigCategory* findCategory(quint16 id) const
+    {
+        return ::findCategory(comCategories, id);
+    }
+    void initSerialPages();
+    // Empties the catalogue, the category table and the pages.
+    void forgetComDevice();
+    // Brackets a running serial sequence: the buttons that would start another are disabled,
+    // and an idle lock inside it waits for its end.
+    void beginComSequence();
+    void endComSequence();
+    void setSequenceButtonsEnabled(bool enabled);
     QString comReadFileProperty(quint16 fileId);
 
     void retranslateMainWindow();
@@ -256,7 +242,6 @@ public slots:
     void WriteCommCfg_clicked();
     void SaveClick();
     void RebootClick();
-    void classTypeChanged(int categoryID, int typeIndex);
 
     void onLanguageChanged();
     void switchToEnglish();

@@ -4,7 +4,7 @@
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
 #include "core/LanguageManager.h"
-#include "devicelist/ItemTranslations.h"
+#include "core/ItemTranslations.h"
 
 #include <QActionGroup>
 #include <QMenu>

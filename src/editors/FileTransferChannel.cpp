@@ -4,11 +4,11 @@
 #include "core/Logging.h"
 #include "core/PromptService.h"
 #include "core/SafeSaver.h"
-#include "devicelist/MainWindow.h"
 
 #include <QFile>
 
 FileTransferChannel::~FileTransferChannel() = default;
+DeviceFileRoute::~DeviceFileRoute() = default;
 
 void FileTransferChannel::report(const QString& text, const QString& title)
 {
@@ -17,57 +17,69 @@ void FileTransferChannel::report(const QString& text, const QString& title)
 
 namespace {
 
-// The main window's dispatchers and their shared transfer state.
-class MainWindowChannel : public FileTransferChannel
+DeviceFileRoute* g_route = nullptr;
+
+// The device-file route and its shared transfer state.
+class RouteChannel : public FileTransferChannel
 {
 public:
     bool readFile(
         quint16 fileId, quint32 size, QProgressBar* progress, QByteArray* content) override
     {
         content->clear();
-        if (!mainWindow)
+        if (!g_route)
             return false;
-        mainWindow->readFileFromDevice(fileId, size, progress);
-        if (!mainWindow)
+        g_route->readFileFromDevice(fileId, size, progress);
+        if (!g_route)
             return false;
-        *content = mainWindow->transferBuffer;
-        return mainWindow->transferOk;
+        *content = g_route->routeBuffer();
+        return g_route->routeOk();
     }
 
     bool writeFile(quint16 fileId, const QByteArray& content, QProgressBar* progress,
         QString* newInfo) override
     {
         newInfo->clear();
-        if (!mainWindow)
+        if (!g_route)
             return false;
-        mainWindow->transferBuffer = content;
+        g_route->routeBuffer() = content;
         // A transport that succeeds without reading the new information must not leave the
         // previous file's text behind.
-        mainWindow->transferInfo.clear();
-        mainWindow->writeFileToDevice(fileId, progress);
-        if (!mainWindow || !mainWindow->transferOk)
+        g_route->routeInfo().clear();
+        g_route->writeFileToDevice(fileId, progress);
+        if (!g_route || !g_route->routeOk())
             return false;
-        *newInfo = mainWindow->transferInfo;
+        *newInfo = g_route->routeInfo();
         return true;
     }
 
     void report(const QString& text, const QString& title) override
     {
-        if (mainWindow)
-            mainWindow->showInfoAndStatus(text, title);
+        if (g_route)
+            g_route->showInfoAndStatus(text, title);
         else
             FileTransferChannel::report(text, title);
     }
 };
 
-MainWindowChannel g_mainWindowChannel;
+RouteChannel g_routeChannel;
 FileTransferChannel* g_channel = nullptr;
 
 } // namespace
 
 FileTransferChannel& fileTransferChannel()
 {
-    return g_channel ? *g_channel : g_mainWindowChannel;
+    return g_channel ? *g_channel : g_routeChannel;
+}
+
+DeviceFileRoute* deviceFileRoute()
+{
+    return g_route;
+}
+
+void setDeviceFileRoute(DeviceFileRoute* route)
+{
+    g_route = route;
 }
 
 void setFileTransferChannel(FileTransferChannel* channel)
@@ -90,6 +102,9 @@ std::optional<QByteArray> DeviceFileIo::readFromDevice(
         fileTransferChannel().report(tr("Read device file failed."), tr("Error"));
         return std::nullopt;
     }
+    // Blocks may carry bytes past the end of the file.
+    if (content.size() > qsizetype(size))
+        content.truncate(qsizetype(size));
     return content;
 }
 
@@ -131,5 +146,13 @@ std::optional<QByteArray> DeviceFileIo::loadLocalFile(const QString& path)
 bool DeviceFileIo::writeToDevice(
     quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo)
 {
+    // A write replaces the file block by block and cannot shorten it to nothing: "done" would
+    // leave the old content in place.
+    if (content.isEmpty()) {
+        newInfo->clear();
+        fileTransferChannel().report(
+            tr("An empty file cannot be written to the device; nothing was sent."), tr("Error"));
+        return false;
+    }
     return fileTransferChannel().writeFile(fileId, content, progress, newInfo);
 }

@@ -28,7 +28,28 @@ public:
     virtual void report(const QString& text, const QString& title);
 };
 
-// The channel in use: the main window's transfer routing unless a test installed another.
+// The program's router of device files (the main window): it hands a transfer to the open
+// network session or the serial page, which leave the outcome in its transfer state.
+class DeviceFileRoute
+{
+public:
+    virtual ~DeviceFileRoute();
+    // Fills the transfer buffer and the ok flag.
+    virtual void readFileFromDevice(quint16 fileId, quint32 size, QProgressBar* bar) = 0;
+    // Sends the transfer buffer; sets the ok flag and, after a write, the file information.
+    virtual void writeFileToDevice(quint16 fileId, QProgressBar* bar) = 0;
+    virtual QByteArray& routeBuffer() = 0;
+    virtual bool routeOk() const = 0;
+    virtual QString& routeInfo() = 0;
+    // A box echoed where the router shows its notices.
+    virtual void showInfoAndStatus(const QString& text, const QString& title) = 0;
+};
+
+// The router in place, or null; the main window installs itself while it lives.
+DeviceFileRoute* deviceFileRoute();
+void setDeviceFileRoute(DeviceFileRoute* route);
+
+// The channel in use: the device-file route unless a test installed another.
 FileTransferChannel& fileTransferChannel();
 // Installs a channel (not owned); null restores the main window's.
 void setFileTransferChannel(FileTransferChannel* channel);
@@ -43,7 +64,7 @@ public:
     static constexpr qint64 maxUploadSize = 16 * 1024 * 1024;
 
     // Reads the device file; a transfer that comes back shorter than the file's size counts as
-    // failed.
+    // failed, a longer one is cut to the size.
     static std::optional<QByteArray> readFromDevice(
         quint16 fileId, int fileSize, QProgressBar* progress);
     // Writes the bytes, unchanged, to a local file. The old file, if any, is replaced only once
@@ -51,7 +72,8 @@ public:
     static bool saveLocalFile(const QString& path, const QByteArray& content);
     // Reads a local file whole for an upload.
     static std::optional<QByteArray> loadLocalFile(const QString& path);
-    // Replaces the device file; on success newInfo holds the device's new file information.
+    // Replaces the device file; on success newInfo holds the device's new file information. An
+    // empty content is refused with a box before anything is sent.
     static bool writeToDevice(
         quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo);
 };

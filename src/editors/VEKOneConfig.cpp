@@ -1,7 +1,7 @@
 #include "editors/VEKOneConfig.h"
 
 #include "core/AppConfig.h"
-#include "devicelist/ItemTranslations.h"
+#include "core/ItemTranslations.h"
 #include "ui_VEKOneConfig.h"
 
 #include <QComboBox>

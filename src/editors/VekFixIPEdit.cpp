@@ -1,7 +1,7 @@
 #include "editors/VekFixIPEdit.h"
 
+#include "core/AddressText.h"
 #include "core/PromptService.h"
-#include "devicelist/FirstSetup.h"
 #include "ui_VekFixIPEdit.h"
 
 #include <QtEndian>

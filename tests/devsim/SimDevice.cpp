@@ -224,7 +224,7 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies" },
+                    "keepAliveMs", "challenge", "replies", "catalogue" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -261,6 +261,10 @@ struct Loader
             || !number(o, "keepAliveMs", 0, 600000, t.keepAliveMs, at))
             return false;
         t.challenge = o.value(QLatin1String("challenge")).toBool(true);
+        if (o.contains(QLatin1String("catalogue"))
+            && !parseSimCatalogue(o.value(QLatin1String("catalogue")), t.catalogue,
+                at + QLatin1String(".catalogue"), error))
+            return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {
             TlsReply r;

@@ -1,6 +1,7 @@
 #pragma once
 // The simulated devices as the description file gives them, and what each keeps at run time.
 
+#include "SimCatalogue.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -77,6 +78,7 @@ struct TlsDescription
     int keepAliveMs = 0; // keep-alive interval, 0 none
     bool challenge = true; // send the login challenge after the handshake
     QList<TlsReply> replies;
+    SimCatalogue catalogue; // answers reads that no row of replies matches
 };
 
 struct DeviceDescription

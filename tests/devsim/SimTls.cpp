@@ -312,7 +312,12 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     const quint8 replyClass = row && row->replyClass >= 0 ? quint8(row->replyClass) : cls;
     const quint8 code = row ? quint8(row->code) : 0;
     QList<QByteArray> infos;
-    if (!row) {
+    QByteArray catalogueData;
+    const DeviceDescription* d = describe(connections.value(s).uid);
+    if (!row && cls == 'S' && d && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
+        const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
+        infos << request.left(headSize) + catalogueData;
+    } else if (!row) {
         infos << request; // no row: the request comes back as it was, code 0
     } else if (!row->pieces.isEmpty()) {
         infos = row->pieces;

@@ -1,7 +1,7 @@
 // The property grid with a fake owner: value cells per type, what collecting makes of them, the
 // changed list, committing, the class-type choice and the owner's re-read, cell plug-ins.
 #include "core/AppConfig.h"
-#include "devicelist/ItemTranslations.h"
+#include "core/ItemTranslations.h"
 #include "editors/EditorCells.h"
 #include "editors/FileCell.h"
 #include "editors/GridOwner.h"

@@ -1,4 +1,4 @@
-#include "devicelist/ItemTranslations.h"
+#include "core/ItemTranslations.h"
 
 #include "core/AppConfig.h"
 #include "core/Logging.h"

@@ -1,0 +1,134 @@
+// Detect of a large catalogue through the session dialog against the simulated device on
+// loopback, beside its floor from the same run: the number of requests Detect sends times the
+// mean round trip of sendAndWait on the same session (an echoed 'S' request).
+//   bench_detect [--smoke]
+#include "DevsimProcess.h"
+#include "core/AppConfig.h"
+#include "session/DevNetConfig.h"
+#include "ui_DevNetConfig.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+
+#include <cstdio>
+
+namespace {
+
+const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+
+QString pki(const char* name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
+}
+
+QJsonObject catalogue(int categories, int subs, int types, int runStates)
+{
+    QJsonArray cats;
+    for (int i = 0; i < categories; ++i) {
+        QJsonArray subList;
+        for (int j = 0; j < subs; ++j) {
+            QJsonArray typeList;
+            for (int t = 0; t < types; ++t)
+                typeList.append(
+                    QJsonObject { { "id", t }, { "name", QStringLiteral("type %1").arg(t) },
+                        { "nameEn", QStringLiteral("Type %1").arg(t) }, { "items", 10 } });
+            subList.append(QJsonObject { { "selector", j }, { "types", typeList } });
+        }
+        cats.append(QJsonObject { { "id", i + 1 }, { "name", QStringLiteral("category %1").arg(i) },
+            { "nameEn", QStringLiteral("Category %1").arg(i) }, { "mainItems", 20 },
+            { "subs", subList } });
+    }
+    QJsonArray states;
+    for (int k = 0; k < runStates; ++k)
+        states.append(QJsonObject { { "name", QStringLiteral("state %1").arg(k) },
+            { "nameEn", QStringLiteral("State %1").arg(k) }, { "blocks", QJsonArray { "x" } } });
+    return { { "categories", cats }, { "runStates", states } };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    const int categories = smoke ? 4 : 40, subs = 4, types = smoke ? 2 : 8, runStates = 20;
+    const int requests = categories + categories * subs + categories * subs * types + 1 + runStates;
+    if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
+        qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
+
+    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "categories", categories },
+        { "catalogue", catalogue(categories, subs, types, runStates) } };
+    const QJsonObject description { { "devices",
+        QJsonArray { QJsonObject {
+            { "uid", kUid }, { "configPort", 0 }, { "password", "secret" }, { "tls", tls } } } } };
+    DevsimProcess sim;
+    if (!sim.start(description, QString(),
+            { QStringLiteral("--no-udp"), QStringLiteral("--listen"),
+                QStringLiteral("127.0.0.1") })) {
+        std::fprintf(stderr, "bench_detect: %s\n", qPrintable(sim.lastError));
+        return 1;
+    }
+    AppConfig& cfg = appConfig();
+    cfg.caPath = pki("ca.pem").toUtf8();
+    cfg.cliCertPath = pki("client.pem").toUtf8();
+    cfg.cliKeyPath = pki("client.key").toUtf8();
+    cfg.svrCertPath = pki("svrcert.pem").toUtf8();
+    cfg.connectTimeout = 2;
+
+    DeviceEntry entry;
+    entry.ipv4 = QStringLiteral("127.0.0.1");
+    entry.ConfigPort = quint16(sim.device(kUid)
+                                   .value(QStringLiteral("tls"))
+                                   .toObject()
+                                   .value(QStringLiteral("port"))
+                                   .toInt());
+    entry.password = "secret";
+    entry.utf8Names = 1;
+    entry.sameWithCurrent = 1;
+    DevNetConfig dlg(&entry);
+    dlg.setDeviceTextsUtf8(true);
+    dlg.moduleQuery = [] {};
+    dlg.ui->btnConnect->click();
+    if (!dlg.transport->waitForLogin(3000)) {
+        std::fprintf(
+            stderr, "bench_detect: no session: %s\n", qPrintable(dlg.transport->lastError()));
+        return 1;
+    }
+
+    // Alternate Detect and the echo round trips, five rounds, and keep each one's best.
+    const QByteArray echo = QByteArray::fromHex("000400000001");
+    double bestDetectMs = 1e300, bestTripMs = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t;
+        t.start();
+        dlg.devDetect();
+        const double detectMs = double(t.nsecsElapsed()) / 1e6;
+        if (dlg.categories.size() != categories || dlg.runStateTypes.size() != runStates
+            || dlg.ui->tableCategory->rowCount() != categories) {
+            std::fprintf(stderr, "bench_detect: Detect did not read the catalogue\n");
+            return 1;
+        }
+        t.restart();
+        for (int i = 0; i < requests; ++i) {
+            if (!dlg.transport->sendAndWait(SessionTransport::kClassS, echo, 1000).ok()) {
+                std::fprintf(stderr, "bench_detect: an echo failed\n");
+                return 1;
+            }
+        }
+        const double tripMs = double(t.nsecsElapsed()) / 1e6 / requests;
+        bestDetectMs = qMin(bestDetectMs, detectMs);
+        bestTripMs = qMin(bestTripMs, tripMs);
+    }
+    const double floorMs = requests * bestTripMs;
+    std::printf("Detect of %d categories x %d sub categories x %d class types + %d run-state "
+                "types: %d requests\n",
+        categories, subs, types, runStates, requests);
+    std::printf("Detect wall time: %.1f ms\n", bestDetectMs);
+    std::printf("floor (%d x %.3f ms echo round trip, same session): %.1f ms\n", requests,
+        bestTripMs, floorMs);
+    std::printf("Detect / floor: %.3f (aim: at most 1.20)\n", bestDetectMs / floorMs);
+    dlg.transport->disconnectFromDevice();
+    return sim.stop() == 0 ? 0 : 1;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The network configuration session dialog: one device, one TLS session at a time (any number
+// of connects and disconnects within a run), the catalogue read by Detect, the run-state texts,
+// and the pages of the chosen category. The transport below it owns the socket and the
+// request rule; this class owns what the user sees.
+
+#include "devicelist/DeviceEntry.h"
+#include "devicelist/Launchers.h"
+#include "editors/GridOwner.h"
+#include "session/SessionCatalogue.h"
+#include "session/SessionTransport.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+namespace Ui {
+class DevNetConfig;
+}
+class QAction;
+class QTimer;
+class VEKOneConfig;
+class WaitForm;
+
+class DevNetConfig : public QDialog, public NetConfigSession, public GridSession, public GridOwner
+{
+    Q_OBJECT
+public:
+    DevNetConfig(DeviceEntry* entry, QWidget* parent = nullptr);
+    ~DevNetConfig() override;
+
+    // NetConfigSession
+    QDialog* dialog() override { return this; }
+    void setDeviceTextsUtf8(bool utf8) override { utf8Texts = utf8; }
+    void readDeviceFile(quint16 fileId, quint32 size, QProgressBar* bar) override;
+    void writeDeviceFile(quint16 fileId, QProgressBar* bar) override;
+
+    // GridSession
+    bool addSnmpV3User(const QByteArray& record, QString& error) override;
+    bool clearSnmpV3Users(QString& error) override;
+    bool sendTestEmail(const QString& subject, const QString& content, QString& result) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void setNetSessionEnabled(bool enabled);
+    void clearConfigPages();
+    void clearModulePages();
+    void fillNetCategoryTable();
+    const ConfigCategory* findCategory(quint16 id) const;
+
+    // Ends a running wait first, so that the modal run returns promptly.
+    void done(int result) override;
+
+    Ui::DevNetConfig* ui = nullptr;
+    DeviceEntry* const entry;
+    QString ipv6Text;
+    QString ipv4Text;
+    quint16 configPort = 0;
+    bool skipIPv6 = false;
+    quint32 configVersion = 0;
+    bool usingCurrentCerts = false;
+    bool utf8Texts = false;
+    QString password;
+    DevInfo devInfo;
+    SessionTransport* const transport;
+    WaitForm* waitForm = nullptr;
+    QList<QPointer<VEKOneConfig>> configPages;
+    QList<QPointer<QWidget>> modulePages;
+    int currentCategoryId = -1;
+    QList<ConfigCategory> categories;
+    QList<RunStateType> runStateTypes;
+    QTimer* blinkTimer = nullptr;
+    QAction* jsonExportAction = nullptr;
+    QAction* jsonImportAction = nullptr;
+
+    // The bus-module query that Detect runs after the catalogue. Its own issue fills it in;
+    // tests watch it.
+    std::function<void()> moduleQuery;
+    // When set, class 'S' requests go here instead of the transport (tests, benchmarks).
+    SessionRequest requestOverride;
+
+public slots:
+    void viewPwdPressed();
+    void viewPwdReleased();
+    void btnQuitClick();
+    void btnConnectClick();
+    void devDetect();
+    void btnReadConfig();
+    void btnWriteConfig();
+    void SaveClick();
+    void RebootClick();
+    void categoryClick(int row, int column);
+    void classTypeChanged(int categoryID, int typeIndex) override;
+    void moduleClick(int row, int column);
+    void btnQueryModule();
+    void btnIORefresh();
+    void ReadModuleCfg();
+    void WriteModuleCfg();
+    void RestoreInitModule();
+    void RestartLuaModule();
+    void UpdateCerts();
+    void UpdatePassword();
+    void RefreshRunState();
+    void ReadAllIOConfig();
+    void dioCellClick(int row, int column);
+    void aioCellClick(int row, int column);
+    void strCellClick(int row, int column);
+    void enumCellClick(int row, int column);
+    void ModifyIOClick();
+    void ApplyIOCfgChanges();
+    void btnCopyClipboard();
+    void btnBlink();
+    void blinkTimeout();
+    void btnExportSpList();
+    void QueryScript();
+    void fixScriptCellClick(int row, int column);
+    void trigScriptCellClick(int row, int column);
+    void addScriptClick();
+    void editScriptClick();
+    void delScriptClick();
+    void addTriggerClick();
+    void editTriggerClick();
+    void delTriggerClick();
+    void addCondClick();
+    void editCondClick();
+    void delCondClick();
+    void ApplyScript();
+    void btnRebootSysClick();
+    void btnUpgradeClick();
+    void btnCheckUpdateClick();
+    void btnExportJsonClick();
+    void btnImportJsonClick();
+
+    // Transport signals.
+    void sslReady();
+    void loginAccepted(const DevInfo& info);
+    void loginRefused(const QString& title, const QString& text);
+    void sessionDisconnected();
+
+private:
+    // One class 'S' request through the transport, as the catalogue steps take it.
+    SessionReply request(const QByteArray& info, int timeoutMs);
+    void applyFeatureBytes(const DevInfo& info);
+    void notInThisBuild();
+    // A device operation that sends requests; a second one is not started while one runs.
+    bool beginOperation();
+    void endOperation();
+
+    bool operationRunning = false;
+    bool quitting = false;
+};
+
+// Installs the session dialog as the main window's network configuration launcher.
+void registerNetConfigSession();

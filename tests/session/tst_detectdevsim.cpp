@@ -1,0 +1,258 @@
+// The session dialog against the simulated device on loopback: Connect, Detect and the run-state
+// texts over the real TLS session, checked against the requests the device logged.
+#include "DevsimProcess.h"
+#include "PromptRecorder.h"
+#include "core/AppConfig.h"
+#include "core/Wait.h"
+#include "session/DevNetConfig.h"
+#include "ui_DevNetConfig.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+
+QString pki(const QString& name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+}
+
+QJsonObject catType(int id, const char* nameEn, int items)
+{
+    return { { "id", id }, { "nameHex", "c0e0d0cd" }, { "nameEn", nameEn }, { "items", items } };
+}
+
+// Two categories, the first with sub categories of 2 and 3 class types; GBK device names
+// (网络 network, 系统 system, 运行 run).
+QJsonObject catalogue(const QJsonArray& runStates)
+{
+    const QJsonObject net { { "reserved", 1 }, { "id", 7 }, { "nameHex", "cdf8c2e7" },
+        { "nameEn", "Network" }, { "mainItems", 12 },
+        { "subs",
+            QJsonArray {
+                QJsonObject { { "selector", 3 },
+                    { "types", QJsonArray { catType(1, "Static", 4), catType(-2, "DHCP", 1) } } },
+                QJsonObject { { "selector", 9 },
+                    { "types",
+                        QJsonArray { catType(10, "None", 0), catType(11, "PPP", 6),
+                            catType(12, "L2TP", 8) } } } } } };
+    const QJsonObject sys { { "id", 300 }, { "nameHex", "cfb5cdb3" }, { "nameEn", "System" },
+        { "mainItems", 5 } };
+    return { { "categories", QJsonArray { net, sys } }, { "runStates", runStates } };
+}
+
+QJsonObject description(int categories, const QJsonObject& cat, const QJsonArray& replies = {})
+{
+    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "categories", categories }, { "catalogue", cat },
+        { "replies", replies } };
+    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
+        { "tls", tls } };
+    return QJsonObject { { "devices", QJsonArray { dev } } };
+}
+
+QJsonArray defaultRunStates()
+{
+    return { QJsonObject { { "nameHex", "d4cbd0d0" }, { "nameEn", "Running" },
+                 { "blocksHex", QJsonArray { "6f6e65", "d4cbd0d0", "21" } } },
+        QJsonObject { { "name", "m" }, { "nameEn", "Memory" }, { "blocks", QJsonArray { "x" } },
+            { "flagLast", false } } };
+}
+
+} // namespace
+
+class TestDetectDevsim : public QObject
+{
+    Q_OBJECT
+private:
+    DevsimProcess sim;
+    std::unique_ptr<PromptRecorder> rec;
+    DeviceEntry entry;
+    std::unique_ptr<DevNetConfig> dlg;
+
+    bool start(const QJsonObject& d)
+    {
+        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
+            return false;
+        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
+        return entry.ConfigPort != 0;
+    }
+    // Connect through the dialog's button and wait for the login result.
+    bool connectDialog()
+    {
+        dlg = std::make_unique<DevNetConfig>(&entry);
+        dlg->setDeviceTextsUtf8(false);
+        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
+        dlg->ui->btnConnect->click();
+        return dlg->transport->waitForLogin(3000);
+    }
+    // The class 'S' requests the device logged, once it has logged count of them.
+    QStringList requests(int count)
+    {
+        QStringList out;
+        sim.waitFor(
+            [&](const QJsonObject& s) {
+                return s.value("devices")
+                           .toArray()
+                           .at(0)
+                           .toObject()
+                           .value("tls")
+                           .toObject()
+                           .value("requests")
+                           .toArray()
+                           .size()
+                    >= count;
+            },
+            3000);
+        for (const QJsonValue r :
+            sim.device(kUid).value("tls").toObject().value("requests").toArray())
+            if (r.toObject().value("class").toString() == QLatin1String("S"))
+                out << r.toObject().value("info").toString();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        appConfig().caPath = pki("ca.pem").toUtf8();
+        appConfig().cliCertPath = pki("client.pem").toUtf8();
+        appConfig().cliKeyPath = pki("client.key").toUtf8();
+        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
+        appConfig().connectTimeout = 2;
+        uiLanguageFlag = 0;
+        rec = std::make_unique<PromptRecorder>();
+        entry = DeviceEntry();
+        entry.ipv4 = QStringLiteral("127.0.0.1");
+        entry.password = "old";
+        entry.sameWithCurrent = 1;
+    }
+    void cleanup()
+    {
+        dlg.reset();
+        sim.stop();
+        rec.reset();
+        Timeouts::setScalePercent(100);
+    }
+
+    void detectOverTheSession()
+    {
+        QVERIFY2(start(description(2, catalogue(defaultRunStates()))), qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        QCOMPARE(entry.password, QByteArray("secret"));
+        int moduleQueries = 0;
+        dlg->moduleQuery = [&] { ++moduleQueries; };
+        dlg->devDetect();
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(moduleQueries, 1);
+        const QStringList expected { "000400000009", "000400010009", "0005000000090000",
+            "000500000009000100", "000500000009000101", "0005000000090100", "000500000009010100",
+            "000500000009010101", "000500000009010102", "000406000008", "000406000000",
+            "000406010000" };
+        QCOMPARE(requests(expected.size()), expected);
+
+        QCOMPARE(dlg->categories.size(), 2);
+        const ConfigCategory& net = dlg->categories.at(0);
+        QCOMPARE(net.id, quint16(7));
+        QCOMPARE(net.reserved, quint16(1));
+        QCOMPARE(net.mainItemCount, quint16(12));
+        QCOMPARE(net.subCategories.size(), 2);
+        QCOMPARE(net.subCategories.at(0).classTypes.size(), 2);
+        QCOMPARE(net.subCategories.at(1).classTypes.size(), 3);
+        QCOMPARE(net.subCategories.at(0).classTypes.at(1).id, -2);
+        QCOMPARE(net.subCategories.at(1).selectorIndex, quint16(9));
+        QCOMPARE(net.subCategories.at(1).classTypes.at(2).nameEn, QByteArray("L2TP"));
+        QCOMPARE(net.subCategories.at(1).classTypes.at(2).itemCount, quint16(8));
+        QCOMPARE(dlg->ui->tableCategory->item(0, 1)->text(), QString::fromUtf8("网络"));
+        QCOMPARE(dlg->ui->tableCategory->item(1, 0)->text(), QStringLiteral("300"));
+        QCOMPARE(dlg->ui->cbRunStateType->itemText(0), QString::fromUtf8("运行"));
+
+        // Run state: three blocks, the third flagged last; then a type never flagged.
+        dlg->RefreshRunState();
+        QCOMPARE(dlg->ui->runStateInfo->toPlainText(), QString::fromUtf8("one运行!"));
+        QCOMPARE(requests(15).mid(12),
+            QStringList({ "00050600000100", "00050600000101", "00050600000102" }));
+        dlg->ui->cbRunStateType->setCurrentIndex(1);
+        dlg->RefreshRunState();
+        QCOMPARE(dlg->ui->runStateInfo->toPlainText(), QString(128, 'x'));
+        const QStringList all = requests(15 + 128);
+        QCOMPARE(all.size(), 15 + 128);
+        QCOMPARE(all.last(), QStringLiteral("0005060100017f"));
+        QVERIFY(rec->prompts.isEmpty());
+    }
+
+    void timeoutOnTheThirdCategory()
+    {
+        Timeouts::setScalePercent(20);
+        QJsonObject cat = catalogue(defaultRunStates());
+        QJsonArray cats = cat.value("categories").toArray();
+        cats.append(QJsonObject { { "id", 9 }, { "nameEn", "Third" } });
+        cat["categories"] = cats;
+        const QJsonArray dropThird { QJsonObject {
+            { "class", "S" }, { "match", "000400020009" }, { "drop", -1 } } };
+        QVERIFY2(start(description(2, cat, dropThird)), qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        int moduleQueries = 0;
+        dlg->moduleQuery = [&] { ++moduleQueries; };
+        dlg->devDetect();
+        QVERIFY(rec->prompts.isEmpty());
+        const int first = requests(12).size();
+        QCOMPARE(first, 12);
+
+        // Now three categories are asked for; the third never answers.
+        dlg->devInfo.categoryCount = 3;
+        dlg->devDetect();
+        QCOMPARE(rec->prompts.size(), 1);
+        QCOMPARE(rec->prompts.at(0).title, QStringLiteral("Error"));
+        QCOMPARE(rec->prompts.at(0).text, QStringLiteral("Query device categorys no return."));
+        QCOMPARE(moduleQueries, 1);
+        QCOMPARE(dlg->categories.size(), 2);
+        QCOMPARE(dlg->ui->tableCategory->rowCount(), 2);
+        QCOMPARE(dlg->ui->tableCategory->item(1, 0)->text(), QStringLiteral("300"));
+        waitFor(100); // anything sent after the failure would be logged by now
+        QCOMPARE(requests(15).mid(first),
+            QStringList({ "000400000009", "000400010009", "000400020009" }));
+    }
+
+    void quitEndsARunningWait()
+    {
+        const QJsonArray slow { QJsonObject {
+            { "class", "S" }, { "match", "000400000009" }, { "delayMs", 4000 } } };
+        QVERIFY2(
+            start(description(2, catalogue(defaultRunStates()), slow)), qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->moduleQuery = [] {};
+        QTimer::singleShot(200, dlg.get(), [this] { dlg->ui->btnQuit->click(); });
+        QElapsedTimer t;
+        t.start();
+        dlg->devDetect();
+        QVERIFY2(t.elapsed() < 900, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QVERIFY(rec->prompts.isEmpty()); // no error box for a wait the user ended
+    }
+
+    void quitEndsAConnectAttempt()
+    {
+        // A peer that takes the connection and never answers the handshake.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        entry.ConfigPort = silent.serverPort();
+        appConfig().connectTimeout = 5;
+        dlg = std::make_unique<DevNetConfig>(&entry);
+        QTimer::singleShot(200, dlg.get(), [this] { dlg->reject(); });
+        QElapsedTimer t;
+        t.start();
+        dlg->ui->btnConnect->click();
+        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        QVERIFY(rec->prompts.isEmpty());
+        QVERIFY(!dlg->transport->isConnected());
+    }
+};
+
+QTEST_MAIN(TestDetectDevsim)
+#include "tst_detectdevsim.moc"

@@ -72,6 +72,10 @@ public:
     QSet<int> silentWrites; // item numbers whose write gets no answer
     QSet<int> refusedWrites; // item numbers whose write the device refuses with an error code
     bool silentSave = false;
+    bool refuseSave = false; // save and reboot answered with an error code
+    bool refuseSelect = false; // category selection answered with an error code
+    QSet<int> silentValues; // main-page item numbers whose value read gets no answer
+    QSet<int> silentClassTypes; // class-type numbers (from 1) whose query gets no answer
     int replyDelayMs = 0; // before each framed answer
     QMap<quint16, QByteArray> files;
     QMap<quint16, QByteArray> fileInfo;
@@ -80,6 +84,9 @@ public:
     QList<QByteArray> requests; // decoded message bytes of every frame
     QList<SimWrite> writes;
     int saves = 0, reboots = 0, setupEnters = 0, setupLeaves = 0;
+    // The console's view of every sequence: E an answered 0x02, e one left unanswered, F a
+    // frame, L 0x03.
+    QByteArray trace;
     std::mutex lock;
 
     ConsoleSim()
@@ -147,6 +154,10 @@ private:
 
     void feed(char c)
     {
+        if (pending.isEmpty() && c == '\x02')
+            trace.append((state == Command || state == SilentCommand) && answerSetup ? 'E' : 'e');
+        if (pending.isEmpty() && c == '\x03')
+            trace.append('L');
         if (state == Dead)
             return;
         if (state == Command || state == SilentCommand) {
@@ -305,10 +316,17 @@ private:
         if (!unframe(line, req) || req.size() < 3 || quint8(req[1]) != 0x43)
             return;
         requests.append(req);
+        trace.append('F');
         const int op = quint8(req[2]);
         if (op == 2 || op == 3) {
             if (silentSave)
                 return;
+            if (refuseSave) {
+                QByteArray r = req.left(3);
+                r[1] = char(0xC3);
+                send(frame(r + QByteArray(1, char(0x85))));
+                return;
+            }
             (op == 2 ? reboots : saves)++;
             send(frame(req.left(3)));
             return;
@@ -343,6 +361,8 @@ private:
             const SimSub& s = categories[object - 1].subs[subPage];
             if (index == 0) {
                 send(frame(head(req) + le(quint64(s.types.size()), 2) + le(s.selectorIndex, 2)));
+            } else if (silentClassTypes.contains(index)) {
+                return;
             } else if (index <= s.types.size()) {
                 const SimClassType& t = s.types[index - 1];
                 send(frame(head(req) + le(quint64(t.items.size()), 2) + le(quint32(t.id), 4)
@@ -351,6 +371,13 @@ private:
             return;
         }
         if (selector == 0xFE && op == 1) {
+            if (refuseSelect) {
+                QByteArray r = head(req);
+                r[1] = char(0xC3);
+                r[2] = char(0x85);
+                send(frame(r));
+                return;
+            }
             current = object;
             send(frame(head(req)));
             return;
@@ -419,6 +446,8 @@ private:
             break;
         }
         case 0x00:
+            if (subPage == 0 && silentValues.contains(object))
+                break;
             send(frame(head(req) + item->value));
             break;
         }

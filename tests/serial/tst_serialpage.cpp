@@ -7,6 +7,7 @@
 #include "core/GroupTable.h"
 #include "core/Logging.h"
 #include "core/MachineId.h"
+#include "core/Wait.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
@@ -77,6 +78,30 @@ void fillCatalogue(ConsoleSim& sim)
     sim.fileInfo[3] = R"({"time":"2026-01-01","size":4})";
 }
 
+// What is wrong with a console trace (see ConsoleSim::trace), or nothing: every frame inside an
+// answered 0x02 ... 0x03, no 0x03 after an unanswered 0x02, no sequence left open.
+QString traceFault(const QByteArray& trace)
+{
+    bool inside = false;
+    char previous = 0;
+    for (const char c : trace) {
+        if (c == 'E' && inside)
+            return QStringLiteral("0x02 inside a sequence");
+        if (c == 'E')
+            inside = true;
+        else if (c == 'e')
+            inside = false;
+        else if (c == 'F' && !inside)
+            return QStringLiteral("frame outside a sequence");
+        else if (c == 'L' && previous == 'e')
+            return QStringLiteral("0x03 after an unanswered 0x02");
+        else if (c == 'L')
+            inside = false;
+        previous = c;
+    }
+    return inside ? QStringLiteral("sequence left open") : QString();
+}
+
 } // namespace
 
 class TestSerialPage : public QObject
@@ -141,6 +166,8 @@ private slots:
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
+        // The console is a local pty: half the device's waits are plenty.
+        Timeouts::setScalePercent(50);
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();
@@ -149,9 +176,16 @@ private slots:
     }
     void cleanup()
     {
+        // The console takes the last bytes in its own time.
+        auto fault = [this] {
+            std::lock_guard<std::mutex> g(sim->lock);
+            return traceFault(sim->trace);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 2000);
         w.reset();
         sim.reset();
         rec.reset();
+        Timeouts::setScalePercent(100);
         setDiagnosticStream(stdout);
     }
 
@@ -276,18 +310,29 @@ private slots:
         QTimer poll;
         poll.setInterval(1);
         // Fires while the catalogue is being filled, between two category requests.
+        bool buttonsOff = false;
         connect(&poll, &QTimer::timeout, w.get(), [&] {
             if (fired || w->comCategories.isEmpty())
                 return;
             fired = true;
+            buttonsOff = !w->ui->btnCommCon->isEnabled() && !w->ui->btnDetect->isEnabled()
+                && !w->ui->btnCommRead->isEnabled() && !w->ui->btnCommWrite->isEnabled()
+                && !w->ui->btnCommSave->isEnabled() && !w->ui->btnCommReboot->isEnabled();
             w->comDetect();
             w->SaveClick();
             w->WriteCommCfg_clicked();
+            w->comConnect(); // would close the port and empty the catalogue being read
         });
         poll.start();
         w->comDetect();
         poll.stop();
         QVERIFY(fired);
+        // Disabled while the sequence ran, usable again after it.
+        QVERIFY(buttonsOff);
+        QVERIFY(w->comPortOpen);
+        QVERIFY(w->ui->btnCommCon->isEnabled());
+        QVERIFY(w->ui->btnDetect->isEnabled());
+        QVERIFY(w->ui->btnCommRead->isEnabled());
         QVERIFY(boxes().isEmpty());
         QCOMPARE(w->ui->tableCategory->rowCount(), 2);
         std::lock_guard<std::mutex> g(sim->lock);
@@ -505,6 +550,8 @@ private slots:
 
     void idleLockDuringRead()
     {
+        // Every answer takes a moment, so the read surely waits (and the timer fires) in it.
+        sim->replyDelayMs = 2;
         open(ConsoleSim::Command);
         detectAndRead();
         // The countdown runs out while the read waits for the device: the pages it is filling
@@ -553,6 +600,158 @@ private slots:
         QCOMPARE(page(0)->items[0].currentValue, QByteArray::fromHex("01000000"));
         std::lock_guard<std::mutex> g(sim->lock);
         QCOMPARE(sim->writes.size(), writes);
+    }
+
+    void failedDetectionForgetsTheDevice_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("refused version")
+            << "version"
+            << QStringList { "Warn: Device verison cannot be configured by this tool." };
+        QTest::newRow("no setup answer on a silent console")
+            << "silent" << QStringList { "Warn: Cannot detect valid device!" };
+        QTest::newRow("another connection") << "reconnect" << QStringList();
+    }
+    void failedDetectionForgetsTheDevice()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, boxes);
+        open(change == QLatin1String("silent") ? ConsoleSim::SilentCommand : ConsoleSim::Command);
+        detectAndRead();
+        QVERIFY(!w->comPages->isEmpty());
+        {
+            std::lock_guard<std::mutex> g(sim->lock);
+            if (change == QLatin1String("version"))
+                sim->configVersion = 2;
+            if (change == QLatin1String("silent"))
+                sim->answerSetup = false;
+        }
+        if (change == QLatin1String("reconnect")) {
+            w->comConnect();
+            w->comConnect();
+            QVERIFY(w->comPortOpen);
+        } else {
+            w->comDetect();
+        }
+        QCOMPARE(this->boxes(), boxes);
+        QVERIFY(w->comCategories.isEmpty());
+        QCOMPARE(w->ui->tableCategory->rowCount(), 0);
+        QVERIFY(w->comPages->isEmpty());
+        QCOMPARE(w->comPages->currentCategoryId, -1);
+    }
+
+    void refusedSelectionDropsThePages()
+    {
+        sim->refuseSelect = true;
+        open(ConsoleSim::Command);
+        w->comDetect();
+        appConfig().debugLevel = 0;
+        w->categoryClick(0, 1);
+        QCOMPARE(w->comPages->currentCategoryId, -1);
+        QVERIFY(w->comPages->isEmpty());
+        // No read follows, not even the queued one.
+        QTest::qWait(50);
+        std::lock_guard<std::mutex> g(sim->lock);
+        for (const QByteArray& r : sim->requests)
+            QVERIFY(r.size() < 8 || quint8(r[7]) != 0x01);
+    }
+
+    void leftOutClassTypeKeepsItsNumber()
+    {
+        // The first class type does not answer: the second keeps index 1 on the device.
+        sim->silentClassTypes = { 1 };
+        open(ConsoleSim::Command);
+        w->comDetect();
+        const ConfigSubCategory& sub = w->comCategories[0].subCategories[0];
+        QCOMPARE(sub.classTypes.size(), 2);
+        QVERIFY(!sub.classTypes[0].present);
+        QCOMPARE(sub.classTypes[1].id, 2);
+        w->categoryClick(0, 1);
+        w->ReadCommCfg_clicked();
+        VEKOneConfig* p = page(1);
+        QCOMPARE(p->classTypeBox()->count(), 1);
+        // The selecting value 1 names the missing class type: the page stays empty.
+        QVERIFY(p->items.isEmpty());
+        p->classTypeBox()->setCurrentIndex(-1);
+        p->classTypeBox()->setCurrentIndex(p->classTypeBox()->findData(2));
+        QCOMPARE(p->items.size(), 2);
+        p->table()->item(0, 1)->setText(QStringLiteral("8"));
+        w->WriteCommCfg_clicked();
+        std::lock_guard<std::mutex> g(sim->lock);
+        bool found = false;
+        for (const SimWrite& wr : sim->writes)
+            if (wr.subPage == 1) {
+                QCOMPARE(wr.index, 1);
+                found = true;
+            }
+        QVERIFY(found);
+    }
+
+    void unansweredValueIsNeverWritten()
+    {
+        sim->silentValues = { 2 }; // Port
+        open(ConsoleSim::Command);
+        detectAndRead();
+        const ConfigItem& port = page(0)->items.at(1);
+        QVERIFY(port.currentValue.isEmpty());
+        QCOMPARE(port.writable, quint8(0));
+        // Item 3 keeps its number although item 2 has no value.
+        QCOMPARE(page(0)->items.at(2).currentValue, QByteArray("ab"));
+        w->WriteCommCfg_clicked();
+        QVERIFY(boxes().isEmpty());
+        std::lock_guard<std::mutex> g(sim->lock);
+        QVERIFY(sim->writes.isEmpty());
+    }
+
+    void refusedSaveIsNoSave()
+    {
+        sim->refuseSave = true;
+        open(ConsoleSim::Command);
+        detectAndRead();
+        w->SaveClick();
+        w->RebootClick();
+        QCOMPARE(boxes(),
+            (QStringList { "Warn: No response for save configure command!",
+                "Warn: No response for device reboot command!" }));
+        QVERIFY(!w->comPages->isEmpty());
+    }
+
+    void fileReadLength_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("longer on the device is cut") << 600 << 520 << true;
+        QTest::newRow("shorter on the device fails") << 100 << 520 << false;
+    }
+    void fileReadLength()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, asked);
+        QFETCH(bool, ok);
+        sim->files[3] = QByteArray(stored, 'z');
+        open(ConsoleSim::Command);
+        detectAndRead();
+        QProgressBar bar;
+        w->readFileFromDevice(3, quint32(asked), &bar);
+        QCOMPARE(w->transferOk, ok);
+        if (ok)
+            QCOMPARE(w->transferBuffer, QByteArray(asked, 'z'));
+        QVERIFY(bar.value() <= bar.maximum());
+    }
+
+    void pageLayoutAndNames()
+    {
+        open(ConsoleSim::Dead);
+        QCOMPARE(w->ui->btnViewPwd->accessibleName(), QStringLiteral("Show password"));
+        QVERIFY(!w->ui->btnAddGroup->accessibleName().isEmpty());
+        w->resize(1024, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The settings group takes its own row's height; the rest is the grid's.
+        QVERIFY(w->ui->gbComm->height() <= w->ui->gbComm->sizeHint().height());
+        QVERIFY(w->ui->widget_2->height() > 4 * w->ui->gbComm->height());
     }
 
     void idleLock()

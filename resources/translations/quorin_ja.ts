@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Will retain</source>
-        <translation>Will メッセージの保持</translation>
+        <translation>Will保持</translation>
     </message>
     <message>
         <source>Will topic</source>

@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Will retain</source>
-        <translation>Will 메시지 유지</translation>
+        <translation>Will 유지</translation>
     </message>
     <message>
         <source>Will topic</source>

@@ -79,6 +79,405 @@
     </message>
 </context>
 <context>
+    <name>DevNetConfig</name>
+    <message>
+        <source>Configure via network</source>
+        <translation type="unfinished">Configurar por red</translation>
+    </message>
+    <message>
+        <source> Quit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">Contraseña</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation type="unfinished">Parpadear</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished">Categoría</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation type="unfinished">Leer configuración</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation type="unfinished">Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation type="unfinished">Configuración básica</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished">Desconectar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished">Conectar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished">Información</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation type="unfinished">Esta función no forma parte de esta compilación.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceFileIo</name>
     <message>
         <source>Read device file failed.</source>
@@ -107,6 +506,10 @@
     <message>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>No se pudieron leer todos los datos del archivo %1. Leídos: %2 bytes, esperados: %3 bytes</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1469,26 +1872,6 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>La configuración devolvió un error (elementos).</translation>
     </message>
     <message>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>La configuración ha cambiado. Seleccione Sí para guardar o No para descartar.</translation>
-    </message>
-    <message>
-        <source>Reading device configure...</source>
-        <translation>Leyendo la configuración del dispositivo...</translation>
-    </message>
-    <message>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>La cadena no se leyó completa.</translation>
-    </message>
-    <message>
-        <source>Applying configure changes...</source>
-        <translation>Aplicando los cambios de configuración...</translation>
-    </message>
-    <message>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>Actualización de configuración: %1 correctas, %2 fallidas.</translation>
-    </message>
-    <message>
         <source>Device configure saved and rebooting!</source>
         <translation>Configuración del dispositivo guardada; reiniciando.</translation>
     </message>
@@ -1507,6 +1890,22 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>El archivo %1 es demasiado grande para el dispositivo: %2 bytes, como máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1690,6 +2089,86 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>Must select a city.</source>
         <translation>Debe seleccionar una ciudad.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTransport</name>
+    <message>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid certificate %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid private key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid CA %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1928,6 +2407,18 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>CA file(*pem);;All file(*)</source>
         <translation>Archivo de CA (*pem);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

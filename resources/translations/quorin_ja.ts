@@ -79,6 +79,405 @@
     </message>
 </context>
 <context>
+    <name>DevNetConfig</name>
+    <message>
+        <source>Configure via network</source>
+        <translation type="unfinished">ネットワーク経由で設定</translation>
+    </message>
+    <message>
+        <source> Quit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">パスワード</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation type="unfinished">点滅</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished">カテゴリ</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation type="unfinished">設定を読み込む</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation type="unfinished">変更を適用</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">値</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation type="unfinished">基本設定</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished">切断</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished">接続</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished">情報</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation type="unfinished">この機能はこのビルドには含まれていません。</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceFileIo</name>
     <message>
         <source>Read device file failed.</source>
@@ -107,6 +506,10 @@
     <message>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>ファイル%1からすべてのデータを読み込めませんでした。読み込み: %2 バイト、予定: %3 バイト</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1469,26 +1872,6 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>設定がエラーを返しました（項目）。</translation>
     </message>
     <message>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>設定が変更されました。保存する場合は「はい」、破棄する場合は「いいえ」を選択してください。</translation>
-    </message>
-    <message>
-        <source>Reading device configure...</source>
-        <translation>デバイスの設定を読み込んでいます...</translation>
-    </message>
-    <message>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>文字列を最後まで読み込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Applying configure changes...</source>
-        <translation>設定の変更を適用しています...</translation>
-    </message>
-    <message>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>設定の更新: 成功 %1 件、失敗 %2 件。</translation>
-    </message>
-    <message>
         <source>Device configure saved and rebooting!</source>
         <translation>デバイスの設定を保存しました。再起動しています。</translation>
     </message>
@@ -1507,6 +1890,22 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>ファイル%1はデバイスには大きすぎます: %2 バイト(最大 %3 バイト)。</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1690,6 +2089,86 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Must select a city.</source>
         <translation>都市を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTransport</name>
+    <message>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid certificate %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid private key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid CA %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1928,6 +2407,18 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>CA file(*pem);;All file(*)</source>
         <translation>CAファイル (*pem);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,7 @@ PACKAGES=(
     xdotool
     x11-utils
     xxd
+    curl
 )
 
 missing=()

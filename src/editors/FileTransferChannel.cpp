@@ -3,9 +3,9 @@
 #include "core/AppConfig.h"
 #include "core/Logging.h"
 #include "core/PromptService.h"
+#include "core/SafeSaver.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 FileTransferChannel::~FileTransferChannel() = default;
 DeviceFileRoute::~DeviceFileRoute() = default;
@@ -107,36 +107,10 @@ std::optional<QByteArray> DeviceFileIo::readFromDevice(
 
 bool DeviceFileIo::saveLocalFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    // A folder that allows no new files still lets an existing file be overwritten in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fileTransferChannel().report(tr("Cannot open file %1 to save!").arg(path), tr("Error"));
-        return false;
-    }
-    const qint64 written = file.write(content);
-    if (written != content.size()) {
-        file.cancelWriting();
-        fileTransferChannel().report(
-            tr("Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes")
-                .arg(path, QString::number(qMax<qint64>(written, 0)),
-                    QString::number(content.size())),
-            tr("Error"));
-        return false;
-    }
-    // Buffered bytes reach the disk only now, so a full disk shows itself here. The explicit
-    // flush matters: Qt 6.4's commit() overlooks a failed flush of the write buffer and would
-    // put the truncated file in place of the old one.
-    QString reason;
-    if (!file.flush()) {
-        reason = file.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
-    } else {
+    QString error;
+    if (SafeSaver::save(path, content, &error))
         return true;
-    }
-    fileTransferChannel().report(tr("Failed to save file %1: %2").arg(path, reason), tr("Error"));
+    fileTransferChannel().report(error, tr("Error"));
     return false;
 }
 

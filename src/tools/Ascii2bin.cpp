@@ -1,8 +1,7 @@
 #include "tools/Ascii2bin.h"
 
 #include "core/PromptService.h"
-
-#include <QFile>
+#include "core/SafeSaver.h"
 
 #include "ui_Ascii2bin.h"
 
@@ -42,22 +41,15 @@ void Ascii2bin::btnSaveToBin()
     if (fileName.isEmpty())
         return;
 
-    // Unbuffered, so that a failing device shows in the count written rather than only at close.
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        showInfoBox(tr("Error"), tr("Cannot create file: %1").arg(file.errorString()));
-        return;
-    }
-    qint64 written = file.write(bytes);
-    file.close();
-    if (written == bytes.size() && file.error() != QFileDevice::NoError)
-        written = -1;
-    if (written == bytes.size())
+    const SaveResult result = SafeSaver::save(fileName, bytes);
+    if (result.ok())
         showInfoBox(tr("Tip"), tr("File saved."));
+    else if (result.stage == SaveResult::OpenFailed)
+        showInfoBox(tr("Error"), tr("Cannot create file: %1").arg(result.reason));
     else
         showInfoBox(tr("Error"),
             tr("Failed to save file completely. Written: %1 bytes, Expected: %2 bytes")
-                .arg(written)
+                .arg(result.written)
                 .arg(bytes.size()));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The OAuth2 authorisation-code flow for a mail account: a loopback listener takes the browser's
-// redirect, and the code is exchanged for a refresh token at the provider's token endpoint.
+// redirect, and the code is exchanged for a refresh token at the provider's token endpoint. The
+// code is bound to this run by a state value and a PKCE S256 challenge.
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -11,6 +14,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 enum class OAuthProvider : int {
     Gmail = 0,
@@ -45,8 +49,17 @@ public:
     explicit OAuthHandler(QObject* parent = nullptr);
     ~OAuthHandler() override;
 
-    // The redirect URL as typed; it must name a port and have no path.
+    // The redirect URL as typed: http, host 127.0.0.1 or localhost, an explicit port, no path.
     QString redirectUrl;
+
+    // Limits of the loopback listener and the flow; each is scaled by Timeouts.
+    static constexpr int maxRequestBytes = 8 * 1024;
+    static constexpr int requestTimeoutMs = 10 * 1000; // for one request to arrive whole
+    static constexpr int flowTimeoutMs = 5 * 60 * 1000; // from the browser's start to the code
+    static constexpr int tokenTimeoutMs = 30 * 1000;
+
+    // The S256 challenge of a code verifier: base64url of its SHA-256, without padding.
+    static QString pkceChallenge(const QString& verifier);
 
     void startAuth(OAuthProvider provider, const QString& clientId, const QString& clientSecret,
         const QString& tenant);
@@ -65,6 +78,10 @@ public slots:
 
 private:
     void handleRedirect(QTcpSocket* socket);
+    void answerRequest(QTcpSocket* socket, const QByteArray& head);
+    // Ends the flow with an error: the listener closes and nothing later counts.
+    void failFlow(const QString& error);
+    void flowTimedOut();
     void requestToken(const QString& code);
     void handleTokenReply(QNetworkReply* reply);
 
@@ -75,5 +92,9 @@ private:
     QString clientSecret;
     QString tenant;
     QString expectedState;
+    QString verifier;
+    QTimer* flowTimer;
+    QHash<QTcpSocket*, QByteArray> requests; // what each connection has sent so far
     bool codeTaken = false;
+    bool finished = false;
 };

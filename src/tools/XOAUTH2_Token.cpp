@@ -1,9 +1,8 @@
 #include "tools/XOAUTH2_Token.h"
 
 #include "core/PromptService.h"
+#include "core/SafeSaver.h"
 #include "tools/OAuthHandler.h"
-
-#include <QSaveFile>
 
 #include "ui_XOAUTH2_Token.h"
 
@@ -57,23 +56,14 @@ void XOAUTH2_Token::showErr(QString text)
 
 bool XOAUTH2_Token::writeTokenFile(const QString& fileName, const QString& token, QString* error)
 {
-    const QByteArray bytes = token.toUtf8();
-    QSaveFile file(fileName);
-    // In a folder that allows no new files an existing file is overwritten in place.
-    file.setDirectWriteFallback(true);
     // The token grants mail access: the file is the owner's alone from its first byte on.
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = tr("Cannot write to file: ") + file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    const SaveResult result = SafeSaver::save(
+        fileName, token.toUtf8(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (result.stage == SaveResult::OpenFailed)
+        *error = tr("Cannot write to file: ") + result.reason;
+    else if (!result.ok())
         *error = tr("File write incomplete!");
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return result.ok();
 }
 
 void XOAUTH2_Token::saveToFile()

@@ -252,14 +252,10 @@ private slots:
         QCOMPARE(w->udpSocket4.state(), QAbstractSocket::BoundState);
     }
 
-    void missingToolsSayWhy()
+    void missingManualAdditionSaysWhy()
     {
-        w->toolAscii2Bin();
-        w->toolXoauth2();
         w->btnManualAddClick();
-        QCOMPARE(rec->prompts.size(), 3);
-        for (const auto& p : rec->prompts)
-            QCOMPARE(p.text, QStringLiteral("This function is not part of this build."));
+        QCOMPARE(rec->texts(), QStringList { "This function is not part of this build." });
     }
 };
 

@@ -1,5 +1,6 @@
 // The text and binary device-file dialogs, driven through a fake transfer channel and the
 // prompt recorder: button states, decoding, export, replacement and their failures.
+#include "FileSizeLimit.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/BinFileProc.h"
@@ -17,9 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -133,31 +132,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
-
-// Lowers the largest file size this process may write, as a full disk would; SIGXFSZ is
-// ignored meanwhile so that the write fails instead of the process ending.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    bool ok = false;
-
-private:
-    rlimit saved {};
-    void (*oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -562,21 +536,20 @@ private slots:
             recorder->texts().value(1), QStringLiteral("Cannot open file %1 to save!").arg(target));
     }
 
-    // A full disk: buffered bytes fail only when they reach the disk. The failure is reported
-    // and an older file of that name survives untouched.
+    // A full disk that takes 100 bytes: the short write is reported with the dialog's own text,
+    // whether or not the bytes would fit a write buffer, and an older file of that name survives
+    // untouched.
     void exportToFullDevice_data()
     {
         QTest::addColumn<int>("bytes");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("fits the write buffer: fails at the commit")
-            << 1000 << QStringLiteral("Failed to save file %1: ");
-        QTest::newRow("larger than the buffer: fails at the write")
-            << 100000 << QStringLiteral("Failed to write all data to file %1. Written: ");
+        QTest::newRow("fits a write buffer") << 1000;
+        QTest::newRow("larger than a write buffer") << 100000;
     }
     void exportToFullDevice()
     {
         QFETCH(int, bytes);
-        QFETCH(QString, message);
+        const QString message = QStringLiteral(
+            "Failed to write all data to file %1. Written: 100 bytes, Expected: %2 bytes");
         const QString target = path(QStringLiteral("full.bin"));
         writeBytes(target, QByteArray("old contents"));
         const auto dialog = makeDialog(Bin, false, bytes);
@@ -588,8 +561,7 @@ private slots:
             button(dialog.get(), "btnReadAndExport")->click();
         }
         QCOMPARE(recorder->titles().value(1), QStringLiteral("Error"));
-        QVERIFY2(recorder->texts().value(1).startsWith(message.arg(target)),
-            qPrintable(recorder->texts().value(1)));
+        QCOMPARE(recorder->texts().value(1), message.arg(target).arg(bytes));
         QCOMPARE(fileBytes(target), QByteArray("old contents"));
         QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("full.bin*") }, QDir::Files),
             QStringList { "full.bin" }); // no temporary file left behind

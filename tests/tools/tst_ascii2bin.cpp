@@ -1,11 +1,9 @@
 // The hexadecimal text converter: the decoding rule, the bytes that reach the file, the two file
-// errors, and the side-tool launchers.
+// errors.
+#include "FileSizeLimit.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
-#include "devicelist/Launchers.h"
 #include "tools/Ascii2bin.h"
-#include "tools/SideTools.h"
-#include "tools/XOAUTH2_Token.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -160,6 +158,37 @@ private slots:
         QCOMPARE(rec.prompts[1].title, QStringLiteral("Error"));
         QVERIFY2(rec.prompts[1].text.startsWith(expected), qPrintable(rec.prompts[1].text));
         QVERIFY(rec.prompts[1].text.size() > QStringLiteral("Cannot create file: ").size());
+        // A device is written to, not replaced by a file of its name.
+        if (path.startsWith(QLatin1String("/dev/")))
+            QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // The disk takes 100 bytes: the short write is reported and the old file keeps its bytes.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keep.bin");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old contents");
+        }
+        PromptRecorder rec;
+        rec.fileAnswers << path;
+        Ascii2bin dlg;
+        child<QTextEdit>(&dlg, "textEdit")->setPlainText(QString(2000, QLatin1Char('a')));
+        {
+            FileSizeLimit full(100);
+            QVERIFY(full.ok);
+            child<QPushButton>(&dlg, "btnSaveToFile")->click();
+        }
+        QCOMPARE(rec.prompts.size(), 2);
+        QCOMPARE(rec.prompts[1].title, QStringLiteral("Error"));
+        QCOMPARE(rec.prompts[1].text,
+            QStringLiteral(
+                "Failed to save file completely. Written: 100 bytes, Expected: 1000 bytes"));
+        QCOMPARE(readAll(path), QByteArray("old contents"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "keep.bin" });
     }
 
     void exitAccepts()
@@ -169,31 +198,6 @@ private slots:
         child<QPushButton>(&dlg, "btnQuit")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(!dlg.isVisible());
-    }
-
-    void launchersRunAndDeleteTheDialogs()
-    {
-        registerSideTools();
-        QVERIFY(dialogLaunchers().ascii2bin);
-        QVERIFY(dialogLaunchers().xoauth2);
-
-        QWidget parent;
-        PromptRecorder rec;
-        QList<QPointer<QDialog>> seen;
-        rec.dialogHandler = [&](QDialog* d) {
-            seen << d;
-            [&] { QCOMPARE(d->parentWidget(), &parent); }();
-            return int(QDialog::Accepted);
-        };
-        dialogLaunchers().ascii2bin(&parent);
-        dialogLaunchers().xoauth2(&parent);
-        QCOMPARE(rec.titles(), QStringList({ "ASCII text to bin file", "OAUTH2 token util" }));
-        QCOMPARE(seen.size(), 2);
-        QVERIFY(seen[0].isNull());
-        QVERIFY(seen[1].isNull());
-
-        dialogLaunchers().ascii2bin = nullptr;
-        dialogLaunchers().xoauth2 = nullptr;
     }
 };
 

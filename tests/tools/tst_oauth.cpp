@@ -1,6 +1,7 @@
 // The OAuth2 token utility against a fake token endpoint on 127.0.0.1: the authorisation URL, the
 // redirect listener (path, state, refusals), the token request body, the reply handling, the
 // saved token file, and the dialog around it. No test opens a browser or contacts a provider.
+#include "FileSizeLimit.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Logging.h"
@@ -13,8 +14,11 @@
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -125,6 +129,81 @@ QByteArray browserRequest(quint16 port, const QByteArray& requestLine)
     return answer;
 }
 
+constexpr int kAfterRequestLine = 1 << 20;
+
+bool hasPython()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty();
+}
+
+bool hasCurl()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty();
+}
+
+struct CurlResult
+{
+    QByteArray status; // "000" when no HTTP answer came
+    QByteArray body;
+    int exitCode = -1;
+};
+
+// One GET through curl, an HTTP client independent of this code.
+CurlResult curlGet(const QString& url, const QStringList& extra = {})
+{
+    QTemporaryFile body;
+    body.open();
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+        QStringList { "--silent", "--noproxy", "*", "--max-time", "10", "--output", body.fileName(),
+            "--write-out", "%{http_code}" }
+            + extra + QStringList { url });
+    CurlResult r;
+    if (!curl.waitForStarted(5000))
+        return r;
+    // The listener lives in this thread: the event loop must run while curl waits.
+    waitUntil([&] { return curl.state() == QProcess::NotRunning; }, 15000);
+    r.status = curl.readAllStandardOutput();
+    r.exitCode = curl.exitCode();
+    r.body = body.readAll();
+    return r;
+}
+
+// Raw bytes over TCP through curl's telnet mode, which sends its input as it comes.
+class RawClient
+{
+public:
+    explicit RawClient(quint16 port)
+    {
+        curl.start(QStringLiteral("curl"),
+            { "--silent", "--no-buffer", "--noproxy", "*",
+                QStringLiteral("telnet://127.0.0.1:%1").arg(port) });
+        curl.waitForStarted(5000);
+        // Connected once the listener has taken the connection.
+        waitFor(200);
+    }
+    ~RawClient()
+    {
+        curl.kill();
+        curl.waitForFinished(3000);
+    }
+    bool started() const { return curl.state() == QProcess::Running; }
+    void send(const QByteArray& bytes)
+    {
+        curl.write(bytes);
+        curl.waitForBytesWritten(1000);
+    }
+    QByteArray received()
+    {
+        output += curl.readAllStandardOutput();
+        return output;
+    }
+
+private:
+    QProcess curl;
+    QByteArray output;
+};
+
 } // namespace
 
 class TestOAuth : public QObject
@@ -156,6 +235,7 @@ private slots:
     void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
     void init()
     {
+        Timeouts::setScalePercent(100);
         endpoint = new FakeTokenEndpoint;
         opened.clear();
         useFakeEndpoint();
@@ -166,6 +246,7 @@ private slots:
         endpoint = nullptr;
         resetOAuthHooks();
         resetProcessState();
+        Timeouts::setScalePercent(100);
     }
 
     void form()
@@ -207,6 +288,18 @@ private slots:
                                 << "Redirect URL local port error";
         QTest::newRow("no port, path") << "http://127.0.0.1/cb"
                                        << "Redirect URL local port error";
+        // Forms the listener could never be reached by.
+        const QString scheme = "Redirect URL must begin with http://";
+        const QString host = "Redirect URL host must be 127.0.0.1 or localhost";
+        const QString path = "Redirect URL must have no path";
+        QTest::newRow("https") << "https://localhost:16104" << scheme;
+        QTest::newRow("ftp") << "ftp://127.0.0.1:16104" << scheme;
+        QTest::newRow("other host") << "http://example.com:16104" << host;
+        QTest::newRow("LAN address") << "http://192.168.1.10:16104" << host;
+        QTest::newRow("IPv6 loopback") << "http://[::1]:16104" << host;
+        QTest::newRow("localhost with a dot") << "http://localhost.:16104" << host;
+        QTest::newRow("path") << "http://127.0.0.1:16104/cb" << path;
+        QTest::newRow("path below the root") << "http://localhost:16104//" << path;
     }
     void redirectUrlErrors()
     {
@@ -300,7 +393,7 @@ private slots:
             keys << kv.first;
         QCOMPARE(keys,
             QStringList({ "scope", "client_id", "redirect_uri", "response_type", "access_type",
-                "prompt", "state" }));
+                "prompt", "state", "code_challenge", "code_challenge_method" }));
         QCOMPARE(items[0].second, scope);
         QCOMPARE(items[1].second, QStringLiteral("id+1 x"));
         QCOMPARE(items[2].second, redirect);
@@ -309,6 +402,8 @@ private slots:
         QCOMPARE(items[5].second, QStringLiteral("consent"));
         QCOMPARE(items[6].second, dlg.handler->state());
         QVERIFY(dlg.handler->state().size() >= 32);
+        QCOMPARE(items[7].second.size(), 43); // a SHA-256 in base64url without padding
+        QCOMPARE(items[8].second, QStringLiteral("S256"));
         // The '+' must not turn into a space at the provider.
         QVERIFY(u.query(QUrl::FullyEncoded).contains("client_id=id%2B1%20x"));
 
@@ -317,6 +412,33 @@ private slots:
         // Loopback only: the PC's other addresses do not reach the listener.
         QTcpServer probe;
         QVERIFY(!probe.listen(QHostAddress::LocalHost, port));
+    }
+
+    // RFC 7636, appendix B.
+    void pkceChallengeOfTheRfcExample()
+    {
+        QCOMPARE(OAuthHandler::pkceChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+            QStringLiteral("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"));
+    }
+
+    // Redirect URLs the listener serves: the flow starts.
+    void redirectUrlAccepted_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("127.0.0.1") << "http://127.0.0.1:%1";
+        QTest::newRow("localhost, root path") << "http://localhost:%1/";
+        QTest::newRow("upper-case host and scheme") << "HTTP://LOCALHOST:%1";
+    }
+    void redirectUrlAccepted()
+    {
+        QFETCH(QString, form);
+        PromptRecorder rec;
+        OAuthHandler h;
+        h.redirectUrl = form.arg(freePort());
+        h.startAuth(OAuthProvider::Gmail, "id", "s", "");
+        QVERIFY(rec.prompts.isEmpty());
+        QVERIFY(h.isListening());
+        QCOMPARE(opened.size(), 1);
     }
 
     void statesDiffer()
@@ -386,10 +508,18 @@ private slots:
         QCOMPARE(r.method, QByteArray("POST"));
         QCOMPARE(r.path, tokenPath);
         QCOMPARE(r.contentType, QByteArray("application/x-www-form-urlencoded"));
+        // The verifier sent is the one the challenge in the authorisation URL was made from.
+        const QString verifier = QUrlQuery(QString::fromLatin1(r.body))
+                                     .queryItemValue("code_verifier", QUrl::FullyDecoded);
+        QCOMPARE(verifier.size(), 43);
+        QVERIFY(QRegularExpression("^[A-Za-z0-9_-]+$").match(verifier).hasMatch());
+        QCOMPARE(OAuthHandler::pkceChallenge(verifier),
+            QUrlQuery(opened[0]).queryItemValue("code_challenge"));
+        QVERIFY(verifier != dlg.handler->state());
         QCOMPARE(r.body,
             "client_id=my.client&client_secret=s%2Bcr%26t%3D%25&code=4%2F0Ab-c_d"
             "&grant_type=authorization_code&redirect_uri=http%3A%2F%2Flocalhost%3A"
-                + QByteArray::number(port));
+                + QByteArray::number(port) + "&code_verifier=" + verifier.toLatin1());
 
         QFile f(logFile.fileName());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -397,24 +527,26 @@ private slots:
         QVERIFY(!logged.contains("s+cr&t"));
         QVERIFY(!logged.contains("s%2Bcr"));
         QVERIFY(!logged.contains("1//tok"));
+        QVERIFY(!logged.contains(verifier.toLatin1()));
     }
 
-    void refusedRedirects_data()
+    // Requests that are no callback of the flow: answered, and the flow keeps waiting.
+    void ignoredRequests_data()
     {
         QTest::addColumn<QByteArray>("line"); // "STATE" stands for the right state
-        QTest::newRow("other path") << QByteArray("GET /cb?code=abc&state=STATE HTTP/1.1");
-        QTest::newRow("favicon") << QByteArray("GET /favicon.ico HTTP/1.1");
-        QTest::newRow("refused consent")
-            << QByteArray("GET /?error=access_denied&state=STATE HTTP/1.1");
-        QTest::newRow("wrong state") << QByteArray("GET /?code=abc&state=forged HTTP/1.1");
-        QTest::newRow("no state") << QByteArray("GET /?code=abc HTTP/1.1");
-        QTest::newRow("empty code") << QByteArray("GET /?code=&state=STATE HTTP/1.1");
-        QTest::newRow("POST") << QByteArray("POST /?code=abc&state=STATE HTTP/1.1");
-        QTest::newRow("not HTTP") << QByteArray("hello");
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("other path")
+            << QByteArray("GET /cb?code=abc&state=STATE HTTP/1.1") << QByteArray("404");
+        QTest::newRow("favicon") << QByteArray("GET /favicon.ico HTTP/1.1") << QByteArray("404");
+        QTest::newRow("root without items") << QByteArray("GET / HTTP/1.1") << QByteArray("404");
+        QTest::newRow("POST") << QByteArray("POST /?code=abc&state=STATE HTTP/1.1")
+                              << QByteArray("404");
+        QTest::newRow("not HTTP") << QByteArray("hello") << QByteArray("400");
     }
-    void refusedRedirects()
+    void ignoredRequests()
     {
         QFETCH(QByteArray, line);
+        QFETCH(QByteArray, status);
         endpoint->replyBody = R"({"refresh_token":"good"})";
         const quint16 port = freePort();
         PromptRecorder rec;
@@ -426,7 +558,7 @@ private slots:
         line.replace("STATE", state);
 
         const QByteArray answer = browserRequest(port, line);
-        QVERIFY2(answer.startsWith("HTTP/1.1 404"), answer.constData());
+        QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.constData());
         waitFor(100);
         QVERIFY(endpoint->requests.isEmpty());
         QVERIFY(rec.prompts.isEmpty());
@@ -435,6 +567,58 @@ private slots:
         QVERIFY(dlg.handler->isListening());
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
         QVERIFY(waitUntil([&] { return dlg.refreshToken == "good"; }, 5000));
+    }
+
+    // Callbacks without a usable code: an error page, an "Error" box naming what came back, and
+    // the flow ends with its listener closed.
+    void failedCallbacks_data()
+    {
+        QTest::addColumn<QByteArray>("query"); // "STATE" stands for the right state
+        QTest::addColumn<QString>("text");
+        QTest::newRow("refused consent")
+            << QByteArray("error=access_denied&error_description=The+user+said+no&state=STATE")
+            << "The provider refused the authorization: access_denied (The user said no)";
+        QTest::newRow("error without description")
+            << QByteArray("state=STATE&error=invalid_scope")
+            << "The provider refused the authorization: invalid_scope";
+        QTest::newRow("wrong state") << QByteArray("code=abc&state=forged")
+                                     << "The browser came back with a wrong state: forged";
+        QTest::newRow("error with a wrong state")
+            << QByteArray("error=access_denied&state=forged")
+            << "The browser came back with a wrong state: forged";
+        QTest::newRow("no state") << QByteArray("code=abc")
+                                  << "The browser came back without the state of this request.";
+        QTest::newRow("empty code") << QByteArray("code=&state=STATE")
+                                    << "The browser came back without an authorization code.";
+    }
+    void failedCallbacks()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QString, text);
+        if (!hasCurl())
+            QSKIP("curl is not installed");
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        XOAUTH2_Token dlg;
+        dlg.tokenReady("earlier", QString());
+        child<QLineEdit>(&dlg, "edtRedirectUrl")
+            ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        query.replace("STATE", QUrl::toPercentEncoding(dlg.handler->state()));
+
+        const CurlResult got = curlGet(
+            QStringLiteral("http://127.0.0.1:%1/?").arg(port) + QString::fromLatin1(query));
+        QCOMPARE(got.status, QByteArray("400"));
+        QVERIFY(
+            got.body.contains("\xe6\x8e\x88\xe6\x9d\x83\xe5\xa4\xb1\xe8\xb4\xa5")); // "授权失败"
+        QVERIFY(!got.body.contains("forged")); // nothing of the request is echoed
+        QCOMPARE(rec.prompts.size(), 1);
+        QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
+        QCOMPARE(rec.prompts[0].text, text);
+        QVERIFY(!dlg.handler->isListening());
+        QCOMPARE(dlg.refreshToken, QStringLiteral("earlier"));
+        waitFor(100);
+        QVERIFY(endpoint->requests.isEmpty());
     }
 
     void stateBeforeCode()
@@ -492,25 +676,37 @@ private slots:
         QVERIFY(dlg.handler->isListening());
         QCOMPARE(dlg.handler->listenPort(), port);
         QCOMPARE(opened.size(), 2);
-        // The first flow's state is void now.
-        QVERIFY(browserRequest(port, redirectLine(firstState)).startsWith("HTTP/1.1 404"));
+        // The first flow's state is void now: its callback ends the second flow with a box.
+        QVERIFY(browserRequest(port, redirectLine(firstState)).startsWith("HTTP/1.1 400"));
+        QCOMPARE(
+            rec.texts(), QStringList { "The browser came back with a wrong state: " + firstState });
     }
 
+    // Every failure is a box; the token shown before stays.
     void tokenReplyFailures_data()
     {
         QTest::addColumn<QByteArray>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("error"); // empty: no box, the token becomes empty
+        QTest::addColumn<QString>("error"); // the whole text, or its start when it ends in ": "
+        const QString noToken = "The token endpoint's reply holds no \"refresh_token\".";
+        const QString notJson = "The token endpoint's reply is not JSON.";
         QTest::newRow("HTTP 400") << QByteArray("400 Bad Request")
                                   << QByteArray(R"({"error":"invalid_grant"})")
                                   << "Network request fail: ";
         QTest::newRow("HTTP 500") << QByteArray("500 Internal Server Error") << QByteArray("{}")
                                   << "Network request fail: ";
         QTest::newRow("no refresh_token")
-            << QByteArray("200 OK") << QByteArray(R"({"access_token":"a"})") << "";
-        QTest::newRow("not JSON") << QByteArray("200 OK") << QByteArray("<html>") << "";
+            << QByteArray("200 OK") << QByteArray(R"({"access_token":"a"})") << noToken;
+        QTest::newRow("empty refresh_token")
+            << QByteArray("200 OK") << QByteArray(R"({"refresh_token":""})") << noToken;
         QTest::newRow("refresh_token not a string")
-            << QByteArray("200 OK") << QByteArray(R"({"refresh_token":42})") << "";
+            << QByteArray("200 OK") << QByteArray(R"({"refresh_token":42})") << noToken;
+        QTest::newRow("not JSON") << QByteArray("200 OK") << QByteArray("<html>") << notJson;
+        QTest::newRow("JSON array")
+            << QByteArray("200 OK") << QByteArray(R"([{"refresh_token":"x"}])") << notJson;
+        QTest::newRow("truncated JSON")
+            << QByteArray("200 OK") << QByteArray(R"({"refresh_token":"x")") << notJson;
+        QTest::newRow("empty body") << QByteArray("200 OK") << QByteArray() << notJson;
     }
     void tokenReplyFailures()
     {
@@ -530,17 +726,229 @@ private slots:
         QSignalSpy ready(dlg.handler.data(), &OAuthHandler::tokensReady);
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
         QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty() || !ready.isEmpty(); }, 5000));
-        if (error.isEmpty()) {
-            QVERIFY(rec.prompts.isEmpty());
-            QVERIFY(dlg.refreshToken.isEmpty());
-            QVERIFY(child<QPlainTextEdit>(&dlg, "tokenTxt")->toPlainText().isEmpty());
-        } else {
-            QCOMPARE(rec.prompts.size(), 1);
-            QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
+        QVERIFY(ready.isEmpty());
+        QCOMPARE(rec.prompts.size(), 1);
+        QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
+        if (error.endsWith(QLatin1String(": "))) {
             QVERIFY(rec.prompts[0].text.startsWith(error));
             QVERIFY(rec.prompts[0].text.size() > error.size());
-            QCOMPARE(dlg.refreshToken, QStringLiteral("earlier"));
+        } else {
+            QCOMPARE(rec.prompts[0].text, error);
         }
+        QCOMPARE(dlg.refreshToken, QStringLiteral("earlier"));
+        QCOMPARE(child<QPlainTextEdit>(&dlg, "tokenTxt")->toPlainText(), QStringLiteral("earlier"));
+    }
+
+    // A token endpoint that takes the request and never answers.
+    void tokenEndpointTimesOut()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        QList<QTcpSocket*> held;
+        connect(&silent, &QTcpServer::newConnection, this,
+            [&] { held << silent.nextPendingConnection(); });
+        oauthHooks().endpoints = [&silent](OAuthProvider p, const QString& t) {
+            OAuthEndpoints ep = publishedEndpoints(p, t);
+            ep.token = QStringLiteral("http://127.0.0.1:%1/token").arg(silent.serverPort());
+            return ep;
+        };
+        Timeouts::setScalePercent(1); // 30 s become 0.3 s
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        XOAUTH2_Token dlg;
+        child<QLineEdit>(&dlg, "edtRedirectUrl")
+            ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 5000));
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(rec.texts(),
+            QStringList {
+                "Network request fail: the token endpoint did not answer within 30 seconds" });
+    }
+
+    // ---- the listener, driven by curl ----
+
+    void curlCallbackCompletes()
+    {
+        if (!hasCurl())
+            QSKIP("curl is not installed");
+        endpoint->replyBody = R"({"refresh_token":"by-curl"})";
+        const quint16 port = freePort();
+        OAuthHandler h;
+        QSignalSpy ready(&h, &OAuthHandler::tokensReady);
+        h.redirectUrl = QStringLiteral("http://localhost:%1").arg(port);
+        h.startAuth(OAuthProvider::Gmail, "id", "secret", "");
+        const CurlResult got
+            = curlGet(QStringLiteral("http://127.0.0.1:%1/?code=c1&state=%2")
+                          .arg(port)
+                          .arg(QString::fromLatin1(QUrl::toPercentEncoding(h.state()))));
+        QCOMPARE(got.status, QByteArray("200"));
+        QVERIFY(kSuccessPage.endsWith(got.body));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QCOMPARE(ready[0][0].toString(), QStringLiteral("by-curl"));
+    }
+
+    // The request arrives in pieces; the answer comes only after the blank line ending the
+    // headers, whatever the cut.
+    void splitRequest_data()
+    {
+        QTest::addColumn<QList<int>>("cuts"); // positions; negative ones count from the end
+        QTest::newRow("inside the request line") << QList<int> { 9 };
+        QTest::newRow("after the request line") << QList<int> { kAfterRequestLine };
+        QTest::newRow("inside the blank line") << QList<int> { -2 };
+        QTest::newRow("byte by byte at the end") << QList<int> { -4, -3, -2, -1 };
+    }
+    void splitRequest()
+    {
+        QFETCH(QList<int>, cuts);
+        if (!hasCurl())
+            QSKIP("curl is not installed");
+        endpoint->replyBody = R"({"refresh_token":"split"})";
+        const quint16 port = freePort();
+        OAuthHandler h;
+        QSignalSpy ready(&h, &OAuthHandler::tokensReady);
+        h.redirectUrl = QStringLiteral("http://localhost:%1").arg(port);
+        h.startAuth(OAuthProvider::Gmail, "id", "secret", "");
+        const QByteArray line = redirectLine(h.state());
+        const QByteArray request = line + "\r\nHost: x\r\nAccept: */*\r\n\r\n";
+        RawClient client(port);
+        QVERIFY(client.started());
+        int from = 0;
+        for (int cut : cuts) {
+            const int at = cut == kAfterRequestLine ? line.size() + 2
+                : cut < 0                           ? request.size() + cut
+                                                    : cut;
+            client.send(request.mid(from, at - from));
+            waitFor(150);
+            QVERIFY2(client.received().isEmpty(), client.received().constData());
+            QVERIFY(ready.isEmpty());
+            from = at;
+        }
+        client.send(request.mid(from));
+        QVERIFY(waitUntil([&] { return client.received() == kSuccessPage; }, 5000));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+    }
+
+    // Headers beyond 8 KiB are refused; the flow keeps waiting for the real redirect.
+    void oversizedRequest_data()
+    {
+        QTest::addColumn<int>("headerBytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("well below the cap") << 7000 << false;
+        QTest::newRow("just above the cap") << 8200 << true;
+        QTest::newRow("far above the cap") << 100000 << true;
+    }
+    void oversizedRequest()
+    {
+        QFETCH(int, headerBytes);
+        QFETCH(bool, refused);
+        if (!hasCurl())
+            QSKIP("curl is not installed");
+        endpoint->replyBody = R"({"refresh_token":"after"})";
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        OAuthHandler h;
+        QSignalSpy ready(&h, &OAuthHandler::tokensReady);
+        h.redirectUrl = QStringLiteral("http://localhost:%1").arg(port);
+        h.startAuth(OAuthProvider::Gmail, "id", "secret", "");
+        const QString url = QStringLiteral("http://127.0.0.1:%1/?code=c1&state=%2")
+                                .arg(port)
+                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(h.state())));
+        const CurlResult got = curlGet(url, { "-H", "X-Filler: " + QString(headerBytes, 'f') });
+        if (!refused) {
+            QCOMPARE(got.status, QByteArray("200"));
+            QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+            return;
+        }
+        QVERIFY2(got.status == "431" || got.status == "000",
+            qPrintable(got.status + ' ' + QByteArray::number(got.exitCode)));
+        waitFor(100);
+        QVERIFY(ready.isEmpty());
+        QVERIFY(endpoint->requests.isEmpty());
+        QVERIFY(rec.prompts.isEmpty());
+        QVERIFY(h.isListening());
+        QCOMPARE(curlGet(url).status, QByteArray("200"));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QCOMPARE(ready[0][0].toString(), QStringLiteral("after"));
+    }
+
+    // A request that stays half-sent is closed after 10 s (scaled to 0.5 s here), and so is a
+    // silent connection; nothing is answered and the flow goes on.
+    void halfSentRequestClosed_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("request line only") << QByteArray("GET /?code=abc HTTP/1.1\r\n");
+        QTest::newRow("headers without the blank line")
+            << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n");
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void halfSentRequestClosed()
+    {
+        QFETCH(QByteArray, sent);
+        if (!hasPython())
+            QSKIP("python3 is not installed");
+        Timeouts::setScalePercent(5);
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        OAuthHandler h;
+        h.redirectUrl = QStringLiteral("http://localhost:%1").arg(port);
+        h.startAuth(OAuthProvider::Gmail, "id", "secret", "");
+        // Sends the bytes, then reads until the listener closes; prints what came and when.
+        const char* script = "import socket,sys,time\n"
+                             "s=socket.create_connection(('127.0.0.1',int(sys.argv[1])))\n"
+                             "t=time.monotonic();s.sendall(bytes.fromhex(sys.argv[2]))\n"
+                             "s.settimeout(10);got=b''\n"
+                             "while True:\n"
+                             "  b=s.recv(4096)\n"
+                             "  if not b: break\n"
+                             "  got+=b\n"
+                             "print(int((time.monotonic()-t)*1000),'x'+got.hex())\n";
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+            { "-c", script, QString::number(port), QString::fromLatin1(sent.toHex()) });
+        QVERIFY(python.waitForStarted(5000));
+        QVERIFY(waitUntil([&] { return python.state() == QProcess::NotRunning; }, 8000));
+        const QList<QByteArray> out = python.readAllStandardOutput().trimmed().split(' ');
+        QVERIFY2(out.size() == 2, python.readAllStandardError().constData());
+        QVERIFY2(out[0].toInt() >= 400 && out[0].toInt() < 5000, out[0].constData());
+        QCOMPARE(out[1], QByteArray("x")); // no answer
+        QVERIFY(rec.prompts.isEmpty());
+        QVERIFY(h.isListening());
+    }
+
+    // No redirect within 5 minutes (3 s here): a box, and the listener closes.
+    void flowTimesOut()
+    {
+        if (!hasCurl())
+            QSKIP("curl is not installed");
+        Timeouts::setScalePercent(1);
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        XOAUTH2_Token dlg;
+        dlg.tokenReady("earlier", QString());
+        child<QLineEdit>(&dlg, "edtRedirectUrl")
+            ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        const QString state = dlg.handler->state();
+        QVERIFY(dlg.handler->isListening());
+        waitFor(2500);
+        QVERIFY(rec.prompts.isEmpty());
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 3000));
+        QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
+        QCOMPARE(rec.prompts[0].text,
+            QStringLiteral(
+                "No answer from the browser within 5 minutes; the authorization was stopped."));
+        QVERIFY(!dlg.handler->isListening());
+        // A redirect after that reaches no listener.
+        const CurlResult late
+            = curlGet(QStringLiteral("http://127.0.0.1:%1/?code=c&state=%2")
+                          .arg(port)
+                          .arg(QString::fromLatin1(QUrl::toPercentEncoding(state))));
+        QCOMPARE(late.status, QByteArray("000"));
+        QCOMPARE(late.exitCode, 7); // could not connect
+        QCOMPARE(rec.prompts.size(), 1);
+        QCOMPARE(dlg.refreshToken, QStringLiteral("earlier"));
     }
 
     void unreachableTokenEndpoint()
@@ -635,6 +1043,35 @@ private slots:
         rec.clear();
         child<QPushButton>(&dlg, "btnSave")->click();
         QCOMPARE(rec.prompts.size(), 1);
+    }
+
+    // The disk takes 3 bytes: the Part's box shows and the old token file keeps its bytes.
+    void saveOnFullDiskKeepsTheOldToken()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("token.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old-token");
+        }
+        PromptRecorder rec;
+        rec.fileAnswers << path;
+        XOAUTH2_Token dlg;
+        dlg.tokenReady("1//new-refresh-token", QString());
+        {
+            FileSizeLimit full(3);
+            QVERIFY(full.ok);
+            child<QPushButton>(&dlg, "btnSave")->click();
+        }
+        QCOMPARE(rec.prompts.size(), 2);
+        QCOMPARE(rec.prompts[1].icon, QMessageBox::Critical);
+        QCOMPARE(rec.prompts[1].title, QStringLiteral("Error"));
+        QCOMPARE(rec.prompts[1].text, QStringLiteral("File write incomplete!"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old-token"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "token.txt" });
     }
 
     void okAccepts()

@@ -2,7 +2,6 @@
 
 #include "core/AddressText.h"
 #include "core/AppConfig.h"
-#include "core/Logging.h"
 #include "core/PromptService.h"
 #include "core/TextCodec.h"
 #include "devicelist/Launchers.h"
@@ -122,12 +121,6 @@ void ManualAddDevice::loginAccepted(const DevInfo& info)
     bool ok = false;
     const uint length = lastLine.mid(9, 4).toUInt(&ok, 16);
     loginResultSize = ok ? int((length & 0x0FFF) / 2) : -1;
-    if (logEnabled(2)) {
-        QByteArray features;
-        for (quint8 f : info.features)
-            features += QByteArray::number(f);
-        logDetail(" device features:%s\r\n", features.constData());
-    }
 }
 
 void ManualAddDevice::loginRefused(const QString& title, const QString& text)

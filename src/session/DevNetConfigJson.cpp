@@ -14,6 +14,23 @@
 
 #include "ui_DevNetConfig.h"
 
+namespace {
+
+// The wait form's bar moves once per percent: redrawing it for each of 2048 blocks costs more
+// than the blocks' round trips.
+session::BlockProgress percentProgress(WaitForm* form)
+{
+    return [form, shown = -1](quint32 b, quint32 blocks) mutable {
+        const int percent = blocks ? int(quint64(b) * 100 / blocks) : 0;
+        if (percent == shown)
+            return;
+        shown = percent;
+        form->showNetProgress(int(b), int(blocks));
+    };
+}
+
+} // namespace
+
 QByteArray DevNetConfig::readJsonConfig()
 {
     const SessionRequest req = [this](const QByteArray& info, int ms) { return request(info, ms); };
@@ -28,8 +45,7 @@ QByteArray DevNetConfig::readJsonConfig()
             waitForm->show();
             shown = true;
         },
-        [&](quint32 b, quint32 blocks) { waitForm->showNetProgress(int(b), int(blocks)); }, data,
-        error);
+        percentProgress(waitForm), data, error);
     if (shown)
         waitForm->hide();
     if (!ok) {
@@ -110,9 +126,7 @@ void DevNetConfig::btnImportJsonClick()
     waitForm->setMessage(tr("Sending device configures..."));
     waitForm->resetProgress();
     waitForm->show();
-    const bool written = session::writeJsonDocument(
-        req, text,
-        [&](quint32 b, quint32 blocks) { waitForm->showNetProgress(int(b), int(blocks)); }, error);
+    const bool written = session::writeJsonDocument(req, text, percentProgress(waitForm), error);
     waitForm->hide();
     if (!written) {
         endOperation();

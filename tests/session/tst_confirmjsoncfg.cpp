@@ -93,6 +93,23 @@ private slots:
         QCOMPARE(d.ui->edtNetmask->text(), QStringLiteral("255.255.255.0"));
     }
 
+    void deviceNumbersReadAsWholeNumbers_data()
+    {
+        QTest::addColumn<QJsonValue>("id");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("whole") << QJsonValue(4194302) << "4194302";
+        QTest::newRow("fraction") << QJsonValue(1.5) << "0";
+        QTest::newRow("string") << QJsonValue("12") << "";
+    }
+    void deviceNumbersReadAsWholeNumbers()
+    {
+        QFETCH(QJsonValue, id);
+        QFETCH(QString, label);
+        ConfirmJsonCfg d(docWith({ { "BacnetID", id } }), docWith({ { "EnableBacnet", 1 } }));
+        QCOMPARE(d.ui->lbBACnetID->text(), label);
+        QCOMPARE(d.ui->edtBACnetID->text(), label);
+    }
+
     void deviceWithoutConfigShowsNothing()
     {
         // No placeholder text may reach the template through an empty host name.

@@ -209,18 +209,25 @@ private slots:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("previousSet");
+        QTest::addColumn<QByteArray>("previousPassword");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("current set") << "secret" << false << "";
-        QTest::newRow("previous set") << "secret" << true << "Using previous certificates.";
+        const QByteArray prev = "previous";
+        QTest::newRow("current set") << "secret" << false << prev << "";
+        QTest::newRow("previous set") << "secret" << true << prev << "Using previous certificates.";
         QTest::newRow("factory, previous set")
-            << "pelnarix" << true << "Using factory default password.Using previous certificates.";
-        QTest::newRow("previous password") << "previous" << false << "Using previous password.";
+            << "pelnarix" << true << prev
+            << "Using factory default password.Using previous certificates.";
+        QTest::newRow("previous password")
+            << "previous" << false << prev << "Using previous password.";
+        QTest::newRow("both empty") << "" << false << QByteArray() << "Using previous password.";
     }
     void statusNote()
     {
         QFETCH(QString, password);
         QFETCH(bool, previousSet);
+        QFETCH(QByteArray, previousPassword);
         QFETCH(QString, hint);
+        appConfig().prevPassword = previousPassword;
         QVERIFY2(start(description({ { "password", password } })), qPrintable(sim.lastError));
         fill(QString(), QStringLiteral("127.0.0.1"), password);
         dlg->ui->rbPrev->setChecked(previousSet);

@@ -82,399 +82,399 @@
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
-        <translation type="unfinished">Über das Netzwerk konfigurieren</translation>
+        <translation>Über das Netzwerk konfigurieren</translation>
     </message>
     <message>
         <source> Quit </source>
-        <translation type="unfinished"></translation>
+        <translation> Beenden </translation>
     </message>
     <message>
         <source>Use current certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zertifikate verwenden</translation>
     </message>
     <message>
         <source>Use previous certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Zertifikate verwenden</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Passwort</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source> Connect </source>
-        <translation type="unfinished"></translation>
+        <translation> Verbinden </translation>
     </message>
     <message>
         <source>Update Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate aktualisieren</translation>
     </message>
     <message>
         <source>Using previous certificates set, need renew to current certificates set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vorherige Zertifikatssatz wird verwendet; er muss auf den aktuellen Zertifikatssatz erneuert werden.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort aktualisieren</translation>
     </message>
     <message>
         <source>Update device password to the system configured current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätepasswort auf das im System konfigurierte aktuelle Passwort ändern</translation>
     </message>
     <message>
         <source>Device configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration</translation>
     </message>
     <message>
         <source> Detect </source>
-        <translation type="unfinished"></translation>
+        <translation> Erkennen </translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished">Blinken</translation>
+        <translation>Blinken</translation>
     </message>
     <message>
         <source> Save </source>
-        <translation type="unfinished"></translation>
+        <translation> Speichern </translation>
     </message>
     <message>
         <source> Reboot </source>
-        <translation type="unfinished"></translation>
+        <translation> Neustart </translation>
     </message>
     <message>
         <source>Quick restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm schnell neu starten</translation>
     </message>
     <message>
         <source>Sys reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>System-Neustart</translation>
     </message>
     <message>
         <source>Reboot system, slow and need half a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>System neu starten (langsam, dauert etwa eine halbe Minute)</translation>
     </message>
     <message>
         <source>Factory Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Werks-Upgrade</translation>
     </message>
     <message>
         <source>Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Update</translation>
     </message>
     <message>
         <source> Template Config </source>
-        <translation type="unfinished"></translation>
+        <translation> Vorlagenkonfiguration </translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Kategorie</translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Read configure</source>
-        <translation type="unfinished">Konfiguration lesen</translation>
+        <translation>Konfiguration lesen</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished">Änderungen übernehmen</translation>
+        <translation>Änderungen übernehmen</translation>
     </message>
     <message>
         <source>IO state</source>
-        <translation type="unfinished"></translation>
+        <translation>IO-Zustand</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragen</translation>
     </message>
     <message>
         <source>Query modules of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Module des Geräts abfragen</translation>
     </message>
     <message>
         <source>Bus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus-Scan</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In Betrieb</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>IO values</source>
-        <translation type="unfinished"></translation>
+        <translation>IO-Werte</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Module configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulkonfiguration</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore to factory init state</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Werkszustand zurücksetzen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade durchführen</translation>
     </message>
     <message>
         <source>IO configure</source>
-        <translation type="unfinished"></translation>
+        <translation>IO-Konfiguration</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lesen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Save SP list</source>
-        <translation type="unfinished"></translation>
+        <translation>SP-Liste speichern</translation>
     </message>
     <message>
         <source>Export all sp list to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesamte SP-Liste in eine Datei exportieren.</translation>
     </message>
     <message>
         <source>DIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIO</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Wert</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>AIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenkette</translation>
     </message>
     <message>
         <source>Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählung</translation>
     </message>
     <message>
         <source>Technical support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen für den technischen Support</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Script in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte im Gerät</translation>
     </message>
     <message>
         <source>Query scripts of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte des Geräts abfragen</translation>
     </message>
     <message>
         <source>Apply to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät übertragen</translation>
     </message>
     <message>
         <source>Basic configure</source>
-        <translation type="unfinished">Grundkonfiguration</translation>
+        <translation>Grundkonfiguration</translation>
     </message>
     <message>
         <source>Global timer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl globaler Timer</translation>
     </message>
     <message>
         <source>Global variable number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl globaler Variablen</translation>
     </message>
     <message>
         <source>Script threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript-Threads</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>Add a new lua script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Lua-Skript-Thread hinzufügen</translation>
     </message>
     <message>
         <source>Modify lua script or stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Skript oder Stapelgröße ändern</translation>
     </message>
     <message>
         <source>Delete selected script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Skript-Thread löschen</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelgröße</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>Trigger scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger-Skripte</translation>
     </message>
     <message>
         <source>Add a new trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Trigger-Skript hinzufügen</translation>
     </message>
     <message>
         <source>Edit selected trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Trigger-Skript bearbeiten</translation>
     </message>
     <message>
         <source>Delete selected trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Trigger löschen</translation>
     </message>
     <message>
         <source>Script content</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptinhalt</translation>
     </message>
     <message>
         <source>Trig events</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöseereignisse</translation>
     </message>
     <message>
         <source>Add a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöseereignis hinzufügen</translation>
     </message>
     <message>
         <source>Edit a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöseereignis bearbeiten</translation>
     </message>
     <message>
         <source>Delete selected trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Auslöseereignis löschen</translation>
     </message>
     <message>
         <source>SP type</source>
-        <translation type="unfinished"></translation>
+        <translation>SP-Typ</translation>
     </message>
     <message>
         <source>Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduladresse</translation>
     </message>
     <message>
         <source>SP Index</source>
-        <translation type="unfinished"></translation>
+        <translation>SP-Index</translation>
     </message>
     <message>
         <source>Configure %1 via network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über das Netzwerk konfigurieren</translation>
     </message>
     <message>
         <source>Configure %1(GBK) via network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (GBK) über das Netzwerk konfigurieren</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <source>Device configure export to template</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration als Vorlage exportieren</translation>
     </message>
     <message>
         <source>Import configure from a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration aus einer Vorlage importieren</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Trennen</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>This function is not part of this build.</source>
-        <translation type="unfinished">Diese Funktion ist in dieser Version nicht enthalten.</translation>
+        <translation>Diese Funktion ist in dieser Version nicht enthalten.</translation>
     </message>
     <message>
         <source> no return.</source>
-        <translation type="unfinished"></translation>
+        <translation> blieb ohne Antwort.</translation>
     </message>
     <message>
         <source> return error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> lieferte Fehlercode %1.</translation>
     </message>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation type="unfinished"></translation>
+        <translation> lieferte eine zu kurze Antwort (%1 Bytes, %2 erwartet).</translation>
     </message>
     <message>
         <source>Query device categorys</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage der Gerätekategorien</translation>
     </message>
     <message>
         <source>Query category%1 sub%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage von Kategorie %1, Unterkategorie %2</translation>
     </message>
     <message>
         <source>Query category%1 sub%2 type%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage von Kategorie %1, Unterkategorie %2, Typ %3</translation>
     </message>
     <message>
         <source>Query run state number</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage der Anzahl der Laufzeitzustände</translation>
     </message>
     <message>
         <source>Read run state</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Laufzeitzustands</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Datei kann nicht auf das Gerät geschrieben werden; es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1893,19 +1893,19 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Edit group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe bearbeiten</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe löschen</translation>
     </message>
 </context>
 <context>
@@ -2095,80 +2095,81 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     <name>SessionTransport</name>
     <message>
         <source>Certificate %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat %1 existiert nicht oder kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Invalid certificate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zertifikat %1.</translation>
     </message>
     <message>
         <source>Private key %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der private Schlüssel %1 existiert nicht oder kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Invalid private key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger privater Schlüssel %1.</translation>
     </message>
     <message>
         <source>Invalid CA %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige CA %1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1:%2 nicht möglich</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2 or %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1:%2 oder %3:%4 nicht möglich</translation>
     </message>
     <message>
         <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass Geräte-IP und Host-IP im selben Subnetz liegen.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermeldung:</translation>
     </message>
     <message>
         <source>Another request is still waiting for its reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Anfrage wartet noch auf ihre Antwort.</translation>
     </message>
     <message>
         <source>The session is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung ist nicht verbunden.</translation>
     </message>
     <message>
         <source>The device has not accepted the login yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat die Anmeldung noch nicht angenommen.</translation>
     </message>
     <message>
         <source>The request is longer than one frame takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage ist länger, als ein Frame aufnehmen kann.</translation>
     </message>
     <message>
         <source>Unknown request class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Anfrageklasse.</translation>
     </message>
     <message>
         <source>The connection ended during the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde während der Anfrage beendet.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Wrong password, connect fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort, Verbindung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Return data length error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge der zurückgegebenen Daten ist fehlerhaft.</translation>
     </message>
 </context>
 <context>
@@ -2410,15 +2411,15 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>Certificate information</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsinformationen</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
 </context>
 <context>

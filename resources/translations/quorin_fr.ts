@@ -82,399 +82,399 @@
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
-        <translation type="unfinished">Configurer via le réseau</translation>
+        <translation>Configurer via le réseau</translation>
     </message>
     <message>
         <source> Quit </source>
-        <translation type="unfinished"></translation>
+        <translation> Quitter </translation>
     </message>
     <message>
         <source>Use current certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les certificats actuels</translation>
     </message>
     <message>
         <source>Use previous certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les certificats précédents</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source> Connect </source>
-        <translation type="unfinished"></translation>
+        <translation> Connecter </translation>
     </message>
     <message>
         <source>Update Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les certificats</translation>
     </message>
     <message>
         <source>Using previous certificates set, need renew to current certificates set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de certificats précédent est utilisé ; il doit être renouvelé avec le jeu de certificats actuel.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le mot de passe</translation>
     </message>
     <message>
         <source>Update device password to the system configured current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le mot de passe de l&apos;appareil par le mot de passe actuel configuré dans le système</translation>
     </message>
     <message>
         <source>Device configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;appareil</translation>
     </message>
     <message>
         <source> Detect </source>
-        <translation type="unfinished"></translation>
+        <translation> Détecter </translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished">Clignoter</translation>
+        <translation>Clignoter</translation>
     </message>
     <message>
         <source> Save </source>
-        <translation type="unfinished"></translation>
+        <translation> Enregistrer </translation>
     </message>
     <message>
         <source> Reboot </source>
-        <translation type="unfinished"></translation>
+        <translation> Redémarrer </translation>
     </message>
     <message>
         <source>Quick restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage rapide du programme</translation>
     </message>
     <message>
         <source>Sys reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage système</translation>
     </message>
     <message>
         <source>Reboot system, slow and need half a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer le système (lent, prend environ une demi-minute)</translation>
     </message>
     <message>
         <source>Factory Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau usine</translation>
     </message>
     <message>
         <source>Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour en ligne</translation>
     </message>
     <message>
         <source> Template Config </source>
-        <translation type="unfinished"></translation>
+        <translation> Configuration par modèle </translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Catégorie</translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Read configure</source>
-        <translation type="unfinished">Lire la configuration</translation>
+        <translation>Lire la configuration</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished">Appliquer les modifications</translation>
+        <translation>Appliquer les modifications</translation>
     </message>
     <message>
         <source>IO state</source>
-        <translation type="unfinished"></translation>
+        <translation>État des E/S</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger</translation>
     </message>
     <message>
         <source>Query modules of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger les modules de l&apos;appareil</translation>
     </message>
     <message>
         <source>Bus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du bus</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En marche</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>IO values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs des E/S</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Module configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du module</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Restore to factory init state</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l&apos;état initial d&apos;usine</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à niveau</translation>
     </message>
     <message>
         <source>IO configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des E/S</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout lire</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Save SP list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste SP</translation>
     </message>
     <message>
         <source>Export all sp list to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter toute la liste SP dans un fichier.</translation>
     </message>
     <message>
         <source>DIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIO</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valeur</translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>AIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne</translation>
     </message>
     <message>
         <source>Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumération</translation>
     </message>
     <message>
         <source>Technical support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations pour le support technique</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>Script in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts dans l&apos;appareil</translation>
     </message>
     <message>
         <source>Query scripts of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger les scripts de l&apos;appareil</translation>
     </message>
     <message>
         <source>Apply to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à l&apos;appareil</translation>
     </message>
     <message>
         <source>Basic configure</source>
-        <translation type="unfinished">Configuration de base</translation>
+        <translation>Configuration de base</translation>
     </message>
     <message>
         <source>Global timer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de temporisateurs globaux</translation>
     </message>
     <message>
         <source>Global variable number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de variables globales</translation>
     </message>
     <message>
         <source>Script threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads de script</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Add a new lua script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau thread de script Lua</translation>
     </message>
     <message>
         <source>Modify lua script or stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le script Lua ou la taille de la pile</translation>
     </message>
     <message>
         <source>Delete selected script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le thread de script sélectionné</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la pile</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs</translation>
     </message>
     <message>
         <source>Trigger scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de déclenchement</translation>
     </message>
     <message>
         <source>Add a new trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau script de déclenchement</translation>
     </message>
     <message>
         <source>Edit selected trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le script de déclenchement sélectionné</translation>
     </message>
     <message>
         <source>Delete selected trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le déclencheur sélectionné</translation>
     </message>
     <message>
         <source>Script content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du script</translation>
     </message>
     <message>
         <source>Trig events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements déclencheurs</translation>
     </message>
     <message>
         <source>Add a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un événement déclencheur</translation>
     </message>
     <message>
         <source>Edit a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier un événement déclencheur</translation>
     </message>
     <message>
         <source>Delete selected trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;événement déclencheur sélectionné</translation>
     </message>
     <message>
         <source>SP type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de SP</translation>
     </message>
     <message>
         <source>Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du module</translation>
     </message>
     <message>
         <source>SP Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice SP</translation>
     </message>
     <message>
         <source>Configure %1 via network</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer %1 via le réseau</translation>
     </message>
     <message>
         <source>Configure %1(GBK) via network</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer %1 (GBK) via le réseau</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message>
         <source>Device configure export to template</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration de l&apos;appareil vers un modèle</translation>
     </message>
     <message>
         <source>Import configure from a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration depuis un modèle</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Déconnecter</translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>This function is not part of this build.</source>
-        <translation type="unfinished">Cette fonction ne fait pas partie de cette version.</translation>
+        <translation>Cette fonction ne fait pas partie de cette version.</translation>
     </message>
     <message>
         <source> no return.</source>
-        <translation type="unfinished"></translation>
+        <translation> : aucune réponse.</translation>
     </message>
     <message>
         <source> return error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> : code d&apos;erreur %1 renvoyé.</translation>
     </message>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation type="unfinished"></translation>
+        <translation> : réponse trop courte (%1 octets, %2 attendus).</translation>
     </message>
     <message>
         <source>Query device categorys</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête des catégories de l&apos;appareil</translation>
     </message>
     <message>
         <source>Query category%1 sub%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête de la catégorie %1, sous-catégorie %2</translation>
     </message>
     <message>
         <source>Query category%1 sub%2 type%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête de la catégorie %1, sous-catégorie %2, type %3</translation>
     </message>
     <message>
         <source>Query run state number</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête du nombre d&apos;états de fonctionnement</translation>
     </message>
     <message>
         <source>Read run state</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;état de fonctionnement</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier vide ne peut pas être écrit sur l&apos;appareil ; rien n&apos;a été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -1893,19 +1893,19 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe</translation>
     </message>
     <message>
         <source>Edit group</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le groupe</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le groupe</translation>
     </message>
 </context>
 <context>
@@ -2095,80 +2095,81 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     <name>SessionTransport</name>
     <message>
         <source>Certificate %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat %1 n&apos;existe pas ou ne peut pas être ouvert.</translation>
     </message>
     <message>
         <source>Invalid certificate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat %1 non valide.</translation>
     </message>
     <message>
         <source>Private key %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé privée %1 n&apos;existe pas ou ne peut pas être ouverte.</translation>
     </message>
     <message>
         <source>Invalid private key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé privée %1 non valide.</translation>
     </message>
     <message>
         <source>Invalid CA %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>CA %1 non valide.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1:%2</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2 or %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1:%2 ou %3:%4</translation>
     </message>
     <message>
         <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que l&apos;IP de l&apos;appareil et l&apos;IP de l&apos;hôte sont dans le même sous-réseau.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur :</translation>
     </message>
     <message>
         <source>Another request is still waiting for its reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre requête attend encore sa réponse.</translation>
     </message>
     <message>
         <source>The session is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session n&apos;est pas connectée.</translation>
     </message>
     <message>
         <source>The device has not accepted the login yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;a pas encore accepté la connexion.</translation>
     </message>
     <message>
         <source>The request is longer than one frame takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête est plus longue que ce que peut contenir une trame.</translation>
     </message>
     <message>
         <source>Unknown request class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de requête inconnue.</translation>
     </message>
     <message>
         <source>The connection ended during the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion s&apos;est terminée pendant la requête.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Wrong password, connect fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect, échec de la connexion !</translation>
     </message>
     <message>
         <source>Return data length error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur des données renvoyées incorrecte.</translation>
     </message>
 </context>
 <context>
@@ -2410,15 +2411,15 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier</translation>
     </message>
     <message>
         <source>Certificate information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le certificat</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
 </context>
 <context>

@@ -82,399 +82,399 @@
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
-        <translation type="unfinished">Configura tramite rete</translation>
+        <translation>Configura tramite rete</translation>
     </message>
     <message>
         <source> Quit </source>
-        <translation type="unfinished"></translation>
+        <translation> Esci </translation>
     </message>
     <message>
         <source>Use current certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i certificati attuali</translation>
     </message>
     <message>
         <source>Use previous certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i certificati precedenti</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source> Connect </source>
-        <translation type="unfinished"></translation>
+        <translation> Connetti </translation>
     </message>
     <message>
         <source>Update Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna certificati</translation>
     </message>
     <message>
         <source>Using previous certificates set, need renew to current certificates set.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in uso il set di certificati precedente; è necessario rinnovarlo con il set di certificati attuale.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna password</translation>
     </message>
     <message>
         <source>Update device password to the system configured current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la password del dispositivo sulla password attuale configurata nel sistema</translation>
     </message>
     <message>
         <source>Device configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione dispositivo</translation>
     </message>
     <message>
         <source> Detect </source>
-        <translation type="unfinished"></translation>
+        <translation> Rileva </translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished">Lampeggia</translation>
+        <translation>Lampeggia</translation>
     </message>
     <message>
         <source> Save </source>
-        <translation type="unfinished"></translation>
+        <translation> Salva </translation>
     </message>
     <message>
         <source> Reboot </source>
-        <translation type="unfinished"></translation>
+        <translation> Riavvia </translation>
     </message>
     <message>
         <source>Quick restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio rapido del programma</translation>
     </message>
     <message>
         <source>Sys reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio sistema</translation>
     </message>
     <message>
         <source>Reboot system, slow and need half a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il sistema (lento, richiede circa mezzo minuto)</translation>
     </message>
     <message>
         <source>Factory Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di fabbrica</translation>
     </message>
     <message>
         <source>Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento online</translation>
     </message>
     <message>
         <source> Template Config </source>
-        <translation type="unfinished"></translation>
+        <translation> Configurazione da modello </translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Categoria</translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Read configure</source>
-        <translation type="unfinished">Leggi configurazione</translation>
+        <translation>Leggi configurazione</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished">Applica modifiche</translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <source>IO state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato IO</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduli</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroga</translation>
     </message>
     <message>
         <source>Query modules of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroga i moduli del dispositivo</translation>
     </message>
     <message>
         <source>Bus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione bus</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In funzione</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>IO values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori IO</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Module configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione modulo</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Restore to factory init state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina lo stato iniziale di fabbrica</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>IO configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione IO</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi tutto</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Save SP list</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva elenco SP</translation>
     </message>
     <message>
         <source>Export all sp list to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;intero elenco SP in un file.</translation>
     </message>
     <message>
         <source>DIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIO</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valore</translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>AIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Stringa</translation>
     </message>
     <message>
         <source>Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazione</translation>
     </message>
     <message>
         <source>Technical support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni per l&apos;assistenza tecnica</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Script in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Script nel dispositivo</translation>
     </message>
     <message>
         <source>Query scripts of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroga gli script del dispositivo</translation>
     </message>
     <message>
         <source>Apply to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica al dispositivo</translation>
     </message>
     <message>
         <source>Basic configure</source>
-        <translation type="unfinished">Configurazione di base</translation>
+        <translation>Configurazione di base</translation>
     </message>
     <message>
         <source>Global timer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di timer globali</translation>
     </message>
     <message>
         <source>Global variable number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di variabili globali</translation>
     </message>
     <message>
         <source>Script threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread di script</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <source>Add a new lua script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo thread di script Lua</translation>
     </message>
     <message>
         <source>Modify lua script or stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica lo script Lua o la dimensione dello stack</translation>
     </message>
     <message>
         <source>Delete selected script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il thread di script selezionato</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dello stack</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>Trigger scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Script di trigger</translation>
     </message>
     <message>
         <source>Add a new trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo script di trigger</translation>
     </message>
     <message>
         <source>Edit selected trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica lo script di trigger selezionato</translation>
     </message>
     <message>
         <source>Delete selected trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il trigger selezionato</translation>
     </message>
     <message>
         <source>Script content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto dello script</translation>
     </message>
     <message>
         <source>Trig events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi di attivazione</translation>
     </message>
     <message>
         <source>Add a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un evento di attivazione</translation>
     </message>
     <message>
         <source>Edit a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica un evento di attivazione</translation>
     </message>
     <message>
         <source>Delete selected trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;evento di attivazione selezionato</translation>
     </message>
     <message>
         <source>SP type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo SP</translation>
     </message>
     <message>
         <source>Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo modulo</translation>
     </message>
     <message>
         <source>SP Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice SP</translation>
     </message>
     <message>
         <source>Configure %1 via network</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura %1 tramite rete</translation>
     </message>
     <message>
         <source>Configure %1(GBK) via network</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura %1 (GBK) tramite rete</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra password</translation>
     </message>
     <message>
         <source>Device configure export to template</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta la configurazione del dispositivo in un modello</translation>
     </message>
     <message>
         <source>Import configure from a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa la configurazione da un modello</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Disconnetti</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Connetti</translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Informazioni</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>This function is not part of this build.</source>
-        <translation type="unfinished">Questa funzione non è inclusa in questa versione.</translation>
+        <translation>Questa funzione non è inclusa in questa versione.</translation>
     </message>
     <message>
         <source> no return.</source>
-        <translation type="unfinished"></translation>
+        <translation> senza risposta.</translation>
     </message>
     <message>
         <source> return error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> ha restituito il codice di errore %1.</translation>
     </message>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation type="unfinished"></translation>
+        <translation> ha restituito una risposta troppo corta (%1 byte, %2 attesi).</translation>
     </message>
     <message>
         <source>Query device categorys</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogazione delle categorie del dispositivo</translation>
     </message>
     <message>
         <source>Query category%1 sub%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogazione della categoria %1, sottocategoria %2</translation>
     </message>
     <message>
         <source>Query category%1 sub%2 type%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogazione della categoria %1, sottocategoria %2, tipo %3</translation>
     </message>
     <message>
         <source>Query run state number</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogazione del numero di stati di esecuzione</translation>
     </message>
     <message>
         <source>Read run state</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dello stato di esecuzione</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file vuoto non può essere scritto sul dispositivo; non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1893,19 +1893,19 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra password</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Edit group</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica gruppo</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gruppo</translation>
     </message>
 </context>
 <context>
@@ -2095,80 +2095,81 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     <name>SessionTransport</name>
     <message>
         <source>Certificate %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il certificato %1 non esiste o non può essere aperto.</translation>
     </message>
     <message>
         <source>Invalid certificate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato %1 non valido.</translation>
     </message>
     <message>
         <source>Private key %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave privata %1 non esiste o non può essere aperta.</translation>
     </message>
     <message>
         <source>Invalid private key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave privata %1 non valida.</translation>
     </message>
     <message>
         <source>Invalid CA %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>CA %1 non valida.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi a %1:%2</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2 or %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi a %1:%2 o %3:%4</translation>
     </message>
     <message>
         <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che l&apos;IP del dispositivo e l&apos;IP dell&apos;host siano nella stessa sottorete.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio di errore:</translation>
     </message>
     <message>
         <source>Another request is still waiting for its reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra richiesta è ancora in attesa di risposta.</translation>
     </message>
     <message>
         <source>The session is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione non è connessa.</translation>
     </message>
     <message>
         <source>The device has not accepted the login yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non ha ancora accettato l&apos;accesso.</translation>
     </message>
     <message>
         <source>The request is longer than one frame takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è più lunga di quanto possa contenere un frame.</translation>
     </message>
     <message>
         <source>Unknown request class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di richiesta sconosciuta.</translation>
     </message>
     <message>
         <source>The connection ended during the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione si è interrotta durante la richiesta.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Wrong password, connect fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata, connessione non riuscita!</translation>
     </message>
     <message>
         <source>Return data length error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza dei dati restituiti errata.</translation>
     </message>
 </context>
 <context>
@@ -2410,15 +2411,15 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file</translation>
     </message>
     <message>
         <source>Certificate information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul certificato</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra password</translation>
     </message>
 </context>
 <context>

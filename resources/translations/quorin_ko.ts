@@ -82,399 +82,399 @@
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
-        <translation type="unfinished">네트워크로 설정</translation>
+        <translation>네트워크로 설정</translation>
     </message>
     <message>
         <source> Quit </source>
-        <translation type="unfinished"></translation>
+        <translation> 종료 </translation>
     </message>
     <message>
         <source>Use current certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 인증서 사용</translation>
     </message>
     <message>
         <source>Use previous certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 인증서 사용</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">암호</translation>
+        <translation>암호</translation>
     </message>
     <message>
         <source> Connect </source>
-        <translation type="unfinished"></translation>
+        <translation> 연결 </translation>
     </message>
     <message>
         <source>Update Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>인증서 업데이트</translation>
     </message>
     <message>
         <source>Using previous certificates set, need renew to current certificates set.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 인증서 세트를 사용하고 있습니다. 현재 인증서 세트로 갱신해야 합니다.</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 업데이트</translation>
     </message>
     <message>
         <source>Update device password to the system configured current password</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 암호를 시스템에 설정된 현재 암호로 업데이트</translation>
     </message>
     <message>
         <source>Device configure</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 설정</translation>
     </message>
     <message>
         <source> Detect </source>
-        <translation type="unfinished"></translation>
+        <translation> 감지 </translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished">깜박임</translation>
+        <translation>깜박임</translation>
     </message>
     <message>
         <source> Save </source>
-        <translation type="unfinished"></translation>
+        <translation> 저장 </translation>
     </message>
     <message>
         <source> Reboot </source>
-        <translation type="unfinished"></translation>
+        <translation> 재부팅 </translation>
     </message>
     <message>
         <source>Quick restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 빠른 재시작</translation>
     </message>
     <message>
         <source>Sys reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 재부팅</translation>
     </message>
     <message>
         <source>Reboot system, slow and need half a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템을 재부팅합니다. 느리며 약 30초가 걸립니다</translation>
     </message>
     <message>
         <source>Factory Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 업그레이드</translation>
     </message>
     <message>
         <source>Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 업데이트</translation>
     </message>
     <message>
         <source> Template Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 템플릿 설정 </translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">범주</translation>
+        <translation>범주</translation>
     </message>
     <message>
         <source>Read configure</source>
-        <translation type="unfinished">설정 읽기</translation>
+        <translation>설정 읽기</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished">변경 사항 적용</translation>
+        <translation>변경 사항 적용</translation>
     </message>
     <message>
         <source>IO state</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 상태</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>모듈</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>조회</translation>
     </message>
     <message>
         <source>Query modules of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치의 모듈 조회</translation>
     </message>
     <message>
         <source>Bus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>버스 스캔</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>IO values</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 값</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Module configure</source>
-        <translation type="unfinished"></translation>
+        <translation>모듈 설정</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Restore to factory init state</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 초기 상태로 복원</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드</translation>
     </message>
     <message>
         <source>IO configure</source>
-        <translation type="unfinished"></translation>
+        <translation>IO 설정</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 읽기</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>수정</translation>
     </message>
     <message>
         <source>Save SP list</source>
-        <translation type="unfinished"></translation>
+        <translation>SP 목록 저장</translation>
     </message>
     <message>
         <source>Export all sp list to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 SP 목록을 파일로 내보냅니다.</translation>
     </message>
     <message>
         <source>DIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIO</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>키</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">값</translation>
+        <translation>값</translation>
     </message>
     <message>
         <source>AIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>문자열</translation>
     </message>
     <message>
         <source>Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>열거</translation>
     </message>
     <message>
         <source>Technical support information</source>
-        <translation type="unfinished"></translation>
+        <translation>기술 지원 정보</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Script in device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치의 스크립트</translation>
     </message>
     <message>
         <source>Query scripts of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치의 스크립트 조회</translation>
     </message>
     <message>
         <source>Apply to device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에 적용</translation>
     </message>
     <message>
         <source>Basic configure</source>
-        <translation type="unfinished">기본 설정</translation>
+        <translation>기본 설정</translation>
     </message>
     <message>
         <source>Global timer number</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 타이머 수</translation>
     </message>
     <message>
         <source>Global variable number</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 변수 수</translation>
     </message>
     <message>
         <source>Script threads</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트 스레드</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트</translation>
     </message>
     <message>
         <source>Add a new lua script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>새 Lua 스크립트 스레드 추가</translation>
     </message>
     <message>
         <source>Modify lua script or stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua 스크립트 또는 스택 크기 수정</translation>
     </message>
     <message>
         <source>Delete selected script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 스크립트 스레드 삭제</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>인덱스</translation>
     </message>
     <message>
         <source>Stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>스택 크기</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거</translation>
     </message>
     <message>
         <source>Trigger scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거 스크립트</translation>
     </message>
     <message>
         <source>Add a new trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>새 트리거 스크립트 추가</translation>
     </message>
     <message>
         <source>Edit selected trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 트리거 스크립트 편집</translation>
     </message>
     <message>
         <source>Delete selected trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 트리거 삭제</translation>
     </message>
     <message>
         <source>Script content</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트 내용</translation>
     </message>
     <message>
         <source>Trig events</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거 이벤트</translation>
     </message>
     <message>
         <source>Add a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거 이벤트 추가</translation>
     </message>
     <message>
         <source>Edit a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거 이벤트 편집</translation>
     </message>
     <message>
         <source>Delete selected trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 트리거 이벤트 삭제</translation>
     </message>
     <message>
         <source>SP type</source>
-        <translation type="unfinished"></translation>
+        <translation>SP 유형</translation>
     </message>
     <message>
         <source>Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>모듈 주소</translation>
     </message>
     <message>
         <source>SP Index</source>
-        <translation type="unfinished"></translation>
+        <translation>SP 인덱스</translation>
     </message>
     <message>
         <source>Configure %1 via network</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크로 %1 설정</translation>
     </message>
     <message>
         <source>Configure %1(GBK) via network</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크로 %1(GBK) 설정</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 표시</translation>
     </message>
     <message>
         <source>Device configure export to template</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 설정을 템플릿으로 내보내기</translation>
     </message>
     <message>
         <source>Import configure from a template</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿에서 설정 가져오기</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">연결 끊기</translation>
+        <translation>연결 끊기</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">연결</translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">정보</translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>This function is not part of this build.</source>
-        <translation type="unfinished">이 기능은 이 빌드에 포함되어 있지 않습니다.</translation>
+        <translation>이 기능은 이 빌드에 포함되어 있지 않습니다.</translation>
     </message>
     <message>
         <source> no return.</source>
-        <translation type="unfinished"></translation>
+        <translation> 응답이 없습니다.</translation>
     </message>
     <message>
         <source> return error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 오류 코드 %1을(를) 반환했습니다.</translation>
     </message>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation type="unfinished"></translation>
+        <translation> 응답이 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
     </message>
     <message>
         <source>Query device categorys</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 범주 조회</translation>
     </message>
     <message>
         <source>Query category%1 sub%2</source>
-        <translation type="unfinished"></translation>
+        <translation>범주%1 하위%2 조회</translation>
     </message>
     <message>
         <source>Query category%1 sub%2 type%3</source>
-        <translation type="unfinished"></translation>
+        <translation>범주%1 하위%2 유형%3 조회</translation>
     </message>
     <message>
         <source>Query run state number</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 상태 수 조회</translation>
     </message>
     <message>
         <source>Read run state</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 상태 읽기</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 파일은 장치에 쓸 수 없습니다. 아무것도 전송되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1893,19 +1893,19 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 표시</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Edit group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 편집</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 삭제</translation>
     </message>
 </context>
 <context>
@@ -2095,80 +2095,81 @@ Replace the battery, or synchronize time again before configure.</source>
     <name>SessionTransport</name>
     <message>
         <source>Certificate %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>인증서 %1이(가) 없거나 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Invalid certificate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>인증서 %1이(가) 잘못되었습니다.</translation>
     </message>
     <message>
         <source>Private key %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>개인 키 %1이(가) 없거나 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Invalid private key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>개인 키 %1이(가) 잘못되었습니다.</translation>
     </message>
     <message>
         <source>Invalid CA %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>CA %1이(가) 잘못되었습니다.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2에 연결할 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2 or %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 또는 %3:%4에 연결할 수 없습니다</translation>
     </message>
     <message>
         <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>장치 IP와 호스트 IP가 같은 서브넷에 있는지 확인하십시오.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>오류 메시지:</translation>
     </message>
     <message>
         <source>Another request is still waiting for its reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 요청이 아직 응답을 기다리고 있습니다.</translation>
     </message>
     <message>
         <source>The session is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션이 연결되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>The device has not accepted the login yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 아직 로그인을 수락하지 않았습니다.</translation>
     </message>
     <message>
         <source>The request is longer than one frame takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청이 한 프레임에 담을 수 있는 길이를 초과합니다.</translation>
     </message>
     <message>
         <source>Unknown request class.</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 요청 클래스입니다.</translation>
     </message>
     <message>
         <source>The connection ended during the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 중에 연결이 종료되었습니다.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Wrong password, connect fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>암호가 틀려 연결하지 못했습니다!</translation>
     </message>
     <message>
         <source>Return data length error.</source>
-        <translation type="unfinished"></translation>
+        <translation>반환된 데이터 길이 오류입니다.</translation>
     </message>
 </context>
 <context>
@@ -2410,15 +2411,15 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 선택</translation>
     </message>
     <message>
         <source>Certificate information</source>
-        <translation type="unfinished"></translation>
+        <translation>인증서 정보</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 표시</translation>
     </message>
 </context>
 <context>

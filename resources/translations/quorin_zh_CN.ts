@@ -82,399 +82,399 @@
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
-        <translation type="unfinished">通过网络配置</translation>
+        <translation>通过网络配置</translation>
     </message>
     <message>
         <source> Quit </source>
-        <translation type="unfinished"></translation>
+        <translation> 退出 </translation>
     </message>
     <message>
         <source>Use current certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>使用当前证书</translation>
     </message>
     <message>
         <source>Use previous certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>使用旧证书</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source> Connect </source>
-        <translation type="unfinished"></translation>
+        <translation> 连接 </translation>
     </message>
     <message>
         <source>Update Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新证书</translation>
     </message>
     <message>
         <source>Using previous certificates set, need renew to current certificates set.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用旧证书组，需要更新为当前证书组。</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>更新密码</translation>
     </message>
     <message>
         <source>Update device password to the system configured current password</source>
-        <translation type="unfinished"></translation>
+        <translation>将设备密码更新为系统配置的当前密码</translation>
     </message>
     <message>
         <source>Device configure</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source> Detect </source>
-        <translation type="unfinished"></translation>
+        <translation> 检测 </translation>
     </message>
     <message>
         <source>Blink</source>
-        <translation type="unfinished">闪烁</translation>
+        <translation>闪烁</translation>
     </message>
     <message>
         <source> Save </source>
-        <translation type="unfinished"></translation>
+        <translation> 保存 </translation>
     </message>
     <message>
         <source> Reboot </source>
-        <translation type="unfinished"></translation>
+        <translation> 重启 </translation>
     </message>
     <message>
         <source>Quick restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>快速重启程序</translation>
     </message>
     <message>
         <source>Sys reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>系统重启</translation>
     </message>
     <message>
         <source>Reboot system, slow and need half a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>重启系统，较慢，约需半分钟</translation>
     </message>
     <message>
         <source>Factory Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>工厂升级</translation>
     </message>
     <message>
         <source>Online Update</source>
-        <translation type="unfinished"></translation>
+        <translation>在线更新</translation>
     </message>
     <message>
         <source> Template Config </source>
-        <translation type="unfinished"></translation>
+        <translation> 模板配置 </translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">类别</translation>
+        <translation>类别</translation>
     </message>
     <message>
         <source>Read configure</source>
-        <translation type="unfinished">读取配置</translation>
+        <translation>读取配置</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished">应用更改</translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <source>IO state</source>
-        <translation type="unfinished"></translation>
+        <translation>IO状态</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>模块</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Query modules of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>查询设备的模块</translation>
     </message>
     <message>
         <source>Bus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>总线扫描</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IO values</source>
-        <translation type="unfinished"></translation>
+        <translation>IO值</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Module configure</source>
-        <translation type="unfinished"></translation>
+        <translation>模块配置</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Restore to factory init state</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复到出厂初始状态</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>IO configure</source>
-        <translation type="unfinished"></translation>
+        <translation>IO配置</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部读取</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Save SP list</source>
-        <translation type="unfinished"></translation>
+        <translation>保存SP列表</translation>
     </message>
     <message>
         <source>Export all sp list to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将全部SP列表导出到文件。</translation>
     </message>
     <message>
         <source>DIO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIO</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>键</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">值</translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>AIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串</translation>
     </message>
     <message>
         <source>Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>枚举</translation>
     </message>
     <message>
         <source>Technical support information</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持信息</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <source>Script in device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备中的脚本</translation>
     </message>
     <message>
         <source>Query scripts of the device</source>
-        <translation type="unfinished"></translation>
+        <translation>查询设备的脚本</translation>
     </message>
     <message>
         <source>Apply to device</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到设备</translation>
     </message>
     <message>
         <source>Basic configure</source>
-        <translation type="unfinished">基本配置</translation>
+        <translation>基本配置</translation>
     </message>
     <message>
         <source>Global timer number</source>
-        <translation type="unfinished"></translation>
+        <translation>全局定时器数量</translation>
     </message>
     <message>
         <source>Global variable number</source>
-        <translation type="unfinished"></translation>
+        <translation>全局变量数量</translation>
     </message>
     <message>
         <source>Script threads</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本线程</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本</translation>
     </message>
     <message>
         <source>Add a new lua script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新的Lua脚本线程</translation>
     </message>
     <message>
         <source>Modify lua script or stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>修改Lua脚本或栈大小</translation>
     </message>
     <message>
         <source>Delete selected script thread</source>
-        <translation type="unfinished"></translation>
+        <translation>删除选中的脚本线程</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>Stack size</source>
-        <translation type="unfinished"></translation>
+        <translation>栈大小</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器</translation>
     </message>
     <message>
         <source>Trigger scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>触发脚本</translation>
     </message>
     <message>
         <source>Add a new trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新的触发脚本</translation>
     </message>
     <message>
         <source>Edit selected trigger script</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑选中的触发脚本</translation>
     </message>
     <message>
         <source>Delete selected trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>删除选中的触发器</translation>
     </message>
     <message>
         <source>Script content</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本内容</translation>
     </message>
     <message>
         <source>Trig events</source>
-        <translation type="unfinished"></translation>
+        <translation>触发事件</translation>
     </message>
     <message>
         <source>Add a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>添加触发事件</translation>
     </message>
     <message>
         <source>Edit a trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑触发事件</translation>
     </message>
     <message>
         <source>Delete selected trig event</source>
-        <translation type="unfinished"></translation>
+        <translation>删除选中的触发事件</translation>
     </message>
     <message>
         <source>SP type</source>
-        <translation type="unfinished"></translation>
+        <translation>SP类型</translation>
     </message>
     <message>
         <source>Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>模块地址</translation>
     </message>
     <message>
         <source>SP Index</source>
-        <translation type="unfinished"></translation>
+        <translation>SP索引</translation>
     </message>
     <message>
         <source>Configure %1 via network</source>
-        <translation type="unfinished"></translation>
+        <translation>通过网络配置%1</translation>
     </message>
     <message>
         <source>Configure %1(GBK) via network</source>
-        <translation type="unfinished"></translation>
+        <translation>通过网络配置%1(GBK)</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>显示密码</translation>
     </message>
     <message>
         <source>Device configure export to template</source>
-        <translation type="unfinished"></translation>
+        <translation>将设备配置导出为模板</translation>
     </message>
     <message>
         <source>Import configure from a template</source>
-        <translation type="unfinished"></translation>
+        <translation>从模板导入配置</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">断开</translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">信息</translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>This function is not part of this build.</source>
-        <translation type="unfinished">此版本不包含该功能。</translation>
+        <translation>此版本不包含该功能。</translation>
     </message>
     <message>
         <source> no return.</source>
-        <translation type="unfinished"></translation>
+        <translation> 无响应。</translation>
     </message>
     <message>
         <source> return error code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 返回错误码 %1。</translation>
     </message>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation type="unfinished"></translation>
+        <translation> 应答过短（%1 字节，应为 %2 字节）。</translation>
     </message>
     <message>
         <source>Query device categorys</source>
-        <translation type="unfinished"></translation>
+        <translation>查询设备类别</translation>
     </message>
     <message>
         <source>Query category%1 sub%2</source>
-        <translation type="unfinished"></translation>
+        <translation>查询类别%1子类%2</translation>
     </message>
     <message>
         <source>Query category%1 sub%2 type%3</source>
-        <translation type="unfinished"></translation>
+        <translation>查询类别%1子类%2类型%3</translation>
     </message>
     <message>
         <source>Query run state number</source>
-        <translation type="unfinished"></translation>
+        <translation>查询运行状态数量</translation>
     </message>
     <message>
         <source>Read run state</source>
-        <translation type="unfinished"></translation>
+        <translation>读取运行状态</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>空文件无法写入设备，未发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -1893,19 +1893,19 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>显示密码</translation>
     </message>
     <message>
         <source>Add group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分组</translation>
     </message>
     <message>
         <source>Edit group</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分组</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分组</translation>
     </message>
 </context>
 <context>
@@ -2095,80 +2095,81 @@ Replace the battery, or synchronize time again before configure.</source>
     <name>SessionTransport</name>
     <message>
         <source>Certificate %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书%1不存在或无法打开。</translation>
     </message>
     <message>
         <source>Invalid certificate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书%1无效。</translation>
     </message>
     <message>
         <source>Private key %1 not exists or cannot be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥%1不存在或无法打开。</translation>
     </message>
     <message>
         <source>Invalid private key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥%1无效。</translation>
     </message>
     <message>
         <source>Invalid CA %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>CA %1无效。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到%1:%2</translation>
     </message>
     <message>
         <source>Cannot connect to %1:%2 or %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到%1:%2或%3:%4</translation>
     </message>
     <message>
         <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>请确认设备IP与主机IP在同一子网内。<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误信息：</translation>
     </message>
     <message>
         <source>Another request is still waiting for its reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个请求仍在等待应答。</translation>
     </message>
     <message>
         <source>The session is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话未连接。</translation>
     </message>
     <message>
         <source>The device has not accepted the login yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备尚未接受登录。</translation>
     </message>
     <message>
         <source>The request is longer than one frame takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求超出了一帧可容纳的长度。</translation>
     </message>
     <message>
         <source>Unknown request class.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的请求类别。</translation>
     </message>
     <message>
         <source>The connection ended during the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求期间连接已断开。</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Wrong password, connect fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误，连接失败！</translation>
     </message>
     <message>
         <source>Return data length error.</source>
-        <translation type="unfinished"></translation>
+        <translation>返回数据长度错误。</translation>
     </message>
 </context>
 <context>
@@ -2410,15 +2411,15 @@ Replace the battery, or synchronize time again before configure.</source>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Certificate information</source>
-        <translation type="unfinished"></translation>
+        <translation>证书信息</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>显示密码</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,15 @@ private:
     bool operationRunning = false;
     bool quitting = false;
 
+    // JSON configuration templates.
+public:
+    // The device's JSON document as received; empty after a failure (its box shown) or when
+    // the device reports size 0.
+    QByteArray readJsonConfig();
+    // Reads the pages of the shown category again (after an applied template). The pages' own
+    // code installs it; without it nothing is re-read.
+    std::function<void()> rereadCategoryPages;
+
     // Configuration pages, writing, save, reboot, blink and device files.
 public:
     // The page layer of the shown category, made at first use.

@@ -40,6 +40,7 @@ ConfigPages* DevNetConfig::pageLayer()
     pages->session = this;
     pages->waitForm = waitForm;
     pages->readButton = ui->btnRead;
+    rereadCategoryPages = [this] { btnReadConfig(); };
     return pages;
 }
 

@@ -224,7 +224,7 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "items" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "items", "json" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -268,6 +268,10 @@ struct Loader
         if (o.contains(QLatin1String("items"))
             && !parseSimItems(
                 o.value(QLatin1String("items")), t.items, at + QLatin1String(".items"), error))
+            return false;
+        if (o.contains(QLatin1String("json"))
+            && !parseSimJson(
+                o.value(QLatin1String("json")), t.json, at + QLatin1String(".json"), error))
             return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include "SimCatalogue.h"
 #include "SimItems.h"
+#include "SimJson.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -81,6 +82,7 @@ struct TlsDescription
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimItems items; // configuration items and device files, after the catalogue
+    SimJsonDescription json; // the JSON configuration and the device-information answer
 };
 
 struct DeviceDescription

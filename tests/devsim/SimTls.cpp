@@ -313,8 +313,13 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     quint8 code = row ? quint8(row->code) : 0;
     QList<QByteArray> infos;
     QByteArray catalogueData;
+    int jsonCode = 0;
     const DeviceDescription* d = describe(connections.value(s).uid);
-    if (!row && cls == 'S' && d && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
+    if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
+        infos << request.left(6) + catalogueData;
+        code = quint8(jsonCode);
+    } else if (!row && cls == 'S' && d
+        && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
     } else if (!row && cls == 'S' && d
@@ -386,5 +391,6 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
     o[QStringLiteral("items")] = rt.items.state();
+    o[QStringLiteral("json")] = json.state(uid);
     return o;
 }

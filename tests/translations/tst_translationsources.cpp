@@ -27,15 +27,17 @@ const QStringList kShippedCodes = { "de", "fr", "it", "es", "pt", "ro", "ja", "k
 const QSet<QString> kSameEverywhere = { "1", "115200", "57600", "38400", "19200", "9600",
     "192.168.0.5", "...", "AES", "DES", "DHCP", "DNS", "ID", "IP", "IPv4", "IPv6", "MAC", "MD5",
     "OK", "SHA", "SHA224", "SHA256", "SHA384", "SHA512", "SNMP", "UID", "authNoPriv", "authPriv",
-    "noAuthNoPriv", "quorin", "TextLabel", "className", "settype" };
+    "noAuthNoPriv", "quorin", "TextLabel", "className", "settype", "DIO", "AIO", "*" };
 
 // Words that one language writes as English does.
 const QMap<QString, QSet<QString>> kSameInLanguage = {
-    { "de", { "Dialog", "Gateway", "Information", "Port", "System", "Version" } },
-    { "fr", { "Continent", "Information", "Port", "Type %1, %2", "Version" } },
+    { "de", { "Dialog", "Gateway", "Information", "Name", "Port", "System", "Version" } },
+    { "fr",
+        { "Continent", "Information", "Modules", "Port", "Scripts", "Type", "Type %1, %2",
+            "Version" } },
     { "it", { "Gateway", "No", "Password" } },
-    { "es", { "Error", "No" } },
-    { "pt", { "Gateway", "Login" } },
+    { "es", { "Error", "No", "Scripts" } },
+    { "pt", { "Gateway", "Login", "Scripts" } },
     { "ro", { "Continent", "Dialog", "Gateway", "Port" } },
 };
 

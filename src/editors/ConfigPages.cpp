@@ -65,6 +65,19 @@ ItemAddress ConfigPages::address(int position, int n, int t) const
     return { quint16(position + rules.numberBase), quint16(n), quint8(t) };
 }
 
+void ConfigPages::showProgress(int pos, int total)
+{
+    // Each step repaints the wait dialog, which costs as much as a request on a fast link: the
+    // bar moves at most every 50 ms, quicker than anyone reads it.
+    constexpr qint64 kProgressIntervalMs = 50;
+    if (!waitForm)
+        return;
+    if (pos > 0 && progressClock.isValid() && progressClock.elapsed() < kProgressIntervalMs)
+        return;
+    progressClock.start();
+    waitForm->showNetProgress(pos, total);
+}
+
 void ConfigPages::clear()
 {
     for (const auto& p : pages) {
@@ -255,8 +268,7 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
     QList<ConfigItem> items;
     for (int i = 0; i < count; ++i) {
         const int number = i + rules.numberBase;
-        if (waitForm)
-            waitForm->showNetProgress(number, count);
+        showProgress(number, count);
         const ItemAddress at = address(i, n, t);
         ConfigItem item;
 
@@ -448,8 +460,7 @@ void ConfigPages::apply()
             const int position = changed.at(j);
             if (position < 0 || position >= items.size())
                 continue;
-            if (waitForm)
-                waitForm->showNetProgress(j, changed.size());
+            showProgress(j, int(changed.size()));
             const ItemReply r
                 = channel.writeItem(address(position, n, t), items.at(position).newValue);
             if (r.isOk()) {

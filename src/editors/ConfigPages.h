@@ -6,6 +6,7 @@
 #include "editors/ConfigCatalogue.h"
 #include "editors/ItemChannel.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -74,6 +75,7 @@ public:
 
 private:
     QString text(const char* source) const;
+    void showProgress(int pos, int total);
     bool enterSequence();
     void leaveSequence();
     ItemAddress address(int position, int n, int t) const;
@@ -88,4 +90,5 @@ private:
     QTableWidget* const table;
     QList<QPointer<VEKOneConfig>> pages;
     int sequenceDepth = 0;
+    QElapsedTimer progressClock;
 };

@@ -5,6 +5,7 @@
 //   bench_pages [--smoke]
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
+#include "core/Wait.h"
 #include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
 #include "session/DevNetConfig.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv)
     cfg.svrCertPath = pki("svrcert.pem").toUtf8();
     cfg.connectTimeout = 2;
     cfg.debugLevel = 1; // a click selects without reading: the read is timed by itself
+    // The simulator writes its whole state (every request's hex) while it runs; a slow write
+    // must not end a wait.
+    Timeouts::setScalePercent(500);
 
     DeviceEntry entry;
     entry.ipv4 = QStringLiteral("127.0.0.1");
@@ -153,6 +157,7 @@ int main(int argc, char** argv)
     const int itemRequests = 2 * (mainItems + subItems);
     const int blocks = (fileSize - 1) / 512 + 1;
     const QByteArray content(fileSize, 'c');
+    double bestShow = 1e300;
     double bestRead = 1e300, bestFileRead = 1e300, bestFileWrite = 1e300;
     double bestShort = 1e300, bestReadTrip = 1e300, bestWriteTrip = 1e300;
     for (int round = 0; round < rounds; ++round) {
@@ -165,6 +170,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_pages: the pages were not read\n");
             return 1;
         }
+        // The grid's own share: both pages shown again, no request.
+        e.restart();
+        dlg.pageLayer()->page(0)->showItems();
+        dlg.pageLayer()->page(1)->showItems();
+        bestShow = qMin(bestShow, msSince(e));
         QByteArray out;
         QString error;
         e.restart();
@@ -200,6 +210,8 @@ int main(int argc, char** argv)
                 "(aim: at most 1.25)\n",
         bestRead, (mainItems + subItems) / (bestRead / 1000), itemRequests, bestShort, readFloor,
         bestRead / readFloor);
+    std::printf("  of which showing the two pages' rows: %.1f ms; without it ratio %.3f\n",
+        bestShow, (bestRead - bestShow) / readFloor);
     std::printf("Device file of %d bytes, %d blocks\n", fileSize, blocks);
     std::printf("  read  %.1f ms, %.2f MB/s; floor %d x %.3f ms = %.1f ms; ratio %.3f\n",
         bestFileRead, mb / (bestFileRead / 1000), blocks, bestReadTrip, readFileFloor,

@@ -170,6 +170,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_pages: the pages were not read\n");
             return 1;
         }
+        // Each floor is measured beside what it bounds: the simulator slows as its state grows.
+        const double s = echoTrip(shortEcho, itemRequests);
+        if (s < 0) {
+            std::fprintf(stderr, "bench_pages: an echo failed\n");
+            return 1;
+        }
         // The grid's own share: both pages shown again, no request.
         e.restart();
         dlg.pageLayer()->page(0)->showItems();
@@ -189,10 +195,9 @@ int main(int argc, char** argv)
             return 1;
         }
         bestFileWrite = qMin(bestFileWrite, msSince(e));
-        const double s = echoTrip(shortEcho, itemRequests);
         const double r = echoTrip(readShape, blocks);
         const double w = echoTrip(writeShape, blocks);
-        if (s < 0 || r < 0 || w < 0) {
+        if (r < 0 || w < 0) {
             std::fprintf(stderr, "bench_pages: an echo failed\n");
             return 1;
         }

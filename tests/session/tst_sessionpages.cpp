@@ -313,6 +313,18 @@ private slots:
         QCOMPARE(dev.log.size(), 3); // descriptor and value of the one item
     }
 
+    void templateImportRereadsThePages()
+    {
+        openDialog();
+        clickAndRead();
+        QVERIFY(dlg->rereadCategoryPages);
+        dev.main[3].value = QByteArray::fromHex("09");
+        dev.log.clear();
+        dlg->rereadCategoryPages();
+        QCOMPARE(dev.log.first(), QStringLiteral("000400000001"));
+        QCOMPARE(page(0)->items[3].currentValue, QByteArray::fromHex("09"));
+    }
+
     void failedSelection()
     {
         dev.errorOn.insert(QStringLiteral("0104002c0109"), 9);

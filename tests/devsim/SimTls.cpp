@@ -314,6 +314,17 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     QList<QByteArray> infos;
     QByteArray catalogueData;
     const DeviceDescription* d = describe(connections.value(s).uid);
+    QList<SimMaintFrame> maintFrames;
+    int gapMs = 0;
+    QString why;
+    if (!row && d && d->tls.maint.present
+        && simMaintAnswer(d->tls.maint, runtime[connections.value(s).uid].maint, cls, request,
+            maintFrames, gapMs, why)) {
+        if (!why.isEmpty())
+            violation(runtime[connections.value(s).uid], why, request.left(40).toHex());
+        writeMaintFrames(s, maintFrames, gapMs);
+        return;
+    }
     if (!row && cls == 'S' && d && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
@@ -360,6 +371,27 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     writeNow(s, bytes);
 }
 
+void SimTls::writeMaintFrames(QSslSocket* s, const QList<SimMaintFrame>& frames, int gapMs)
+{
+    if (gapMs <= 0 || frames.size() < 2) {
+        QByteArray bytes;
+        for (const SimMaintFrame& f : frames)
+            bytes += simframe::encode(0x01, 0x00, f.cls, f.code, f.info);
+        writeNow(s, bytes);
+        return;
+    }
+    // A stream: each frame its own write, gapMs apart, so that each arrives as its own read.
+    QPointer<QSslSocket> guard(s);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray bytes
+            = simframe::encode(0x01, 0x00, frames[i].cls, frames[i].code, frames[i].info);
+        QTimer::singleShot(i * gapMs, this, [this, guard, bytes] {
+            if (guard && connections.contains(guard))
+                writeNow(guard, bytes);
+        });
+    }
+}
+
 QJsonObject SimTls::deviceState(const QByteArray& uid) const
 {
     auto it = runtime.constFind(uid);
@@ -381,5 +413,8 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("saves")] = rt.saves;
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
+    const DeviceDescription* d = describe(uid);
+    if (d && d->tls.maint.present)
+        o[QStringLiteral("maint")] = simMaintState(d->tls.maint, rt.maint);
     return o;
 }

@@ -10,7 +10,6 @@
 #include "session/SessionMaint.h"
 #include "ui_DevNetConfig.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -369,13 +368,14 @@ void DevNetConfig::btnUpgradeClick()
     QPointer<DevNetConfig> self(this);
     showWait(tr("Sending device IOS file..."));
 
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    maint::Sha256 digest;
     const qint64 blocks = maint::blockCount(image.size());
+    qint64 shown = -1;
     for (qint64 b = 0; b < blocks; ++b) {
         const qint64 at = b * maint::kBlockBytes;
         const QByteArray part = QByteArray::fromRawData(
             image.constData() + at, qMin<qint64>(maint::kBlockBytes, image.size() - at));
-        digest.addData(part);
+        digest.addData(part.constData(), part.size());
         const SessionReply r = maintRequest(SessionTransport::kClassS,
             maint::firmwareBlockRequest(quint32(b), part), maint::kFirmwareBlockTimeoutMs);
         if (!self)
@@ -393,12 +393,18 @@ void DevNetConfig::btnUpgradeClick()
                     tr("Send upgrade file block %1").arg(b) + QLatin1String(": ") + r.refusal);
             return;
         }
-        waitForm->showNetProgress(int(at + part.size()), int(image.size()));
+        // The bar moves in hundredths: a repaint per block would cost more than the block.
+        const qint64 sent = at + part.size();
+        const qint64 percent = sent * 100 / image.size();
+        if (percent != shown) {
+            shown = percent;
+            waitForm->showNetProgress(int(sent), int(image.size()));
+        }
     }
 
     waitForm->setMessage(tr("Verify the IOS file..."));
     const SessionReply r = maintRequest(SessionTransport::kClassS,
-        maint::firmwareVerifyRequest(digest.result().toHex()), maint::kFirmwareVerifyTimeoutMs);
+        maint::firmwareVerifyRequest(digest.hexResult()), maint::kFirmwareVerifyTimeoutMs);
     if (!self)
         return;
     waitForm->hide();

@@ -204,6 +204,40 @@ bool downloadSucceeded(const QByteArray& info, QString& failedFile)
     return false;
 }
 
+struct Sha256::Context
+{
+    EVP_MD_CTX* md = nullptr;
+};
+
+Sha256::Sha256()
+    : ctx(new Context)
+{
+    ctx->md = EVP_MD_CTX_new();
+    if (ctx->md)
+        EVP_DigestInit_ex(ctx->md, EVP_sha256(), nullptr);
+}
+
+Sha256::~Sha256()
+{
+    EVP_MD_CTX_free(ctx->md);
+    delete ctx;
+}
+
+void Sha256::addData(const char* data, qsizetype size)
+{
+    if (ctx->md)
+        EVP_DigestUpdate(ctx->md, data, size_t(size));
+}
+
+QByteArray Sha256::hexResult()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (!ctx->md || EVP_DigestFinal_ex(ctx->md, digest, &n) != 1 || n != 32)
+        return QByteArray(); // the device then refuses the image
+    return QByteArray(reinterpret_cast<const char*>(digest), int(n)).toHex();
+}
+
 bool readRenewalFiles(const QString& caPath, const QString& svrCertPath, const QString& svrKeyPath,
     RenewalFiles& out, QString& error)
 {

@@ -63,6 +63,23 @@ bool parseUpdateQuery(const QByteArray& info, quint16& parts, QString& vendor);
 // The download reply: false with the failing file's name when byte 0 is '0'.
 bool downloadSucceeded(const QByteArray& info, QString& failedFile);
 
+// SHA-256 fed piece by piece (OpenSSL's, which uses the processor's SHA instructions).
+class Sha256
+{
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+    void addData(const char* data, qsizetype size);
+    // The digest as 64 lower-case hexadecimal characters; ends the computation.
+    QByteArray hexResult();
+
+private:
+    struct Context;
+    Context* ctx;
+};
+
 // The certificate set a renewal installs, read and checked before anything is sent.
 struct RenewalFiles
 {

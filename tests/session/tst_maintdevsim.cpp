@@ -7,11 +7,15 @@
 #include "core/Logging.h"
 #include "core/Wait.h"
 #include "core/WaitForm.h"
+#include "editors/VEKEmailTest.h"
+#include "editors/VekSnmpV3UserMng.h"
 #include "session/DevNetConfig.h"
 #include "ui_DevNetConfig.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -213,6 +217,32 @@ private slots:
         QVERIFY(!frames.contains(QByteArray("alpha").toHex().toUpper()));
     }
 
+    // The frames as the protocol writes them, caught before the socket; the clear is answered
+    // by the protocol's literal reply.
+    void literalFrames()
+    {
+        QVERIFY2(up(), qPrintable(sim.lastError));
+        QList<QByteArray> frames;
+        dlg->transport->setFrameSink([this, &frames](const QByteArray& f) {
+            frames << f;
+            if (f.startsWith("~01000059"))
+                QTimer::singleShot(
+                    0, dlg.get(), [this] { dlg->transport->feedBytes("~010059000000FDB1\r"); });
+        });
+        QString error;
+        QVERIFY2(dlg->clearSnmpV3Users(error), qPrintable(error));
+        Timeouts::setScalePercent(5);
+        appConfig().password = "abc";
+        rec->buttonAnswers = { QMessageBox::Yes };
+        dlg->UpdatePassword();
+        dlg->transport->setFrameSink(nullptr);
+        QCOMPARE(frames,
+            QList<QByteArray>(
+                { "~01000059E00202FD38\r", "~01000053D012010400000006616263FA1D\r" }));
+        QCOMPARE(rec->texts().mid(1), QStringList { "Change password no return." });
+        QCOMPARE(entry.password, QByteArray("secret"));
+    }
+
     // The clear answered by the literal reply of the protocol, fed in while the wait runs.
     void snmpClearAnsweredByLiteral()
     {
@@ -328,6 +358,91 @@ private slots:
         QCOMPARE(info.mid(64 + 64, 191), QByteArray(191, 'd'));
         QCOMPARE(info.at(319), '\0');
         QVERIFY(tls().value("violations").toArray().isEmpty());
+    }
+
+    // A device that never ends its stream is cut off at 64 KiB.
+    void mailResultCapped()
+    {
+        QJsonArray pieces;
+        for (int i = 0; i < 40; ++i)
+            pieces.append(piece(1, 0, QByteArray(2000, 'x').constData()));
+        QVERIFY2(up({ { "mail", pieces }, { "mailGapMs", 0 } }), qPrintable(sim.lastError));
+        QString text;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!dlg->sendTestEmail("s", "c", text));
+        QCOMPARE(text, QStringLiteral("Send test email return data too long."));
+        QVERIFY(t.elapsed() < 10000);
+        QVERIFY(dlg->waitForm->isHidden());
+    }
+
+    // The SNMP v3 and e-mail cells' dialogs reach the device through the session.
+    void cellsUseTheSession()
+    {
+        QVERIFY2(up(), qPrintable(sim.lastError));
+        VekSnmpV3UserMng users(QString(), dlg.get());
+        users.networkMode = 1;
+        users.session = dlg.get();
+        rec->buttonAnswers = { QMessageBox::Yes };
+        users.btnClear();
+        QCOMPARE(rec->titles(), QStringList { "Confirm" });
+        QVERIFY(users.deviceChanged());
+        VEKEmailTest mail(dlg.get());
+        mail.networkMode = 1;
+        mail.session = dlg.get();
+        mail.findChild<QLineEdit*>("edtSubject")->setText("hello");
+        mail.btnSend();
+        QCOMPARE(mail.findChild<QPlainTextEdit*>("txtResult")->toPlainText(),
+            QStringLiteral("Mail sent."));
+        const QJsonObject m = maintAfter(2);
+        QCOMPARE(m.value("snmpClears").toInt(), 1);
+        QCOMPARE(m.value("mailRequests").toArray().at(0).toString().left(12),
+            QStringLiteral("68656c6c6f00"));
+        QCOMPARE(rec->prompts.size(), 1);
+    }
+
+    // Closing the dialog ends a running wait at once, and no box follows.
+    void quitDuringAWait_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QJsonArray>("replies");
+        const auto dropped = [](const char* cls, const char* match) {
+            return QJsonArray { QJsonObject {
+                { "class", cls }, { "match", match }, { "drop", -1 } } };
+        };
+        QTest::newRow("e-mail test") << "mail" << dropped("Z", "");
+        QTest::newRow("certificate apply") << "renew" << dropped("S", "000400030005");
+        QTest::newRow("firmware verify") << "firmware" << dropped("S", "01040001000c");
+        QTest::newRow("update download") << "update" << dropped("X", "02");
+    }
+    void quitDuringAWait()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QJsonArray, replies);
+        QVERIFY2(up({ { "update", QJsonObject { { "parts", 1 } } } }, replies),
+            qPrintable(sim.lastError));
+        rec->buttonAnswers = { QMessageBox::Yes };
+        rec->fileAnswers = { writeFile("fw.bin", QByteArray(10, 'f')) };
+        appConfig().updateSite = "https://u.example/";
+        dlg->ui->tableCategory->setRowCount(1);
+        QTimer::singleShot(300, dlg.get(), [this] { dlg->done(QDialog::Rejected); });
+        QElapsedTimer t;
+        t.start();
+        if (operation == "mail") {
+            QString text;
+            QVERIFY(!dlg->sendTestEmail("s", "c", text));
+        } else if (operation == "renew") {
+            dlg->UpdateCerts();
+        } else if (operation == "firmware") {
+            dlg->btnUpgradeClick();
+        } else {
+            dlg->btnCheckUpdateClick();
+        }
+        QVERIFY(t.elapsed() < 3000);
+        for (const PromptRecorder::Prompt& p : std::as_const(rec->prompts))
+            QVERIFY2(p.title != QLatin1String("Error") && p.title != QLatin1String("Information"),
+                qPrintable(p.text));
+        QVERIFY(dlg->waitForm->isHidden());
     }
 
     // Certificate renewal

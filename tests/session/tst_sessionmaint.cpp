@@ -88,6 +88,22 @@ private slots:
         QCOMPARE(info.mid(6), digest);
     }
 
+    void sha256InPieces()
+    {
+        maint::Sha256 none;
+        QCOMPARE(none.hexResult(),
+            QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+        // sha256sum of the 1025 bytes i % 251, fed as 512, 512 and 1.
+        QByteArray image(1025, '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i % 251);
+        maint::Sha256 blocks;
+        for (int at = 0; at < image.size(); at += 512)
+            blocks.addData(image.constData() + at, qMin(512, int(image.size()) - at));
+        QCOMPARE(blocks.hexResult(),
+            QByteArray("bc0b6b10b89b9487a12fda2a8cc13194e7091c217aabf8b92846274026f4bcd0"));
+    }
+
     void mailFields_data()
     {
         QTest::addColumn<QString>("subject");

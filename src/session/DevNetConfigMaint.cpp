@@ -144,18 +144,39 @@ bool DevNetConfig::sendTestEmail(const QString& subject, const QString& content,
         waitForm->showNetProgress(int(qMin<qint64>(elapsed.elapsed(), total)), total);
     });
     progress.start();
-    // The transport gathers the stream itself; a device that never stops is cut off here.
-    qsizetype received = 0;
-    bool tooLong = false;
+    // The pieces are read here as they come: the stream ends at its first last piece, refused
+    // piece or piece without text, and whatever follows that is not part of it. A device that
+    // never stops is cut off at the cap.
+    struct Stream
+    {
+        bool ended = false;
+        bool tooLong = false;
+        bool ok = false;
+        quint8 code = 0;
+        QByteArray text;
+    } stream;
     const QMetaObject::Connection watch = connect(transport, &SessionTransport::frameReceived, this,
-        [this, &received, &tooLong](const CfgFrameHeader& h, const QByteArray& data) {
-            if (h.CID1 != SessionTransport::kClassZ || tooLong)
+        [this, &stream](const CfgFrameHeader& h, const QByteArray& data) {
+            if (h.CID1 != SessionTransport::kClassZ || stream.ended)
                 return;
-            received += data.size();
-            if (received > maint::kMaxMailResultBytes) {
-                tooLong = true;
-                transport->abort();
+            if (h.CID2 != 0) {
+                stream.ended = true;
+                stream.code = h.CID2;
+            } else if (data.size() <= 2) {
+                stream.ended = true;
+                stream.ok = false;
+                stream.text = tr("Return data length error.").toUtf8();
+            } else {
+                stream.text += data.mid(2);
+                stream.ok = quint8(data[0]) == 1;
+                stream.ended = quint8(data[1]) == 1;
             }
+            if (stream.text.size() > maint::kMaxMailResultBytes) {
+                stream.ended = stream.tooLong = true;
+                stream.text.clear();
+            }
+            if (stream.ended)
+                transport->abort(); // the wait is over
         });
     const SessionTransport::MailOutcome o = transport->sendMailAndWait(info, maint::kMailTimeoutMs);
     if (!self)
@@ -165,11 +186,19 @@ bool DevNetConfig::sendTestEmail(const QString& subject, const QString& content,
     waitForm->hide();
     endOperation();
 
-    if (tooLong) {
+    if (stream.tooLong) {
         logError("E-mail test result longer than %d bytes, dropped\r\n",
             int(maint::kMaxMailResultBytes));
         result = tr("Send test email return data too long.");
         return false;
+    }
+    if (stream.ended) {
+        if (stream.code != 0) {
+            result = tr("Send test email return error code %1").arg(stream.code);
+            return false;
+        }
+        result = QString::fromUtf8(stream.text);
+        return stream.ok;
     }
     switch (o.status) {
     case SessionTransport::RequestStatus::Ok:

@@ -321,6 +321,15 @@ private slots:
         QTest::newRow("UTF-8 text")
             << QJsonArray { piece(1, 0, "Gesendet: "), piece(1, 1, "\xc3\xbc") } << 100
             << QString::fromUtf8("Gesendet: \xc3\xbc") << true;
+        // The same, with every piece in one read: what follows the end changes nothing.
+        QTest::newRow("one read: 2-byte piece, then a last piece")
+            << QJsonArray { piece(1, 0, "A"), QJsonObject { { "hex", "0100" } }, piece(1, 1, "C") }
+            << -100 << "Return data length error." << false;
+        QTest::newRow("one read: code 3, then a last piece")
+            << QJsonArray { piece(1, 0, "A"), piece(1, 0, "B", 3), piece(1, 1, "C") } << -100
+            << "Send test email return error code 3" << false;
+        QTest::newRow("one read: last piece, then another")
+            << QJsonArray { piece(2, 1, "A"), piece(1, 1, "B") } << -100 << "A" << false;
     }
     void mailStream()
     {
@@ -328,7 +337,10 @@ private slots:
         QFETCH(int, scale);
         QFETCH(QString, result);
         QFETCH(bool, ok);
-        QVERIFY2(up({ { "mail", pieces }, { "mailGapMs", 30 } }), qPrintable(sim.lastError));
+        // A negative scale: all pieces in one write, at the full time limit.
+        QVERIFY2(up({ { "mail", pieces }, { "mailGapMs", scale < 0 ? 0 : 30 } }),
+            qPrintable(sim.lastError));
+        scale = qAbs(scale);
         Timeouts::setScalePercent(scale);
         QString text;
         QElapsedTimer t;

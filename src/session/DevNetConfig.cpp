@@ -452,24 +452,6 @@ void DevNetConfig::writeDeviceFile(quint16, QProgressBar*)
     notInThisBuild();
 }
 
-bool DevNetConfig::addSnmpV3User(const QByteArray&, QString& error)
-{
-    error = tr("This function is not part of this build.");
-    return false;
-}
-
-bool DevNetConfig::clearSnmpV3Users(QString& error)
-{
-    error = tr("This function is not part of this build.");
-    return false;
-}
-
-bool DevNetConfig::sendTestEmail(const QString&, const QString&, QString& result)
-{
-    result = tr("This function is not part of this build.");
-    return false;
-}
-
 void DevNetConfig::btnQueryModule()
 {
     if (moduleQuery)
@@ -505,8 +487,6 @@ QUORIN_NOT_IN_THIS_BUILD(ReadModuleCfg)
 QUORIN_NOT_IN_THIS_BUILD(WriteModuleCfg)
 QUORIN_NOT_IN_THIS_BUILD(RestoreInitModule)
 QUORIN_NOT_IN_THIS_BUILD(RestartLuaModule)
-QUORIN_NOT_IN_THIS_BUILD(UpdateCerts)
-QUORIN_NOT_IN_THIS_BUILD(UpdatePassword)
 QUORIN_NOT_IN_THIS_BUILD(ReadAllIOConfig)
 QUORIN_NOT_IN_THIS_BUILD(ModifyIOClick)
 QUORIN_NOT_IN_THIS_BUILD(ApplyIOCfgChanges)
@@ -524,8 +504,6 @@ QUORIN_NOT_IN_THIS_BUILD(editCondClick)
 QUORIN_NOT_IN_THIS_BUILD(delCondClick)
 QUORIN_NOT_IN_THIS_BUILD(ApplyScript)
 QUORIN_NOT_IN_THIS_BUILD(btnRebootSysClick)
-QUORIN_NOT_IN_THIS_BUILD(btnUpgradeClick)
-QUORIN_NOT_IN_THIS_BUILD(btnCheckUpdateClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(categoryClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(moduleClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(dioCellClick)

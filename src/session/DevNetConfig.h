@@ -158,6 +158,20 @@ public:
     // Reads the pages of the shown category again (after an applied template). The pages' own
     // code installs it; without it nothing is re-read.
     std::function<void()> rereadCategoryPages;
+
+    // Maintenance: SNMP v3 users, e-mail test, renewal, firmware upload, online update.
+public:
+    // Uploads one file of the certificate set (0 CA, 1 server certificate, 2 server key) in
+    // acknowledged blocks; false after the box of the block that failed.
+    bool sendCertFile(quint16 file, const QByteArray& data);
+
+private:
+    // One request of any class but 'Z'; secret keeps its INFO out of the log.
+    SessionReply maintRequest(
+        quint8 cls, const QByteArray& info, int timeoutMs, bool secret = false);
+    // A box, unless the dialog is closing.
+    void maintBox(const QString& title, const QString& text);
+    void showWait(const QString& message);
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

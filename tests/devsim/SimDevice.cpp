@@ -224,7 +224,7 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "json" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "json", "maint" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -268,6 +268,10 @@ struct Loader
         if (o.contains(QLatin1String("json"))
             && !parseSimJson(
                 o.value(QLatin1String("json")), t.json, at + QLatin1String(".json"), error))
+            return false;
+        if (o.contains(QLatin1String("maint"))
+            && !parseSimMaint(
+                o.value(QLatin1String("maint")), t.maint, at + QLatin1String(".maint"), error))
             return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {

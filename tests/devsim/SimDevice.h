@@ -3,6 +3,7 @@
 
 #include "SimCatalogue.h"
 #include "SimJson.h"
+#include "SimMaint.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -81,6 +82,7 @@ struct TlsDescription
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimJsonDescription json; // the JSON configuration and the device-information answer
+    SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
 };
 
 struct DeviceDescription

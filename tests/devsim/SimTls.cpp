@@ -275,8 +275,12 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
     if (cls == 'S' && info.size() >= 6) {
         const quint8 access = quint8(info[0]);
         const quint8 op = quint8(info[5]);
-        if (access == 0x01 && op != 0x0B)
+        if (access == 0x01 && op != 0x0B) {
             rt.written.append(QString::fromLatin1(info.toHex()));
+            // A firmware upload writes thousands of blocks: the state keeps the last ones.
+            while (rt.written.size() > kRequestsKept)
+                rt.written.removeFirst();
+        }
         if (access == 0x03)
             ++rt.saves;
         if (access == 0x02 || (access == 0x01 && op == 0x0B))
@@ -315,6 +319,17 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     QByteArray catalogueData;
     int jsonCode = 0;
     const DeviceDescription* d = describe(connections.value(s).uid);
+    QList<SimMaintFrame> maintFrames;
+    int gapMs = 0;
+    QString why;
+    if (!row && d && d->tls.maint.present
+        && simMaintAnswer(d->tls.maint, runtime[connections.value(s).uid].maint, cls, request,
+            maintFrames, gapMs, why)) {
+        if (!why.isEmpty())
+            violation(runtime[connections.value(s).uid], why, request.left(40).toHex());
+        writeMaintFrames(s, maintFrames, gapMs);
+        return;
+    }
     if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
         infos << request.left(6) + catalogueData;
         code = quint8(jsonCode);
@@ -365,6 +380,27 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     writeNow(s, bytes);
 }
 
+void SimTls::writeMaintFrames(QSslSocket* s, const QList<SimMaintFrame>& frames, int gapMs)
+{
+    if (gapMs <= 0 || frames.size() < 2) {
+        QByteArray bytes;
+        for (const SimMaintFrame& f : frames)
+            bytes += simframe::encode(0x01, 0x00, f.cls, f.code, f.info);
+        writeNow(s, bytes);
+        return;
+    }
+    // A stream: each frame its own write, gapMs apart, so that each arrives as its own read.
+    QPointer<QSslSocket> guard(s);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray bytes
+            = simframe::encode(0x01, 0x00, frames[i].cls, frames[i].code, frames[i].info);
+        QTimer::singleShot(i * gapMs, this, [this, guard, bytes] {
+            if (guard && connections.contains(guard))
+                writeNow(guard, bytes);
+        });
+    }
+}
+
 QJsonObject SimTls::deviceState(const QByteArray& uid) const
 {
     auto it = runtime.constFind(uid);
@@ -387,5 +423,8 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
     o[QStringLiteral("json")] = json.state(uid);
+    const DeviceDescription* d = describe(uid);
+    if (d && d->tls.maint.present)
+        o[QStringLiteral("maint")] = simMaintState(d->tls.maint, rt.maint);
     return o;
 }

@@ -46,6 +46,7 @@ private:
         QJsonArray written; // INFO of 'S' writes (access byte 1)
         QJsonArray violations; // frames that break the request rule
         QHash<int, int> rowSeen; // matching requests per table row, for drop
+        SimMaintState maint;
     };
     struct Connection
     {
@@ -59,6 +60,7 @@ private:
     void handleLine(QSslSocket* s, const QByteArray& line);
     void handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info);
     void reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteArray& request);
+    void writeMaintFrames(QSslSocket* s, const QList<SimMaintFrame>& frames, int gapMs);
     void violation(Runtime& rt, const QString& why, const QByteArray& line);
     const DeviceDescription* describe(const QByteArray& uid) const;
 

@@ -310,12 +310,11 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
-                 "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnModuleQuery", "btnIORefresh",
-                 "btnModReadCfg", "btnModWriteCfg", "btnModInit", "btnModRestart", "btnRenewCert",
-                 "btnChgPwd", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList",
-                 "btnScriptQuery", "btnApplyScripts", "btnAddScript", "btnEditScript",
-                 "btnDelScript", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
-                 "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+                 "btnBlink", "btnModuleQuery", "btnIORefresh", "btnModReadCfg", "btnModWriteCfg",
+                 "btnModInit", "btnModRestart", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg",
+                 "btnSaveSPList", "btnScriptQuery", "btnApplyScripts", "btnAddScript",
+                 "btnEditScript", "btnDelScript", "btnAddTrigger", "btnEditTrigger",
+                 "btnDelTrigger", "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()
@@ -346,13 +345,16 @@ private slots:
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
         QCOMPARE(rec->prompts.size(), 6);
+        // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
-        QCOMPARE(error, QStringLiteral("This function is not part of this build."));
+        QCOMPARE(error, QStringLiteral("Add snmp v3 user: The session is not connected."));
         QVERIFY(!d.clearSnmpV3Users(error));
+        QCOMPARE(error, QStringLiteral("Clear snmp v3 user: The session is not connected."));
         QString result;
         QVERIFY(!d.sendTestEmail("s", "c", result));
-        QVERIFY(!result.isEmpty());
+        QCOMPARE(result, QStringLiteral("Send test email: The session is not connected."));
+        QVERIFY(d.waitForm->isHidden());
     }
 
     void detectWithoutSessionSaysWhy()

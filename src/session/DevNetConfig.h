@@ -7,11 +7,13 @@
 #include "devicelist/DeviceEntry.h"
 #include "devicelist/Launchers.h"
 #include "editors/GridOwner.h"
+#include "session/ScriptRecords.h"
 #include "session/SessionCatalogue.h"
 #include "session/SessionTransport.h"
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <functional>
 
@@ -149,6 +151,24 @@ private:
 
     bool operationRunning = false;
     bool quitting = false;
+
+    // Lua scripts: the settings record, fixed threads, trigger scripts and their conditions.
+public:
+    ScriptSetting scriptSetting;
+    bool scriptSettingRead = false; // a settings read has succeeded once
+    QMap<int, FixScript> fixScripts;
+    QMap<int, QString> trigScripts;
+    QMap<int, QList<TrigEvent>> trigEvents;
+    int curFixIndex = -1;
+    int curFixRow = 0;
+    int curTrigIndex = -1;
+    int curTrigRow = 0;
+
+    void showTrigEvents(int trigger);
+
+private:
+    SessionRequest scriptRequest();
+    void fillScriptTables();
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

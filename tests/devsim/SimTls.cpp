@@ -310,11 +310,17 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
 void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteArray& request)
 {
     const quint8 replyClass = row && row->replyClass >= 0 ? quint8(row->replyClass) : cls;
-    const quint8 code = row ? quint8(row->code) : 0;
+    quint8 code = row ? quint8(row->code) : 0;
     QList<QByteArray> infos;
     QByteArray catalogueData;
     const DeviceDescription* d = describe(connections.value(s).uid);
-    if (!row && cls == 'S' && d && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
+    QByteArray scriptData;
+    if (!row && cls == 'S' && d && d->tls.scripts.present
+        && scriptAnswer(connections.value(s).uid, *d, request, code, scriptData)) {
+        const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
+        infos << request.left(headSize) + scriptData;
+    } else if (!row && cls == 'S' && d
+        && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
     } else if (!row) {
@@ -360,6 +366,18 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     writeNow(s, bytes);
 }
 
+bool SimTls::scriptAnswer(const QByteArray& uid, const DeviceDescription& d,
+    const QByteArray& request, quint8& code, QByteArray& data)
+{
+    SimScriptState& st = runtime[uid].scripts;
+    // A reload that changes the description's scripts starts the device's scripts afresh.
+    if (!st.held.present || st.held.source != d.tls.scripts.source) {
+        st = SimScriptState();
+        st.held = d.tls.scripts;
+    }
+    return simScriptAnswer(st, request, code, data);
+}
+
 QJsonObject SimTls::deviceState(const QByteArray& uid) const
 {
     auto it = runtime.constFind(uid);
@@ -381,5 +399,7 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("saves")] = rt.saves;
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
+    if (rt.scripts.held.present)
+        o[QStringLiteral("scripts")] = simScriptSummary(rt.scripts);
     return o;
 }

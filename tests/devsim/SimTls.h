@@ -45,6 +45,7 @@ private:
         QJsonArray written; // INFO of 'S' writes (access byte 1)
         QJsonArray violations; // frames that break the request rule
         QHash<int, int> rowSeen; // matching requests per table row, for drop
+        SimScriptState scripts;
     };
     struct Connection
     {
@@ -58,6 +59,8 @@ private:
     void handleLine(QSslSocket* s, const QByteArray& line);
     void handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info);
     void reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteArray& request);
+    bool scriptAnswer(const QByteArray& uid, const DeviceDescription& d, const QByteArray& request,
+        quint8& code, QByteArray& data);
     void violation(Runtime& rt, const QString& why, const QByteArray& line);
     const DeviceDescription* describe(const QByteArray& uid) const;
 

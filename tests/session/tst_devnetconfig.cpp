@@ -313,8 +313,7 @@ private slots:
                  "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnModuleQuery", "btnIORefresh",
                  "btnModReadCfg", "btnModWriteCfg", "btnModInit", "btnModRestart", "btnRenewCert",
                  "btnChgPwd", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList",
-                 "btnScriptQuery", "btnApplyScripts", "btnAddScript", "btnEditScript",
-                 "btnDelScript", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
+                 "btnApplyScripts", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
                  "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
@@ -342,10 +341,9 @@ private slots:
         d.categoryClick(0, 1);
         d.moduleClick(0, 0);
         d.dioCellClick(0, 0);
-        d.trigScriptCellClick(0, 0);
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
-        QCOMPARE(rec->prompts.size(), 6);
+        QCOMPARE(rec->prompts.size(), 5);
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
         QCOMPARE(error, QStringLiteral("This function is not part of this build."));

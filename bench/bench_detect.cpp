@@ -97,10 +97,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Alternate Detect and the echo round trips, three rounds, and keep each one's best.
+    // Alternate Detect and the echo round trips, five rounds, and keep each one's best.
     const QByteArray echo = QByteArray::fromHex("000400000001");
     double bestDetectMs = 1e300, bestTripMs = 1e300;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         QElapsedTimer t;
         t.start();
         dlg.devDetect();

@@ -47,13 +47,19 @@ SystemConfig::SystemConfig(QWidget* parent)
 
     for (QPushButton* b : { ui->btnCA, ui->btnSvrCert, ui->btnSvrKey, ui->btnClientCert,
              ui->btnClientKey, ui->btnOldCA, ui->btnOldSvrCert, ui->btnOldSvrKey,
-             ui->btnOldClientCert, ui->btnOldClientKey })
+             ui->btnOldClientCert, ui->btnOldClientKey }) {
         IconHelper::setIcon(b, IconHelper::GlyphSelectFile, 12);
+        b->setAccessibleName(tr("Choose file"));
+    }
     for (QPushButton* b : { ui->btnCAInfo, ui->btnSvrCertInfo, ui->btnClientCertInfo,
-             ui->btnOldCAInfo, ui->btnOldSvrCertInfo, ui->btnOldClientCertInfo })
+             ui->btnOldCAInfo, ui->btnOldSvrCertInfo, ui->btnOldClientCertInfo }) {
         IconHelper::setIcon(b, IconHelper::GlyphCertInfo, 12);
-    for (QPushButton* b : { ui->btnViewPwd, ui->btnViewOldPwd })
+        b->setAccessibleName(tr("Certificate information"));
+    }
+    for (QPushButton* b : { ui->btnViewPwd, ui->btnViewOldPwd }) {
         IconHelper::setIcon(b, IconHelper::GlyphViewPassword, 12);
+        b->setAccessibleName(tr("Show password"));
+    }
 
     const AppConfig& cfg = appConfig();
     for (int i = 0; i < CertCount; ++i)

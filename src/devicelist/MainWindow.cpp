@@ -11,6 +11,8 @@
 #include "core/SelectNIC.h"
 #include "core/Settings.h"
 #include "core/WaitForm.h"
+#include "editors/ConfigPages.h"
+#include "serial/SerialItemChannel.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractSpinBox>
@@ -39,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     idleTimer.setInterval(1000);
     ui->widget_2->setEnabled(false);
     ui->tableCategory->hideColumn(0);
+    initSerialPages();
 
     // 4
     ui->splitter->setSizes({ 10000, 50000 });
@@ -323,6 +326,11 @@ void MainWindow::refreshIcons()
     IconHelper::setIcon(ui->btnAddGroup, IconHelper::GlyphAdd, 12);
     IconHelper::setIcon(ui->btnEditGroup, IconHelper::GlyphEdit, 12);
     IconHelper::setIcon(ui->btnDelGroup, IconHelper::GlyphDelete, 12);
+    // The glyphs say nothing to a screen reader.
+    ui->btnViewPwd->setAccessibleName(tr("Show password"));
+    ui->btnAddGroup->setAccessibleName(tr("Add group"));
+    ui->btnEditGroup->setAccessibleName(tr("Edit group"));
+    ui->btnDelGroup->setAccessibleName(tr("Delete group"));
 }
 
 void MainWindow::retranslateMainWindow()

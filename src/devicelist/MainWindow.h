@@ -14,6 +14,7 @@
 #include <QUdpSocket>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace Ui {
 class MainWindow;
@@ -26,6 +27,8 @@ class QProgressBar;
 class QTreeWidgetItem;
 class WaitForm;
 class VEKOneConfig;
+class ConfigPages;
+class SerialItemChannel;
 
 namespace platform {
 class SerialPort;
@@ -76,8 +79,7 @@ public:
     QTreeWidgetItem* rootItem = nullptr;
     int currentGroup = -1;
 
-    // Serial port state. The console protocol plugs in as serialTransport for device files.
-    class DeviceFileTransport* serialTransport = nullptr;
+    // Serial port state.
     bool comPortOpen = false;
     QTimer idleTimer;
     int idleCountdown = 0;
@@ -96,11 +98,10 @@ public:
     quint16 sessionId = 0;
     QByteArray sessionTime; // "yyyyMMddhhmmss" of the newest search; empty before the first
 
-    // Serial pages.
-    QList<QPointer<QWidget>> comPages; // the VEKOneConfig pages
-    int comCurrentCategory = -1;
-    int comWriteOk = 0;
-    int comWriteFailed = 0;
+    // Serial pages: the pages of the shown category, the confirmed category and the write
+    // counts; the serial console is their item channel.
+    std::unique_ptr<SerialItemChannel> comChannel;
+    ConfigPages* comPages = nullptr; // child of the window
 
     // The command waiting for its acknowledgement. One at a time: commandRunning guards the slot.
     QByteArray pendingUid;
@@ -171,11 +172,14 @@ public:
     {
         return ::findCategory(comCategories, id);
     }
-    void buildComPages(int categoryId, const ConfigCategory& category);
-    void comSelectCategory(int categoryId);
-    void comReadConfig(int categoryId);
-    void comReadClassItems(VEKOneConfig* page, const ConfigCategory& category, int subPage);
-    void comApplyChanges();
+    void initSerialPages();
+    // Empties the catalogue, the category table and the pages.
+    void forgetComDevice();
+    // Brackets a running serial sequence: the buttons that would start another are disabled,
+    // and an idle lock inside it waits for its end.
+    void beginComSequence();
+    void endComSequence();
+    void setSequenceButtonsEnabled(bool enabled);
     QString comReadFileProperty(quint16 fileId);
 
     void retranslateMainWindow();
@@ -236,7 +240,6 @@ public slots:
     void WriteCommCfg_clicked();
     void SaveClick();
     void RebootClick();
-    void classTypeChanged(int categoryID, int typeIndex);
 
     void onLanguageChanged();
     void switchToEnglish();

@@ -231,11 +231,9 @@ QByteArray itemDescriptorBytes(const ConfigItem& item)
 
 void setReceivedValue(ConfigItem& item, const QByteArray& value)
 {
-    item.currentValue = value;
+    item.currentValue = isTextValueType(item.type) ? cutAtZero(value) : value;
     if (item.hidden)
-        item.newValue = value;
-    if (isTextValueType(item.type))
-        item.currentValue = cutAtZero(value);
+        item.newValue = item.currentValue;
 }
 
 int enumValueWidth(const ConfigItem& item)

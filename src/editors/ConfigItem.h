@@ -66,8 +66,9 @@ bool readItemDescriptor(ConfigItem& item, const QByteArray& bytes);
 // The 108 descriptor bytes of an item.
 QByteArray itemDescriptorBytes(const ConfigItem& item);
 
-// Stores a value as the reader received it: a hidden item keeps the received bytes as its new
-// value (so it is written back as received), and text values end at their first zero byte.
+// Stores a value as the reader received it: text values end at their first zero byte, and a
+// hidden item (which has no cell) takes the same bytes as its new value, so it counts as changed
+// only when something sets another value.
 void setReceivedValue(ConfigItem& item, const QByteArray& value);
 
 // Width of an enumeration value: 2 or 4 bytes when `length` says so, else 1.

@@ -102,6 +102,9 @@ std::optional<QByteArray> DeviceFileIo::readFromDevice(
         fileTransferChannel().report(tr("Read device file failed."), tr("Error"));
         return std::nullopt;
     }
+    // Blocks may carry bytes past the end of the file.
+    if (content.size() > qsizetype(size))
+        content.truncate(qsizetype(size));
     return content;
 }
 
@@ -169,5 +172,13 @@ std::optional<QByteArray> DeviceFileIo::loadLocalFile(const QString& path)
 bool DeviceFileIo::writeToDevice(
     quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo)
 {
+    // A write replaces the file block by block and cannot shorten it to nothing: "done" would
+    // leave the old content in place.
+    if (content.isEmpty()) {
+        newInfo->clear();
+        fileTransferChannel().report(
+            tr("An empty file cannot be written to the device; nothing was sent."), tr("Error"));
+        return false;
+    }
     return fileTransferChannel().writeFile(fileId, content, progress, newInfo);
 }

@@ -64,7 +64,7 @@ public:
     static constexpr qint64 maxUploadSize = 16 * 1024 * 1024;
 
     // Reads the device file; a transfer that comes back shorter than the file's size counts as
-    // failed.
+    // failed, a longer one is cut to the size.
     static std::optional<QByteArray> readFromDevice(
         quint16 fileId, int fileSize, QProgressBar* progress);
     // Writes the bytes, unchanged, to a local file. The old file, if any, is replaced only once
@@ -72,7 +72,8 @@ public:
     static bool saveLocalFile(const QString& path, const QByteArray& content);
     // Reads a local file whole for an upload.
     static std::optional<QByteArray> loadLocalFile(const QString& path);
-    // Replaces the device file; on success newInfo holds the device's new file information.
+    // Replaces the device file; on success newInfo holds the device's new file information. An
+    // empty content is refused with a box before anything is sent.
     static bool writeToDevice(
         quint16 fileId, const QByteArray& content, QProgressBar* progress, QString* newInfo);
 };

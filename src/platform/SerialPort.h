@@ -15,8 +15,11 @@ public:
     ~SerialPort() override;
 
     // Opens the device path for exclusive reading and writing. A second opener is refused while
-    // this one holds the port. False when the path cannot be opened or is held.
+    // this one holds the port. False when the path cannot be opened or is held. A bare port name
+    // (no directory) names a device of the system's device directory (see devicePath).
     bool open(const QString& path);
+    // The path a port name stands for: ttyUSB0 is /dev/ttyUSB0; a name with a directory stays.
+    static QString devicePath(const QString& name);
     // Raw mode, 8 data bits, no parity, 1 stop bit at the given rate. Rates the host does not
     // know leave the rate as it was; false then.
     bool configure(int baud);

@@ -45,10 +45,17 @@ SerialPort::~SerialPort()
     close();
 }
 
+QString SerialPort::devicePath(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return name;
+    return QStringLiteral("/dev/") + name;
+}
+
 bool SerialPort::open(const QString& path)
 {
     close();
-    const QByteArray native = path.toUtf8();
+    const QByteArray native = devicePath(path).toUtf8();
     int h = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (h < 0)
         return false;

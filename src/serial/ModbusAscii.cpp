@@ -230,6 +230,7 @@ bool parseComCategory(const QByteArray& reply, ComCategoryReply& out)
 {
     if (reply.size() < 115)
         return false;
+    out.reserved = get16(reply, 11);
     out.id = get16(reply, 13);
     out.name = field(reply, 15, 48);
     out.nameEn = field(reply, 63, 48);
@@ -257,4 +258,14 @@ bool parseComClassType(const QByteArray& reply, ComClassTypeReply& out)
     out.name = field(reply, 17, 48);
     out.nameEn = field(reply, 65, 48);
     return true;
+}
+
+ComItemAnswer parseComItemAnswer(const QByteArray& reply)
+{
+    ComItemAnswer out;
+    out.done = comReplyOk(reply);
+    out.error = out.done ? 0 : comReplyError(reply);
+    if (out.done)
+        out.data = comReplyData(reply);
+    return out;
 }

@@ -79,6 +79,7 @@ bool parseComConfigHeader(const QByteArray& reply, ComConfigHeader& out);
 
 struct ComCategoryReply
 {
+    quint16 reserved = 0;
     quint16 id = 0;
     QByteArray name, nameEn; // 48 bytes each, NUL-padded
     quint16 mainItemCount = 0;
@@ -100,6 +101,16 @@ struct ComClassTypeReply
     QByteArray name, nameEn;
 };
 bool parseComClassType(const QByteArray& reply, ComClassTypeReply& out); // >= 113 bytes
+
+// An answer to an item, selection, write, save or file command: function byte 0x43 says the
+// device did it (otherwise byte 2 is its error code, signed); the data start at byte 11.
+struct ComItemAnswer
+{
+    bool done = false;
+    int error = 0;
+    QByteArray data;
+};
+ComItemAnswer parseComItemAnswer(const QByteArray& reply);
 
 // Function byte 0x43: the device reports success.
 inline bool comReplyOk(const QByteArray& reply)

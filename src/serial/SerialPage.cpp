@@ -9,9 +9,11 @@
 #include "core/WaitForm.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
+#include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
 #include "platform/SerialPort.h"
 #include "serial/ModbusAscii.h"
+#include "serial/SerialItemChannel.h"
 #include "ui_MainWindow.h"
 
 #include <QElapsedTimer>
@@ -27,41 +29,21 @@ constexpr int kIdleSeconds = 1199;
 constexpr int kFileBlock = 512;
 constexpr int kCommandWaitMs = 1000;
 constexpr int kHeaderWaitMs = 2000;
-constexpr int kMaxOptionPieces = 19;
 
-// Marks a command sequence as running, so that an idle lock that falls inside it defers
-// deleting the pages the sequence is using.
+// Marks a command sequence as running for as long as it lives.
 class SequenceGuard
 {
 public:
     explicit SequenceGuard(MainWindow* w)
         : w(w)
     {
-        ++w->comSequenceDepth;
+        w->beginComSequence();
     }
-    ~SequenceGuard()
-    {
-        if (--w->comSequenceDepth == 0 && w->comLockPending) {
-            w->comLockPending = false;
-            w->setComLoggedIn(false);
-        }
-    }
+    ~SequenceGuard() { w->endComSequence(); }
 
 private:
     MainWindow* w;
 };
-
-VEKOneConfig* pageAt(const QList<QPointer<QWidget>>& pages, int index)
-{
-    if (index < 0 || index >= pages.size())
-        return nullptr;
-    return qobject_cast<VEKOneConfig*>(pages.at(index).data());
-}
-
-QString deviceName(const QByteArray& name, bool utf8)
-{
-    return decodeDeviceText(name, utf8);
-}
 
 } // namespace
 
@@ -101,6 +83,8 @@ void MainWindow::comConnect()
     if (!comPort->configure(baud))
         logError("COM port: baud rate %d not set\r\n", baud);
     comPortOpen = true;
+    // Whatever was detected before belongs to the device on the previous connection.
+    forgetComDevice();
     ui->btnCommCon->setText(tr("Disconnect"));
     ui->widget_2->setEnabled(true);
 }
@@ -146,8 +130,9 @@ void waitForInput(platform::SerialPort* port, int ms)
 }
 } // namespace
 
-QByteArray MainWindow::comReadUntil(char terminator, int waitMs)
+QByteArray MainWindow::comReadUntil(char terminator, int nominalMs)
 {
+    const int waitMs = Timeouts::scaled(nominalMs);
     QByteArray result;
     QElapsedTimer clock;
     clock.start();
@@ -177,8 +162,10 @@ QByteArray MainWindow::comReadUntil(char terminator, int waitMs)
     return result;
 }
 
-QByteArray MainWindow::comReadTimed(int firstMs, int gapMs)
+QByteArray MainWindow::comReadTimed(int nominalFirstMs, int nominalGapMs)
 {
+    const int firstMs = Timeouts::scaled(nominalFirstMs);
+    const int gapMs = Timeouts::scaled(nominalGapMs);
     QByteArray result;
     QElapsedTimer clock;
     clock.start();
@@ -242,16 +229,52 @@ void MainWindow::setComLoggedIn(bool enabled)
 
 void MainWindow::clearComEditors()
 {
-    // Deleted once control is back in the event loop: a page may be the sender of the signal
-    // that is running now (a class-type change), and its combo box still runs after the slot.
-    for (const auto& page : comPages) {
-        if (!page)
-            continue;
-        page->hide();
-        ui->configLayout->removeWidget(page.data());
-        page->deleteLater();
+    if (comPages)
+        comPages->clear();
+}
+
+void MainWindow::forgetComDevice()
+{
+    comCategories.clear();
+    ui->tableCategory->setRowCount(0);
+    clearComEditors();
+    comPages->currentCategoryId = -1;
+}
+
+void MainWindow::initSerialPages()
+{
+    comChannel = std::make_unique<SerialItemChannel>(this);
+    comPages = new ConfigPages(*comChannel, SerialItemChannel::rules(), comCategories, this,
+        ui->configLayout, ui->tableCategory);
+    comPages->setParent(this);
+    comPages->waitForm = waitForm;
+    comPages->readButton = ui->btnCommRead;
+}
+
+void MainWindow::beginComSequence()
+{
+    if (comSequenceDepth++ == 0)
+        setSequenceButtonsEnabled(false);
+}
+
+void MainWindow::endComSequence()
+{
+    if (--comSequenceDepth > 0)
+        return;
+    setSequenceButtonsEnabled(true);
+    if (comLockPending) {
+        comLockPending = false;
+        setComLoggedIn(false);
     }
-    comPages.clear();
+}
+
+void MainWindow::setSequenceButtonsEnabled(bool enabled)
+{
+    // A click that would start a second sequence is refused anyway; a disabled button says so.
+    for (QWidget* b : { static_cast<QWidget*>(ui->btnDetect),
+             static_cast<QWidget*>(ui->btnCommRead), static_cast<QWidget*>(ui->btnCommWrite),
+             static_cast<QWidget*>(ui->btnCommSave), static_cast<QWidget*>(ui->btnCommReboot) })
+        b->setEnabled(enabled);
 }
 
 namespace {
@@ -288,11 +311,12 @@ void MainWindow::comDetect()
     if (answer.isEmpty()) {
         // A silent console may already be in command mode: try the setup byte.
         leaveSetupMode();
-        waitFor(500);
+        waitFor(Timeouts::scaled(500));
         if (!enterSetupMode(false).isEmpty()) {
             leaveSetupMode();
             goCommandMode();
         } else {
+            forgetComDevice();
             showInfoAndStatus(tr("Cannot detect valid device!"), tr("Warn"));
         }
         return;
@@ -373,15 +397,16 @@ void MainWindow::comReadDeviceModel()
     if (answer.isEmpty())
         return;
 
-    [&] {
+    // True once the device has given its configure header and the catalogue is read.
+    const bool valid = [&] {
         const int rc = modbusAsciiDecode(answer);
         SetupModeAnswer setup;
         if (rc != 0) {
             logDetail("Modbus return error code %d\r\n", rc);
-            return;
+            return false;
         }
         if (!parseSetupModeAnswer(answer, setup))
-            return;
+            return false;
         // Built with arguments, never with a translated printf format.
         QString line = tr("Type %1, %2")
                            .arg(QString::number(int(setup.deviceType)),
@@ -391,23 +416,23 @@ void MainWindow::comReadDeviceModel()
         ui->lbComDevType->setText(line);
         if (setup.configVersion < 3) {
             showInfoAndStatus(tr("Device verison cannot be configured by this tool."), tr("Warn"));
-            return;
+            return false;
         }
 
         QByteArray reply;
         const int hrc = checkedCommand(this, comConfigHeaderRequest(), kHeaderWaitMs, reply);
         if (hrc == 1) {
             showInfoAndStatus(tr("Query device version error."), tr("Warn"));
-            return;
+            return false;
         }
         if (hrc != 0)
-            return;
+            return false;
         ComConfigHeader header;
         if (!parseComConfigHeader(reply, header)) {
             logDetail("Device config items return length %llu\r\n",
                 static_cast<unsigned long long>(reply.size()));
             showInfoAndStatus(tr("Configure return error(about items)."), tr("Warn"));
-            return;
+            return false;
         }
         comCategoryCount = header.categoryCount;
         comDioCount = header.dioCount;
@@ -429,7 +454,7 @@ void MainWindow::comReadDeviceModel()
                 || !parseComCategory(reply, cat))
                 continue;
             ConfigCategory record;
-            record.reserved = quint16(quint8(reply.at(11)) | (quint8(reply.at(12)) << 8));
+            record.reserved = cat.reserved;
             record.number = quint16(c);
             record.id = cat.id;
             record.name = cat.name;
@@ -446,6 +471,7 @@ void MainWindow::comReadDeviceModel()
             const quint16 k = category.number;
             for (int s = 0; s < category.subCategoryCount; ++s) {
                 ConfigSubCategory sub;
+                sub.present = false;
                 ComSubCategoryReply sr;
                 if (checkedCommand(
                         this, comSubCategoryRequest(k, quint16(s)), kCommandWaitMs, reply)
@@ -455,6 +481,7 @@ void MainWindow::comReadDeviceModel()
                     category.subCategories.append(sub);
                     continue;
                 }
+                sub.present = true;
                 sub.classTypeCount = sr.classTypeCount;
                 sub.selectorIndex = sr.selectorIndex;
                 logDetail("Category%llu sub%d types count=%d, main index:%u\r\n",
@@ -465,8 +492,13 @@ void MainWindow::comReadDeviceModel()
                     if (checkedCommand(this, comClassTypeRequest(k, quint16(s), quint8(t)),
                             kCommandWaitMs, reply)
                             != 0
-                        || !parseComClassType(reply, ct))
+                        || !parseComClassType(reply, ct)) {
+                        // Keeps its position, which later class types are written with.
+                        ConfigClassType missing;
+                        missing.present = false;
+                        sub.classTypes.append(missing);
                         continue;
+                    }
                     ConfigClassType type;
                     type.id = ct.id;
                     type.name = ct.name;
@@ -481,11 +513,18 @@ void MainWindow::comReadDeviceModel()
                 category.subCategories.append(sub);
             }
         }
+        return true;
     }();
+    if (!valid) {
+        // The previous device's catalogue must not stay usable for a device this detection
+        // refused.
+        comCategories.clear();
+        clearComEditors();
+    }
 
     leaveSetupMode();
     fillCategoryTable();
-    comCurrentCategory = -1;
+    comPages->currentCategoryId = -1;
 }
 
 void MainWindow::fillCategoryTable()
@@ -493,355 +532,22 @@ void MainWindow::fillCategoryTable()
     ::fillCategoryTable(ui->tableCategory, comCategories, comUtf8);
 }
 
-void MainWindow::buildComPages(int categoryId, const ConfigCategory& category)
-{
-    clearComEditors();
-    // Built-in titles, not translated.
-    const QString title = uiLanguageFlag != 0
-        ? QString::fromUtf8(catalogueName(category.nameEn)) + QStringLiteral(", Main configure")
-        : deviceName(category.name, comUtf8) + QStringLiteral("的主要配置");
-    auto* main = new VEKOneConfig(true, title, quint32(categoryId), 0, ClassTypeMap(), this);
-    main->networkMode = 0;
-    main->session = nullptr;
-    main->itemCount = category.mainItemCount;
-    main->utf8 = comUtf8;
-    ui->configLayout->addWidget(main);
-    main->show();
-    comPages.append(main);
-
-    for (int i = 0; i < category.subCategories.size(); ++i) {
-        const ConfigSubCategory& sub = category.subCategories.at(i);
-        ClassTypeMap map;
-        for (const ConfigClassType& t : sub.classTypes)
-            if (!map.contains(t.id))
-                map.insert(t.id,
-                    uiLanguageFlag != 0 ? QString::fromUtf8(catalogueName(t.nameEn))
-                                        : deviceName(t.name, comUtf8));
-        auto* page = new VEKOneConfig(
-            false, QStringLiteral("sub%1").arg(i + 1), quint32(categoryId), quint32(i), map, this);
-        page->networkMode = 0;
-        page->session = nullptr;
-        page->itemCount = 0;
-        page->utf8 = comUtf8;
-        ui->configLayout->addWidget(page);
-        page->show();
-        comPages.append(page);
-    }
-}
-
-void MainWindow::comSelectCategory(int categoryId)
-{
-    SequenceGuard guard(this);
-    if (enterSetupMode(true).isEmpty())
-        return;
-    QByteArray reply;
-    if (checkedCommand(this, comSelectCategoryRequest(quint16(categoryId)), kCommandWaitMs, reply)
-        == 0)
-        comCurrentCategory = quint16(categoryId);
-    leaveSetupMode();
-}
-
 void MainWindow::categoryClick(int row, int)
 {
-    if (comSequenceDepth > 0)
-        return;
-    QTableWidgetItem* idItem = ui->tableCategory->item(row, 0);
-    if (!idItem || row < 0 || row >= comCategories.size())
-        return;
-    bool ok = false;
-    int id = idItem->text().toInt(&ok);
-    if (!ok)
-        id = 0;
-    if (id == comCurrentCategory)
-        return;
-    if (appConfig().debugLevel == 0) {
-        int changed = 0;
-        for (const auto& p : comPages)
-            if (auto* page = qobject_cast<VEKOneConfig*>(p.data())) {
-                page->collectChanges();
-                changed += page->changedItems.size();
-            }
-        if (changed > 0
-            && prompts().message(this, QMessageBox::Information, tr("Confirm"),
-                   tr("Configure has changed. select Yes to save or No to discard."),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-                == QMessageBox::Yes)
-            comApplyChanges();
-    }
-    // The apply may have let the catalogue change (the event loop ran): copy the category.
-    if (row >= comCategories.size())
-        return;
-    const ConfigCategory category = comCategories.at(row);
-    buildComPages(id, category);
-    logDetail("Origin category %d\r\n", comCurrentCategory);
-    comSelectCategory(id);
-    logDetail("change to category %d\r\n", comCurrentCategory);
-    if (appConfig().debugLevel == 0)
-        QMetaObject::invokeMethod(ui->btnCommRead, "click", Qt::QueuedConnection);
+    if (comSequenceDepth == 0)
+        comPages->categoryClick(row);
 }
-
-// ---- Reading items ----
 
 void MainWindow::ReadCommCfg_clicked()
 {
-    if (comCurrentCategory != -1 && comSequenceDepth == 0)
-        comReadConfig(comCurrentCategory);
-}
-
-void MainWindow::comReadConfig(int categoryId)
-{
-    SequenceGuard guard(this);
-    if (enterSetupMode(true).isEmpty())
-        return;
-    waitForm->setWindowTitle(tr("Please wait..."));
-    waitForm->resetProgress();
-    waitForm->setMessage(tr("Reading device configure..."));
-    waitForm->show();
-
-    const ConfigCategory* found = findCategory(quint16(categoryId));
-    if (found) {
-        const ConfigCategory category = *found;
-        if (QPointer<VEKOneConfig> main = pageAt(comPages, 0)) {
-            comReadClassItems(main, category, 0);
-            if (main)
-                main->showItems();
-        }
-        for (int n = 1; n <= category.subCategoryCount && n < comPages.size(); ++n) {
-            QPointer<VEKOneConfig> page = pageAt(comPages, n);
-            if (!page)
-                continue;
-            comReadClassItems(page, category, n);
-            if (!page)
-                continue;
-            connectClassTypeSlot(page.data(), this);
-            page->showItems();
-        }
-    }
-    leaveSetupMode();
-    waitForm->hide();
-}
-
-void MainWindow::classTypeChanged(int categoryID, int typeIndex)
-{
-    QPointer<VEKOneConfig> page = qobject_cast<VEKOneConfig*>(sender());
-    SequenceGuard guard(this);
-    const bool entered = !inSetupMode;
-    if (entered && enterSetupMode(true).isEmpty())
-        return;
-    const ConfigCategory* found = findCategory(quint16(categoryID));
-    VEKOneConfig* main = pageAt(comPages, 0);
-    if (page && found && main && typeIndex >= 0 && typeIndex < found->subCategories.size()) {
-        const ConfigCategory category = *found;
-        const int selector = category.subCategories.at(typeIndex).selectorIndex;
-        if (selector < main->items.size()) {
-            ConfigItem& item = main->items[selector];
-            const int width = item.length == 2 || item.length == 4 ? item.length : 1;
-            item.newValue = writeLittleEndian(page->classTypeId, width);
-            comReadClassItems(page, category, typeIndex + 1);
-            if (page)
-                page->showItems();
-        }
-    }
-    if (entered)
-        leaveSetupMode();
-}
-
-void MainWindow::comReadClassItems(
-    VEKOneConfig* target, const ConfigCategory& category, int subPage)
-{
-    QPointer<VEKOneConfig> page = target;
-    int count = category.mainItemCount;
-    int t = 0;
-    if (subPage > 0) {
-        VEKOneConfig* main = pageAt(comPages, 0);
-        if (subPage > category.subCategories.size())
-            return;
-        const ConfigSubCategory& sub = category.subCategories.at(subPage - 1);
-        if (!main || sub.selectorIndex >= main->items.size()) {
-            logDetail("Setting of main configure \"%s\" out of range.\r\n", "");
-            return;
-        }
-        const ConfigItem& selecting = main->items.at(sub.selectorIndex);
-        page->setClassName(uiLanguageFlag != 0 ? QString::fromUtf8(selecting.nameEnBytes())
-                                               : deviceName(selecting.nameBytes(), comUtf8));
-        const qint64 value = selectorValue(selecting);
-        t = classTypePosition(sub, value);
-        if (t < 0) {
-            logDetail("Setting of main configure \"%s\" out of range.\r\n",
-                selecting.nameEnBytes().constData());
-            return;
-        }
-        page->classTypeId = int(value);
-        page->itemCount = sub.classTypes.at(t).itemCount;
-        count = page->itemCount;
-    }
-
-    QList<ConfigItem> items;
-    const quint16 n = quint16(subPage);
-    const quint8 index = quint8(t);
-    QByteArray reply;
-    for (int i = 1; i <= count; ++i) {
-        if (waitForm)
-            waitForm->showNetProgress(i, count);
-        ConfigItem item;
-        const quint16 number = quint16(i);
-        auto leaveOut = [&items] { items.append(placeholderItem()); };
-
-        int rc = comCommand(
-            comRequest(ComOperation::Read, number, SelDescriptor, n, index), kCommandWaitMs, reply);
-        if (rc != 0) {
-            leaveOut();
-            continue;
-        }
-        if (!comReplyOk(reply)) {
-            logDetail(
-                "Item%d read setting, device return error code %d\r\n", i, comReplyError(reply));
-            leaveOut();
-            continue;
-        }
-        if (reply.size() < 120) {
-            leaveOut();
-            continue;
-        }
-        readItemDescriptor(item, reply.mid(11, kItemDescriptorSize + 1));
-
-        if (item.type == ItemEnum || item.type == ItemInfo || item.type == ItemList) {
-            bool good = true;
-            for (int p = 1; p <= kMaxOptionPieces; ++p) {
-                rc = comCommand(
-                    comOptionsRequest(number, n, index, uiLanguageFlag == 0 ? 1 : 0, quint8(p)),
-                    kCommandWaitMs, reply);
-                if (rc == 0 && !comReplyOk(reply))
-                    logDetail("Item%d read enum str, device return error code %d\r\n", i,
-                        comReplyError(reply));
-                if (rc != 0 || !comReplyOk(reply) || reply.size() < 13) {
-                    good = false;
-                    break;
-                }
-                item.options.append(reply.mid(13));
-                if (quint8(reply.at(12)) == 1)
-                    break;
-            }
-            if (!good) {
-                logDetail("Enum string get error\r\n");
-                showInfoAndStatus(tr("Get string doesn't finish all."), tr("Error"));
-                leaveOut();
-                continue;
-            }
-        }
-        if (item.type == ItemInfo) {
-            items.append(item);
-            continue;
-        }
-
-        rc = comCommand(
-            comRequest(ComOperation::Read, number, SelValue, n, index), kCommandWaitMs, reply);
-        if (rc == 1) {
-            items.append(item);
-            continue;
-        }
-        if (rc != 0 || !comReplyOk(reply)) {
-            if (rc == 0)
-                logDetail(
-                    "Item%d read value, device return error code %d\r\n", i, comReplyError(reply));
-            leaveOut();
-            continue;
-        }
-        setReceivedValue(item, comReplyData(reply));
-
-        if (item.type == ItemFile) {
-            const quint16 fileId = quint16(readLittleEndian(item.currentValue, 2));
-            rc = comCommand(
-                comItemFilePropertyRequest(number, n, index, fileId), kCommandWaitMs, reply);
-            if (rc != 0 || !comReplyOk(reply)) {
-                if (rc == 0)
-                    logDetail("Item%d read file property, device return error code %d\r\n", i,
-                        comReplyError(reply));
-                leaveOut();
-                continue;
-            }
-            item.newValue = comReplyData(reply);
-        }
-        items.append(item);
-    }
-    if (page)
-        page->items = items;
-}
-
-// ---- Writing, save and reboot ----
-
-void MainWindow::comApplyChanges()
-{
-    comWriteOk = 0;
-    comWriteFailed = 0;
-    int changed = 0;
-    for (const auto& p : comPages)
-        if (auto* page = qobject_cast<VEKOneConfig*>(p.data())) {
-            page->collectChanges();
-            changed += page->changedItems.size();
-        }
-    if (changed == 0)
-        return;
-    SequenceGuard guard(this);
-    if (enterSetupMode(true).isEmpty())
-        return;
-    waitForm->setWindowTitle(tr("Please wait..."));
-    waitForm->resetProgress();
-    waitForm->setMessage(tr("Applying configure changes..."));
-    waitForm->show();
-
-    const QList<QPointer<QWidget>> pages = comPages;
-    for (const auto& p : pages) {
-        QPointer<VEKOneConfig> page = qobject_cast<VEKOneConfig*>(p.data());
-        if (!page)
-            continue;
-        quint16 n = 0;
-        quint8 t = 0;
-        if (!page->fixedType) {
-            const ConfigCategory* category = findCategory(quint16(page->categoryID));
-            int position = -1;
-            if (category && int(page->typeIndex) < category->subCategories.size())
-                position = classTypePosition(
-                    category->subCategories.at(int(page->typeIndex)), page->classTypeId);
-            if (position < 0) {
-                logDetail("Setting of main configure \"%s\" out of range.\r\n",
-                    page->className.toUtf8().constData());
-                continue;
-            }
-            n = quint16(page->typeIndex + 1);
-            t = quint8(position);
-        }
-        const QList<int> changedItems = page->changedItems;
-        const QList<ConfigItem> items = page->items;
-        for (int j = 0; j < changedItems.size(); ++j) {
-            const int position = changedItems.at(j);
-            if (position < 0 || position >= items.size())
-                continue;
-            waitForm->showNetProgress(j, changedItems.size());
-            QByteArray reply;
-            if (checkedCommand(this,
-                    comWriteItemRequest(quint16(position + 1), n, t, items.at(position).newValue),
-                    kCommandWaitMs, reply)
-                == 0)
-                ++comWriteOk;
-            else
-                ++comWriteFailed;
-            logDetail("Change item %d\r\n", position);
-        }
-    }
-    leaveSetupMode();
-    waitForm->hide();
+    if (comPages->currentCategoryId != -1 && comSequenceDepth == 0)
+        comPages->readCategory(quint16(comPages->currentCategoryId));
 }
 
 void MainWindow::WriteCommCfg_clicked()
 {
-    if (comSequenceDepth > 0)
-        return;
-    comApplyChanges();
-    if (comWriteOk > 0 || comWriteFailed > 0)
-        showInfoAndStatus(
-            tr("Update config %1 success,%2 failed.").arg(comWriteOk).arg(comWriteFailed),
-            tr("Information"));
+    if (comSequenceDepth == 0)
+        comPages->applyWithSummary();
 }
 
 namespace {
@@ -883,10 +589,6 @@ void MainWindow::RebootClick()
 
 void MainWindow::comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* bar)
 {
-    if (serialTransport) {
-        serialTransport->readDeviceFile(fileId, size, bar);
-        return;
-    }
     SequenceGuard guard(this);
     QPointer<QProgressBar> progress = bar;
     if (enterSetupMode(true).isEmpty()) {
@@ -903,7 +605,8 @@ void MainWindow::comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* b
     const quint32 blocks = (size + kFileBlock - 1) / kFileBlock;
     for (quint32 b = 0; b < blocks; ++b) {
         QByteArray reply;
-        if (checkedCommand(this, comFileBlockReadRequest(quint16(comCurrentCategory), fileId, b),
+        if (checkedCommand(this,
+                comFileBlockReadRequest(quint16(comPages->currentCategoryId), fileId, b),
                 kCommandWaitMs, reply)
                 != 0
             || reply.size() < 11) {
@@ -912,8 +615,17 @@ void MainWindow::comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* b
         }
         transferBuffer.append(comReplyData(reply));
         if (progress)
-            progress->setValue(int(qMin<qint64>(qint64(kFileBlock) * (b + 1), INT_MAX)));
+            progress->setValue(
+                int(qMin<qint64>(qint64(kFileBlock) * (b + 1), progress->maximum())));
     }
+    // The device's blocks may carry more than the file holds; fewer bytes are no whole file.
+    if (transferOk && transferBuffer.size() < qint64(size)) {
+        logDetail("Device file %u: read %lld of %u bytes\r\n", unsigned(fileId),
+            static_cast<long long>(transferBuffer.size()), unsigned(size));
+        transferOk = false;
+    }
+    if (transferBuffer.size() > qint64(size))
+        transferBuffer.truncate(qsizetype(size));
     if (progress)
         progress->hide();
     leaveSetupMode();
@@ -921,10 +633,6 @@ void MainWindow::comReadDeviceFile(quint16 fileId, quint32 size, QProgressBar* b
 
 void MainWindow::comWriteDeviceFile(quint16 fileId, QProgressBar* bar)
 {
-    if (serialTransport) {
-        serialTransport->writeDeviceFile(fileId, bar);
-        return;
-    }
     SequenceGuard guard(this);
     QPointer<QProgressBar> progress = bar;
     if (enterSetupMode(true).isEmpty()) {
@@ -943,7 +651,8 @@ void MainWindow::comWriteDeviceFile(quint16 fileId, QProgressBar* bar)
         QByteArray reply;
         const QByteArray block = content.mid(at, kFileBlock);
         if (checkedCommand(this,
-                comFileBlockWriteRequest(quint16(comCurrentCategory), fileId, quint32(b), block),
+                comFileBlockWriteRequest(
+                    quint16(comPages->currentCategoryId), fileId, quint32(b), block),
                 kCommandWaitMs, reply)
             != 0) {
             transferOk = false;
@@ -953,7 +662,8 @@ void MainWindow::comWriteDeviceFile(quint16 fileId, QProgressBar* bar)
             return;
         }
         if (progress)
-            progress->setValue(int(qMin<qint64>(qint64(kFileBlock) * (b + 1), INT_MAX)));
+            progress->setValue(
+                int(qMin<qint64>(qint64(kFileBlock) * (b + 1), progress->maximum())));
     }
     if (progress)
         progress->hide();
@@ -965,7 +675,7 @@ QString MainWindow::comReadFileProperty(quint16 fileId)
 {
     QByteArray reply;
     QByteArray text;
-    if (checkedCommand(this, comFilePropertyRequest(quint16(comCurrentCategory), fileId),
+    if (checkedCommand(this, comFilePropertyRequest(quint16(comPages->currentCategoryId), fileId),
             kCommandWaitMs, reply)
             == 0
         && reply.size() >= 11)

@@ -102,7 +102,7 @@ public:
     static constexpr quint8 kClassX = 0x58;
     static constexpr quint8 kClassY = 0x59;
     static constexpr quint8 kClassZ = 0x5A;
-    // A line holds at most "~", 12 header and 4094 INFO characters and the checksum.
+    // A line (CR removed) holds at most "~", 12 header, 4094 INFO and 4 checksum characters.
     static constexpr int kMaxLineChars = 4111;
 
     enum class ConnectResult {
@@ -132,7 +132,8 @@ public:
         RequestStatus status = RequestStatus::NoReply;
         quint8 code = 0; // the reply's return code when one came
         QByteArray info; // the reply's INFO (for 'S' starting with the echoed head)
-        QString refusal; // why nothing was sent, for the owner's box
+        // Why nothing was sent, or why the wait ended early (the connection went), for the box.
+        QString refusal;
         bool ok() const { return status == RequestStatus::Ok; }
     };
 
@@ -223,7 +224,7 @@ signals:
     void loginRefused(const QString& title, const QString& text);
     // The socket is unconnected again (every end of a session passes here).
     void disconnected();
-    // A reply of a class nobody asked about, or a stream piece: for diagnosis.
+    // Every stored reply ('S', 'X', 'Y' and each 'Z' piece), after its class flag is raised.
     void frameReceived(const CfgFrameHeader& header, const QByteArray& info);
 
 private:

@@ -1,5 +1,6 @@
 // quorin.db's DeviceList and GroupList: the keys and their forms, the reading rules, and what a
 // failed or interrupted write leaves behind.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -84,20 +85,6 @@ DeviceEntry fullEntry()
     e.sequence = 9;
     e.lastHeard = 1700000001;
     return e;
-}
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
 }
 
 int acceptEmptyLogin(QDialog* dlg)

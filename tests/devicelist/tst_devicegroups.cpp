@@ -1,5 +1,6 @@
 // Device groups: the id a new group gets, the tree built from a damaged list, adding, renaming
 // and deleting groups through TEditGroup, and the drop of a device onto a group.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -27,20 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
-}
 
 QByteArray fileHash(const QString& path)
 {
@@ -175,17 +162,9 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
-        groupTable().names.insert(0, QStringLiteral("Devices found"));
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
-        QVERIFY(appConfig().svrPort != 0);
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = [this](QDialog* dlg) { return runDialog(dlg); };
         typedNames.clear();

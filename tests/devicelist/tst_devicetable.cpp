@@ -1,5 +1,6 @@
 // The device table: status notes and colours, the fill for a group, late row updates in a sorted
 // table, the current device and its buttons, the device menu, removal, and the device drag.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -34,20 +35,6 @@ enum {
 };
 
 const qint64 kNow = 1700000000;
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
-}
 
 int acceptEmptyLogin(QDialog* dlg)
 {
@@ -170,17 +157,9 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
-        groupTable().names.insert(0, QStringLiteral("Devices found"));
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
-        QVERIFY(appConfig().svrPort != 0);
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = acceptEmptyLogin;
         w = std::make_unique<MainWindow>();

@@ -1,13 +1,14 @@
 // Interface languages: the item-name table and its lookup, the "Language" menu and the switch,
 // and the shipped translation files.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
+#include "core/ItemTranslations.h"
 #include "core/LanguageManager.h"
 #include "core/Logging.h"
 #include "core/MachineId.h"
 #include "devicelist/Datagram.h"
-#include "core/ItemTranslations.h"
 #include "devicelist/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -35,20 +36,6 @@ namespace {
 
 const QString kBuiltTranslations = QStringLiteral(QUORIN_BINARY_DIR "/translation");
 const QStringList kShippedCodes = { "de", "fr", "it", "es", "pt", "ro", "ja", "ko", "zh_CN" };
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
-}
 
 QString findLrelease()
 {
@@ -132,18 +119,10 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        ItemTranslations.clear();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
-        groupTable().names.insert(0, QStringLiteral("Devices found"));
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
-        QVERIFY(appConfig().svrPort != 0);
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
+        ItemTranslations.clear();
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
         rec = std::make_unique<PromptRecorder>();
         lm()->setTranslationDirectory(kBuiltTranslations);
         lm()->setLanguage(QStringLiteral("en"));

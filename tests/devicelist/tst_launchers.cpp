@@ -1,4 +1,5 @@
 // Dialog launchers and the routing of device-file transfers to the session or the serial page.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -16,20 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        QUdpSocket probe4;
-        if (probe4.bind(
-                QHostAddress::AnyIPv4, probe6.localPort(), QAbstractSocket::DontShareAddress))
-            return probe6.localPort();
-    }
-    return 0;
-}
 
 struct FakeTransport : DeviceFileTransport
 {
@@ -85,15 +72,8 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
         appConfig().noAppPassword = false;
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = [](QDialog* d) {
@@ -126,21 +106,27 @@ private slots:
     void transfersFollowTheShownPage()
     {
         QFETCH(bool, serialPage);
-        FakeTransport serial;
         FakeSession session;
-        w->serialTransport = &serial;
         currentNetConfig = &session;
         if (serialPage)
             w->cfgCommClick();
         QProgressBar bar;
         w->readFileFromDevice(7, 1000, &bar);
-        QVERIFY(w->transferOk);
-        QCOMPARE(w->transferBuffer, QByteArray("data"));
+        // The serial page, with no port open, gets no answer to its setup byte.
+        QCOMPARE(w->transferOk, !serialPage);
+        if (!serialPage)
+            QCOMPARE(w->transferBuffer, QByteArray("data"));
         w->transferBuffer = "new";
         w->writeFileToDevice(9, &bar);
+        QCOMPARE(w->transferOk, !serialPage);
         const QStringList expected { "read 7 1000", "write 9 new" };
-        QCOMPARE(serial.calls, serialPage ? expected : QStringList());
         QCOMPARE(session.transport.calls, serialPage ? QStringList() : expected);
+        QStringList boxes;
+        for (const auto& p : rec->prompts)
+            boxes << p.title + QStringLiteral(": ") + p.text;
+        const QStringList serialBoxes { "Warn: Cannot enter setup mode.",
+            "Warn: Cannot enter setup mode." };
+        QCOMPARE(boxes, serialPage ? serialBoxes : QStringList());
     }
 
     void noTransportFails()

@@ -1,4 +1,5 @@
 // The main window's construction and shutdown, run in-process with scripted dialogs.
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
@@ -19,21 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freeUdpPort()
-{
-    // Both families must be free on the port the window is going to take.
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
-}
 
 QByteArray fileHash(const QString& path)
 {
@@ -91,17 +77,9 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
-        groupTable().names.insert(0, QStringLiteral("Devices found"));
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
-        QVERIFY(appConfig().svrPort != 0);
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
         rec = std::make_unique<PromptRecorder>();
         passwordEntries.clear();
         rec->dialogHandler = [this](QDialog* dlg) {

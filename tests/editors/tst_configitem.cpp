@@ -169,8 +169,11 @@ private slots:
         const QByteArray abcdef("abc\0def", 7);
         QTest::newRow("string cut")
             << quint8(ItemString) << false << abcdef << QByteArray("abc") << QByteArray();
-        QTest::newRow("hidden string keeps bytes in newValue")
-            << quint8(ItemString) << true << abcdef << QByteArray("abc") << abcdef;
+        // Cut like the current value, so an unchanged hidden text is not written at every apply.
+        QTest::newRow("hidden string cut in newValue too")
+            << quint8(ItemString) << true << abcdef << QByteArray("abc") << QByteArray("abc");
+        QTest::newRow("hidden time zone cut in newValue too")
+            << quint8(ItemTimeZone) << true << abcdef << QByteArray("abc") << QByteArray("abc");
         QTest::newRow("list cut") << quint8(ItemList) << false << abcdef << QByteArray("abc")
                                   << QByteArray();
         QTest::newRow("snmp cut") << quint8(ItemSnmpV3Users) << false << abcdef << QByteArray("abc")

@@ -635,6 +635,8 @@ private slots:
         auto* owner = new QWidget;
         QDialog* dialog = makeDialog(kind, false, 4).release();
         dialog->setParent(owner, dialog->windowFlags());
+        if (kind != Bin)
+            setShownText(dialog, QStringLiteral("edited")); // an empty file is never sent
         QPointer<QDialog> guard(dialog);
         channel->readData = "abcd";
         channel->during = [owner] { delete owner; };

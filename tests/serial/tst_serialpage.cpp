@@ -1,12 +1,14 @@
 // The serial page of the main window against a simulated device console on a pty: login,
 // setup mode, catalogue, item reads, writes, save and reboot, and device-file transfers.
 #include "ConsoleSim.h"
+#include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
 #include "core/Logging.h"
 #include "core/MachineId.h"
 #include "devicelist/MainWindow.h"
+#include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
 #include "platform/SerialPort.h"
 #include "ui_MainWindow.h"
@@ -23,20 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freeUdpPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe6;
-        if (!probe6.bind(QHostAddress::AnyIPv6, 0, QAbstractSocket::DontShareAddress))
-            continue;
-        const quint16 port = probe6.localPort();
-        QUdpSocket probe4;
-        if (probe4.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
-            return port;
-    }
-    return 0;
-}
 
 int typePassword(QDialog* dlg)
 {
@@ -125,11 +113,7 @@ private:
         QVERIFY(w->ui->widget_2->isEnabled());
         rec->clear();
     }
-    VEKOneConfig* page(int i) const
-    {
-        return i < w->comPages.size() ? qobject_cast<VEKOneConfig*>(w->comPages[i].data())
-                                      : nullptr;
-    }
+    VEKOneConfig* page(int i) const { return w->comPages->page(i); }
     int leaves() const
     {
         std::lock_guard<std::mutex> g(sim->lock);
@@ -141,7 +125,7 @@ private:
         w->comDetect();
         QCOMPARE(w->ui->tableCategory->rowCount(), 2);
         w->categoryClick(0, 1);
-        QCOMPARE(w->comCurrentCategory, 10);
+        QCOMPARE(w->comPages->currentCategoryId, 10);
         w->ReadCommCfg_clicked();
         QVERIFY(page(0));
         rec->clear();
@@ -150,21 +134,13 @@ private:
 private slots:
     void init()
     {
-        resetProcessState();
-        groupTable().clear();
-        groupTable().addPair(-1, 0);
-        groupTable().names.insert(0, QStringLiteral("Devices found"));
         dir = std::make_unique<QTemporaryDir>();
-        appDirectory = dir->path();
-        const MachineIdValue id = computeMachineId();
-        appConfig().MachineId = id.text;
-        appConfig().rawMachineId = id.raw;
-        appConfig().svrPort = freeUdpPort();
+        QVERIFY(setUpMainWindowEnvironment(dir->path()));
+        groupTable().names.insert(0, QStringLiteral("Devices found"));
         appConfig().noAppPassword = false;
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
-        QVERIFY(appConfig().svrPort != 0);
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();
@@ -246,7 +222,7 @@ private slots:
             QCOMPARE(w->ui->lbComDevType->text(),
                 QStringLiteral("Type 7, SIM-1\r\nMAC:a1-b2-c3-d4-e5-f6"));
             QVERIFY(w->comUtf8);
-            QCOMPARE(w->comCurrentCategory, -1);
+            QCOMPARE(w->comPages->currentCategoryId, -1);
             QCOMPARE(w->idleCountdown, 1199);
             QVERIFY(!w->inSetupMode);
             std::lock_guard<std::mutex> g(sim->lock);
@@ -323,7 +299,7 @@ private slots:
     {
         open(ConsoleSim::Command);
         detectAndRead();
-        QCOMPARE(w->comPages.size(), 2);
+        QCOMPARE(w->comPages->size(), 2);
         VEKOneConfig* main = page(0);
         QCOMPARE(main->className, QStringLiteral("Net-en, Main configure"));
         QCOMPARE(main->items.size(), 5);
@@ -459,7 +435,7 @@ private slots:
         const bool locked = reboot && !silent;
         QCOMPARE(w->ui->widgetCommCfg->isEnabled(), !locked);
         QCOMPARE(w->ui->CommOpPanel->isEnabled(), !locked);
-        QCOMPARE(w->comPages.isEmpty(), locked);
+        QCOMPARE(w->comPages->isEmpty(), locked);
         QCOMPARE(w->ui->tableCategory->rowCount(), locked ? 0 : 2);
         QVERIFY(w->comPortOpen);
         std::lock_guard<std::mutex> g(sim->lock);
@@ -536,7 +512,7 @@ private slots:
         w->idleCountdown = 1;
         QTimer::singleShot(0, w.get(), &MainWindow::idleTimeout);
         w->ReadCommCfg_clicked();
-        QVERIFY(w->comPages.isEmpty());
+        QVERIFY(w->comPages->isEmpty());
         QCOMPARE(w->ui->tableCategory->rowCount(), 0);
         QVERIFY(!w->ui->widgetCommCfg->isEnabled());
         // A new detection unlocks the page.
@@ -570,8 +546,8 @@ private slots:
         QCOMPARE(boxes(),
             QStringList { "Confirm: Configure has changed. select Yes to save or No "
                           "to discard." });
-        QCOMPARE(w->comCurrentCategory, 20);
-        QCOMPARE(w->comPages.size(), 1);
+        QCOMPARE(w->comPages->currentCategoryId, 20);
+        QCOMPARE(w->comPages->size(), 1);
         // The read of the new category follows once the event loop runs.
         QTRY_COMPARE(page(0)->items.size(), 1);
         QCOMPARE(page(0)->items[0].currentValue, QByteArray::fromHex("01000000"));
@@ -591,7 +567,7 @@ private slots:
         QVERIFY(!w->ui->widgetCommCfg->isEnabled());
         QVERIFY(!w->ui->tableCategory->isEnabled());
         QCOMPARE(w->ui->tableCategory->rowCount(), 0);
-        QVERIFY(w->comPages.isEmpty());
+        QVERIFY(w->comPages->isEmpty());
         QVERIFY(w->comPortOpen);
         QVERIFY(w->ui->btnDetect->isEnabled());
         w->idleTimeout();

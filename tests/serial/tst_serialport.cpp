@@ -1,7 +1,9 @@
 // The termios serial port on a pseudo-terminal pair.
 #include "platform/SerialPort.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -121,6 +123,38 @@ private slots:
         QVERIFY(!port.open(QStringLiteral("/dev/null")));
         QVERIFY(!port.open(QStringLiteral("/nonexistent/tty")));
         QVERIFY(!port.isOpen());
+    }
+
+    void devicePath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("bare name") << "ttyUSB0"
+                                   << "/dev/ttyUSB0";
+        QTest::newRow("absolute") << "/dev/pts/3"
+                                  << "/dev/pts/3";
+        QTest::newRow("relative with directory") << "pts/3"
+                                                 << "pts/3";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void devicePath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(platform::SerialPort::devicePath(name), path);
+    }
+
+    void bareNameIsNotOpenedInTheWorkingDirectory()
+    {
+        // From a directory without such a file, the bare name ptmx still finds /dev/ptmx.
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        platform::SerialPort port;
+        QVERIFY(port.open(QStringLiteral("ptmx")));
+        port.close();
+        QDir::setCurrent(old);
     }
 
     void purgeDropsQueuedInput()

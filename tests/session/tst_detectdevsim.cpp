@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -232,6 +233,24 @@ private slots:
         QVERIFY2(t.elapsed() < 900, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QVERIFY(rec->prompts.isEmpty()); // no error box for a wait the user ended
+    }
+
+    void quitEndsAConnectAttempt()
+    {
+        // A peer that takes the connection and never answers the handshake.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        entry.ConfigPort = silent.serverPort();
+        appConfig().connectTimeout = 5;
+        dlg = std::make_unique<DevNetConfig>(&entry);
+        QTimer::singleShot(200, dlg.get(), [this] { dlg->reject(); });
+        QElapsedTimer t;
+        t.start();
+        dlg->ui->btnConnect->click();
+        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        QVERIFY(rec->prompts.isEmpty());
+        QVERIFY(!dlg->transport->isConnected());
     }
 };
 

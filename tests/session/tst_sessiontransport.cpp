@@ -137,6 +137,10 @@ void TstSessionTransport::loginResult()
         const DevInfo d = c.t.devInfo();
         QCOMPARE(d.categoryCount, quint16(3));
         QCOMPARE(d.dioCount, quint16(10));
+        // Each Connect starts from an empty record and logged out.
+        c.t.connectToDevice(QString(), QString(), 0, CertificateSet(), "secret");
+        QCOMPARE(c.t.devInfo().toBytes(), QByteArray(24, '\0'));
+        QVERIFY(!c.t.isLoggedIn());
     } else {
         QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("Info"));
         QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("Wrong password, connect fail!"));

@@ -1,0 +1,86 @@
+#pragma once
+// The pages of the shown category, one algorithm for both channels: building them, the category
+// click, reading their items, the class-type change and writing the changes. Everything a
+// channel does differently comes in through its ItemChannel and ItemChannelRules.
+
+#include "editors/ConfigCatalogue.h"
+#include "editors/ItemChannel.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QBoxLayout;
+class QTableWidget;
+class VEKOneConfig;
+class WaitForm;
+class GridSession;
+
+class ConfigPages : public QObject
+{
+    Q_OBJECT
+public:
+    // The pages go into layout as children of owner (also their wheel filter); table is the
+    // category table whose column 0 holds the ids; categories is the owner's catalogue.
+    ConfigPages(ItemChannel& channel, const ItemChannelRules& rules,
+        const ConfigCatalogue& categories, QWidget* owner, QBoxLayout* layout, QTableWidget* table);
+    ~ConfigPages() override;
+
+    // Index 0 the main page, n the page of sub category n - 1.
+    int size() const { return int(pages.size()); }
+    bool isEmpty() const { return pages.isEmpty(); }
+    VEKOneConfig* page(int index) const;
+
+    // Deletes every page (once control is back in the event loop: a page may be the sender of
+    // the signal that is running).
+    void clear();
+    // Replaces the pages by empty pages of the category.
+    void build(int categoryId, const ConfigCategory& category);
+    // The click on a row of the category table.
+    void categoryClick(int row);
+    // Selects the category on the device; true when the device confirmed it.
+    bool selectCategory(quint16 id);
+    // Reads every page of the category under the wait dialog.
+    void readCategory(quint16 id);
+    // Reads one page: n = 0 the main page, n the page of sub category n - 1.
+    void readPageItems(VEKOneConfig* page, const ConfigCategory& category, int n);
+    // Collects every page's changes and returns their number.
+    int countChangedItems();
+    // Writes every changed item; the outcome is in writeOkCount and writeFailCount.
+    void apply();
+    // apply, then the summary box when anything was written.
+    void applyWithSummary();
+
+    // The category the device has confirmed, -1 for none.
+    int currentCategoryId = -1;
+    int writeOkCount = 0;
+    int writeFailCount = 0;
+    bool utf8 = false; // device texts are UTF-8
+    GridSession* session = nullptr; // given to every page
+    QPointer<WaitForm> waitForm;
+    // Clicked (queued) after a category click at log level 0, to start the read.
+    QPointer<QAbstractButton> readButton;
+
+public slots:
+    // From a sub page's class-type box: the sender's own category and sub-category index say
+    // which selecting item takes its class type; the sender is then read again.
+    void classTypeChanged(int categoryID, int typeIndex);
+
+private:
+    QString text(const char* source) const;
+    bool enterSequence();
+    void leaveSequence();
+    ItemAddress address(int position, int n, int t) const;
+    // A read of item i failed: the box of the stopping policy, or nothing.
+    void readFailed(const char* noReply, const char* refused, const ItemReply& reply, int i);
+
+    ItemChannel& channel;
+    const ItemChannelRules rules;
+    const ConfigCatalogue& categories;
+    QWidget* const owner;
+    QBoxLayout* const layout;
+    QTableWidget* const table;
+    QList<QPointer<VEKOneConfig>> pages;
+    int sequenceDepth = 0;
+};

@@ -165,10 +165,13 @@ public:
     int curTrigRow = 0;
 
     void showTrigEvents(int trigger);
+    // Refills the thread and trigger tables from the held maps and selects their first rows.
+    void fillScriptTables();
 
 private:
     SessionRequest scriptRequest();
-    void fillScriptTables();
+    // The current row of the condition table when it names a held condition of curTrigIndex.
+    bool currentCondition(int& row) const;
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

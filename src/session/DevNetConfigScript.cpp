@@ -4,6 +4,7 @@
 #include "core/WaitForm.h"
 #include "session/DevNetConfig.h"
 #include "session/EditFixScript.h"
+#include "session/EditTrigEvent.h"
 #include "session/ScriptSession.h"
 #include "ui_DevNetConfig.h"
 
@@ -29,6 +30,50 @@ int nextNumber(const QTableWidget* table)
     if (!ok)
         return 1;
     return n < std::numeric_limits<int>::max() ? n + 1 : n;
+}
+
+QString trigEventTypeText(const TrigEvent& e)
+{
+    switch (e.spType) {
+    case TrigEvent::Dio:
+        return DevNetConfig::tr("DIO");
+    case TrigEvent::Aio:
+        return DevNetConfig::tr("AIO");
+    case TrigEvent::Str:
+        return DevNetConfig::tr("String");
+    case TrigEvent::Enum:
+        return DevNetConfig::tr("Enum");
+    default:
+        return QString();
+    }
+}
+
+// What triggers the script, as the condition table shows it.
+QString trigEventText(const TrigEvent& e)
+{
+    QString text;
+    auto add = [&text](const QString& part) {
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += part;
+    };
+    if (e.spType == TrigEvent::Dio) {
+        if (e.trigFlag1 == 1)
+            text = DevNetConfig::tr("Value change trig");
+        if (e.trigFlag2 == 1)
+            add(DevNetConfig::tr("Alarm change trig"));
+    } else if (e.spType == TrigEvent::Aio) {
+        if (e.trigFlag1 == 1)
+            text = DevNetConfig::tr("Alarm change trig");
+        if (e.trigFlag2 == 1) {
+            add(DevNetConfig::tr("Threshold trig"));
+            text += DevNetConfig::tr(", High threshold:%1")
+                        .arg(QString::number(e.highThreshold, 'g', 6));
+            text += DevNetConfig::tr(", Low threshold:%1")
+                        .arg(QString::number(e.lowThreshold, 'g', 6));
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -228,6 +273,193 @@ void DevNetConfig::delScriptClick()
 
 // The trigger page.
 
-void DevNetConfig::trigScriptCellClick(int, int) { }
+void DevNetConfig::showTrigEvents(int trigger)
+{
+    QTableWidget* table = ui->tableTrigEvent;
+    table->setRowCount(0);
+    const auto list = trigEvents.constFind(trigger);
+    if (list != trigEvents.cend()) {
+        for (const TrigEvent& e : *list) {
+            const int row = table->rowCount();
+            table->insertRow(row);
+            table->setItem(row, 0, new QTableWidgetItem(trigEventTypeText(e)));
+            table->setItem(row, 1, numberItem(e.moduleAddr));
+            table->setItem(row, 2, numberItem(e.spIndex));
+            table->setItem(row, 3, new QTableWidgetItem(trigEventText(e)));
+        }
+    }
+    table->resizeColumnToContents(3);
+}
 
-void DevNetConfig::showTrigEvents(int) { }
+void DevNetConfig::trigScriptCellClick(int row, int)
+{
+    const QTableWidgetItem* item = ui->tableTrigger->item(row, 0);
+    if (!item)
+        return;
+    curTrigRow = row;
+    const int n = scriptwire::toInt32(item->text());
+    if (n == curTrigIndex)
+        return;
+    curTrigIndex = n;
+    ui->edtTrigScript->setPlainText(trigScripts.value(n));
+    showTrigEvents(n);
+}
+
+void DevNetConfig::addTriggerClick()
+{
+    QTableWidget* table = ui->tableTrigger;
+    if (table->rowCount() >= scriptSetting.maxTriggers) {
+        showInfoBox(tr("Information"), tr("Reach max trigger limit, cannot add more trigger!"));
+        return;
+    }
+    const int number = nextNumber(table);
+    EditFixScript dlg(EditFixScript::TriggerMode, this);
+    dlg.index = number;
+    dlg.setScript(QString());
+    if (prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    if (!trigScripts.contains(number))
+        trigScripts.insert(number, dlg.scriptText);
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, 0, numberItem(number));
+    table->setCurrentCell(row, 0);
+    trigScriptCellClick(row, 0);
+}
+
+void DevNetConfig::editTriggerClick()
+{
+    if (ui->tableTrigger->rowCount() == 0 || !trigScripts.contains(curTrigIndex))
+        return;
+    EditFixScript dlg(EditFixScript::TriggerMode, this);
+    dlg.index = curTrigIndex;
+    dlg.setScript(trigScripts.value(curTrigIndex));
+    if (prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    trigScripts[curTrigIndex] = dlg.scriptText;
+    ui->edtTrigScript->setPlainText(dlg.scriptText);
+    trigScriptCellClick(curTrigRow, 0);
+}
+
+void DevNetConfig::delTriggerClick()
+{
+    QTableWidget* table = ui->tableTrigger;
+    if (table->rowCount() == 0)
+        return;
+    if (prompts().message(this, QMessageBox::Information, tr("Confirm"),
+            tr("Delete trigger %1?").arg(curTrigIndex), QMessageBox::Yes | QMessageBox::Cancel,
+            QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    if (!trigScripts.contains(curTrigIndex))
+        return;
+    trigScripts.remove(curTrigIndex);
+    // Its conditions go with it: a later trigger of the same number starts without them.
+    trigEvents.remove(curTrigIndex);
+    table->removeRow(curTrigRow);
+    if (trigScripts.isEmpty()) {
+        curTrigIndex = -1;
+        ui->edtTrigScript->clear();
+        ui->tableTrigEvent->setRowCount(0);
+        return;
+    }
+    if (curTrigRow >= table->rowCount())
+        curTrigRow = table->rowCount() - 1;
+    table->setCurrentCell(curTrigRow, 0);
+    trigScriptCellClick(curTrigRow, 0);
+}
+
+bool DevNetConfig::currentCondition(int& row) const
+{
+    const QTableWidget* table = ui->tableTrigEvent;
+    if (ui->tableTrigger->rowCount() == 0 || table->rowCount() == 0 || !table->currentItem())
+        return false;
+    const auto list = trigEvents.constFind(curTrigIndex);
+    row = table->currentRow();
+    return list != trigEvents.cend() && row >= 0 && row < list->size();
+}
+
+void DevNetConfig::addCondClick()
+{
+    if (ui->tableTrigger->rowCount() == 0)
+        return;
+    EditTrigEvent dlg(curTrigIndex, this);
+    if (prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    trigEvents[curTrigIndex].append(dlg.event);
+    showTrigEvents(curTrigIndex);
+}
+
+void DevNetConfig::editCondClick()
+{
+    int r = 0;
+    if (!currentCondition(r))
+        return;
+    const TrigEvent held = trigEvents.value(curTrigIndex).at(r);
+    if (held.spType != TrigEvent::Dio && held.spType != TrigEvent::Aio) {
+        // The dialog knows DIO and AIO only: editing would turn the record into another kind.
+        showInfoBox(tr("Information"), tr("Only DIO and AIO conditions can be edited."));
+        return;
+    }
+    EditTrigEvent dlg(curTrigIndex, this);
+    dlg.setEvent(held);
+    if (prompts().execDialog(&dlg) != QDialog::Accepted)
+        return;
+    QList<TrigEvent>& list = trigEvents[curTrigIndex];
+    if (r < list.size())
+        list[r] = dlg.event;
+    showTrigEvents(curTrigIndex);
+}
+
+void DevNetConfig::delCondClick()
+{
+    int r = 0;
+    if (!currentCondition(r))
+        return;
+    if (prompts().message(this, QMessageBox::Information, tr("Confirm"),
+            tr("Delete current selected trig%1 condition?").arg(curTrigIndex),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    QList<TrigEvent>& list = trigEvents[curTrigIndex];
+    if (r < list.size())
+        list.removeAt(r);
+    showTrigEvents(curTrigIndex);
+}
+
+// Writing back.
+
+void DevNetConfig::ApplyScript()
+{
+    // Without a settings read the record would go out with fields the device never sent.
+    if (!scriptSettingRead)
+        return;
+    if (!beginOperation())
+        return;
+    ui->tabScript->setEnabled(false);
+    ui->btnScriptQuery->setEnabled(false);
+    ui->btnApplyScripts->setEnabled(false);
+
+    scriptSetting.globalTimerNum = scriptwire::toInt32(ui->edtScripTimerNum->text());
+    scriptSetting.globalVarNum = scriptwire::toInt32(ui->edtScripVarNum->text());
+    const ScriptMaps maps { fixScripts, trigScripts, trigEvents };
+    QString leftOut;
+    waitForm->resetProgress();
+    waitForm->setMessage(tr("Writing scripts to the device..."));
+    waitForm->show();
+    scriptsession::writeScripts(
+        scriptRequest(), utf8Texts, scriptSetting, maps,
+        [this](const QString& text) {
+            if (!quitting)
+                showInfoBox(tr("Error"), text);
+        },
+        leftOut, [this](int done, int total) { waitForm->showNetProgress(done, total); });
+    waitForm->hide();
+
+    // The device's state is what it holds now: read it again before editing further.
+    ui->btnScriptQuery->setEnabled(true);
+    ui->btnApplyScripts->setEnabled(true);
+    endOperation();
+    if (!leftOut.isEmpty() && !quitting)
+        showInfoBox(tr("Information"), leftOut);
+}

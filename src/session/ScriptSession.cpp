@@ -3,6 +3,8 @@
 #include "core/Logging.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
 #include <QtEndian>
 
 namespace scriptsession {
@@ -159,6 +161,141 @@ void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
     }
     for (const TrigEvent& e : std::as_const(read))
         out.trigEvents[e.trigger].append(e);
+}
+
+namespace {
+
+QString writeBlockPhrase(Kind kind, int shownPosition, int block)
+{
+    const QString text = kind == Kind::Thread ? Texts::tr("Write fixed script%1 file block %2")
+                                              : Texts::tr("Write trigger script%1 file block %2");
+    return text.arg(QString::number(shownPosition), QString::number(block));
+}
+
+bool written(const SessionReply& r)
+{
+    return r.outcome == SessionReply::Success;
+}
+
+// One script in blocks of 512 bytes; an empty script sends nothing. False once `fail` has been
+// told.
+bool writeBlocks(const SessionRequest& request, Kind kind, int position, const QByteArray& bytes,
+    const Failure& fail)
+{
+    for (qsizetype at = 0, b = 0; at < bytes.size(); at += scriptwire::kBlockSize, ++b) {
+        const QByteArray data = bytes.mid(at, scriptwire::kBlockSize);
+        const SessionReply r
+            = request(scriptwire::blockWrite(kind, quint16(position), quint32(b), data),
+                scriptwire::kTimeoutMs);
+        if (!written(r)) {
+            fail(failureText(writeBlockPhrase(kind, position + 1, int(b)), r));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions, QString& leftOut)
+{
+    QHash<int, int> position;
+    int p = 0;
+    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it)
+        position.insert(it.key(), p++);
+
+    QList<TrigEvent> out;
+    QStringList orphans, overLimit;
+    bool full = false;
+    for (auto it = maps.trigEvents.cbegin(); it != maps.trigEvents.cend(); ++it) {
+        const QList<TrigEvent>& list = it.value();
+        if (list.isEmpty())
+            continue;
+        const QString named = Texts::tr("trigger %1 (%2 conditions)")
+                                  .arg(QString::number(it.key()), QString::number(list.size()));
+        if (!position.contains(it.key())) {
+            orphans << named;
+            continue;
+        }
+        if (!full && qint64(out.size()) + list.size() > qint64(maxConditions))
+            full = true;
+        if (full) {
+            overLimit << named;
+            continue;
+        }
+        for (TrigEvent e : list) {
+            e.trigger = quint16(position.value(it.key()));
+            out.append(e);
+        }
+    }
+    leftOut.clear();
+    if (!orphans.isEmpty())
+        leftOut += Texts::tr("Conditions of triggers without a script were not written: %1.")
+                       .arg(orphans.join(QLatin1String(", ")));
+    if (!overLimit.isEmpty()) {
+        if (!leftOut.isEmpty())
+            leftOut += QLatin1String("\r\n");
+        leftOut += Texts::tr("The device takes at most %1 trigger conditions; not written: %2.")
+                       .arg(QString::number(maxConditions), overLimit.join(QLatin1String(", ")));
+    }
+    return out;
+}
+
+void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& setting,
+    const ScriptMaps& maps, const Failure& fail, QString& leftOut, const Progress& progress)
+{
+    const QList<TrigEvent> conditions = collectConditions(maps, setting.maxConditions, leftOut);
+    const int groups
+        = int((conditions.size() + scriptwire::kConditionGroup - 1) / scriptwire::kConditionGroup);
+    const int total = int(maps.fixScripts.size() + maps.trigScripts.size()) + groups + 1;
+    int done = 0;
+    auto step = [&] {
+        if (progress)
+            progress(++done, total);
+    };
+
+    setting.enabledThreads = qint32(maps.fixScripts.size());
+    int p = 0;
+    for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it, ++p, step()) {
+        logDetail("Send down fixed script%d\r\n", p);
+        const QByteArray bytes = scriptwire::encodeScript(it.value().text, utf8Texts);
+        if (!writeBlocks(request, Kind::Thread, p, bytes, fail))
+            continue;
+        const SessionReply r = request(
+            scriptwire::stackSizeWrite(quint16(p), it.value().stackSize), scriptwire::kTimeoutMs);
+        if (!written(r))
+            fail(failureText(
+                Texts::tr("Write fixed script%1 stack size").arg(QString::number(p + 1)), r));
+    }
+
+    setting.enabledTriggers = qint32(maps.trigScripts.size());
+    int q = 0;
+    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it, ++q, step()) {
+        logDetail("Send down trig script%d\r\n", q);
+        writeBlocks(
+            request, Kind::Trigger, q, scriptwire::encodeScript(it.value(), utf8Texts), fail);
+    }
+
+    setting.enabledConditions = qint32(conditions.size());
+    for (int start = 0; start < conditions.size(); step()) {
+        const int n = qMin(int(conditions.size()) - start, scriptwire::kConditionGroup);
+        logDetail("Send down trig condition(%d,%d)\r\n", start, n);
+        const SessionReply r
+            = request(scriptwire::conditionsWrite(quint32(start), conditions.mid(start, n)),
+                scriptwire::kTimeoutMs);
+        if (!written(r)) {
+            fail(failureText(Texts::tr("Write trig condition(%1,%2)")
+                                 .arg(QString::number(start), QString::number(n)),
+                r));
+            break;
+        }
+        start += n;
+    }
+
+    const SessionReply r = request(scriptwire::settingsWrite(setting), scriptwire::kTimeoutMs);
+    step();
+    if (!written(r))
+        fail(failureText(Texts::tr("Write script settings"), r));
 }
 
 } // namespace scriptsession

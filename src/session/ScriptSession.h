@@ -43,6 +43,20 @@ bool readSetting(const SessionRequest& request, ScriptSetting& out, QString& err
 void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSetting& setting,
     ScriptMaps& out, const Failure& fail, const Progress& progress = Progress());
 
+// The conditions that go out, in ascending trigger number and list order, each with its
+// trigger field set to the position its trigger script goes out at. Lists are taken whole while
+// the total stays within maxConditions; the first list that does not fit ends the walk. Lists
+// under a number without a trigger script are not taken. `leftOut` names every list not taken
+// (empty when all went).
+QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions, QString& leftOut);
+
+// Writes every thread (its blocks, then its stack size), every trigger script, the collected
+// conditions in groups, and last the settings record with its counts set from what is held
+// (`setting` is changed accordingly; the caller sets the two edited numbers first).
+void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& setting,
+    const ScriptMaps& maps, const Failure& fail, QString& leftOut,
+    const Progress& progress = Progress());
+
 // The announced count, clamped to 0..bound.
 int clampedCount(qint32 announced, int bound, const char* what);
 

@@ -309,12 +309,11 @@ private slots:
     void laterOperationsSaySo_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
-                 "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnModuleQuery", "btnIORefresh",
-                 "btnModReadCfg", "btnModWriteCfg", "btnModInit", "btnModRestart", "btnRenewCert",
-                 "btnChgPwd", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList",
-                 "btnApplyScripts", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
-                 "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+        for (const char* b :
+            { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys", "btnBlink",
+                "btnUpgrade", "btnCheckUpdate", "btnModuleQuery", "btnIORefresh", "btnModReadCfg",
+                "btnModWriteCfg", "btnModInit", "btnModRestart", "btnRenewCert", "btnChgPwd",
+                "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()

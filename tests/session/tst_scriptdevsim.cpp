@@ -180,6 +180,85 @@ private slots:
         QVERIFY(dlg->trigEvents.isEmpty());
     }
 
+    void applyAndReadBack()
+    {
+        QJsonArray conditions;
+        for (int i = 0; i < 7; ++i)
+            conditions.append(QJsonObject { { "type", 1 }, { "trigger", i < 3 ? 0 : 2 },
+                { "sp", i + 1 }, { "flag2", 1 }, { "high", 10 + i }, { "low", -i } });
+        QVERIFY2(
+            start(description(QJsonObject { { "firstByte", 9 }, { "maxThreads", 8 },
+                { "maxTriggers", 8 }, { "maxConditions", 30 },
+                { "threads",
+                    QJsonArray { QJsonObject { { "stack", 10 }, { "script", filler(1300, 'a') } },
+                        QJsonObject { { "stack", 11 }, { "script", "b" } } } },
+                { "triggers",
+                    QJsonArray { QJsonObject { { "script", "t0" } },
+                        QJsonObject { { "script", "t1" } },
+                        QJsonObject { { "script", filler(700, 'c') } } } },
+                { "conditions", conditions } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QCOMPARE(dlg->trigEvents.value(2).size(), 4);
+
+        // Threads under 0, 2 and 5; trigger 1 deleted, so trigger 2 goes out at position 1.
+        dlg->fixScripts = { { 0, FixScript { 4096, filler(512, 'q') } },
+            { 2, FixScript { 8192, QString() } }, { 5, FixScript { 1, QStringLiteral("five") } } };
+        dlg->trigScriptCellClick(1, 0);
+        rec->buttonAnswers = { QMessageBox::Yes };
+        dlg->ui->btnDelTrigger->click();
+        dlg->trigEvents[2].append(dlg->trigEvents.value(0).first());
+        dlg->ui->edtScripVarNum->setText("77");
+        dlg->ui->btnApplyScripts->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QVERIFY(!dlg->ui->tabScript->isEnabledTo(dlg.get()));
+        QVERIFY(sim.waitFor([](const QJsonObject& st) {
+            return st.value("devices")
+                       .toArray()
+                       .at(0)
+                       .toObject()
+                       .value("tls")
+                       .toObject()
+                       .value("scripts")
+                       .toObject()
+                       .value("settingsWrites")
+                       .toInt()
+                == 1;
+        }));
+        const QJsonObject held
+            = sim.device(kUid).value("tls").toObject().value("scripts").toObject();
+        QCOMPARE(held.value("settings").toString(),
+            QStringLiteral("09"
+                           "00000000"
+                           "4d000000"
+                           "08000000"
+                           "08000000"
+                           "1e000000"
+                           "03000000"
+                           "02000000"
+                           "08000000"));
+        QCOMPARE(held.value("blockWrites").toInt(), 1 + 1 + 1 + 2);
+        QCOMPARE(held.value("refusedWrites").toInt(), 0);
+
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QCOMPARE(dlg->fixScripts.keys(), QList<int>({ 0, 1, 2 }));
+        QCOMPARE(dlg->fixScripts.value(0), (FixScript { 4096, filler(512, 'q') }));
+        QCOMPARE(dlg->fixScripts.value(1), (FixScript { 8192, QString() }));
+        QCOMPARE(dlg->fixScripts.value(2), (FixScript { 1, QStringLiteral("five") }));
+        QCOMPARE(dlg->trigScripts.value(0), QStringLiteral("t0"));
+        QCOMPARE(dlg->trigScripts.value(1), filler(700, 'c'));
+        QCOMPARE(dlg->trigEvents.keys(), QList<int>({ 0, 1 }));
+        QCOMPARE(dlg->trigEvents.value(0).size(), 3);
+        QCOMPARE(dlg->trigEvents.value(1).size(), 5);
+        QCOMPARE(dlg->trigEvents.value(1).at(0).spIndex, quint16(4));
+        QCOMPARE(dlg->trigEvents.value(1).at(3).highThreshold, 16.0);
+        QCOMPARE(dlg->trigEvents.value(1).at(4).spIndex, quint16(1));
+        QCOMPARE(dlg->ui->edtScripVarNum->text(), QStringLiteral("77"));
+    }
+
     void endlessDeviceStopsAtTheCap()
     {
         QVERIFY2(start(description(QJsonObject {

@@ -1,5 +1,6 @@
 #include "SimScripts.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
@@ -159,7 +160,7 @@ bool parseSimScripts(const QJsonValue& v, SimScripts& out, const QString& at, QS
         return false;
     out = SimScripts();
     out.present = true;
-    out.source = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    out.source = qHash(QJsonDocument(o).toJson(QJsonDocument::Compact));
     const QJsonArray threads = o.value(QLatin1String("threads")).toArray();
     for (int i = 0; i < threads.size(); ++i) {
         SimScript s;

@@ -25,7 +25,7 @@ struct SimScripts
     QList<SimScript> threads;
     QList<SimScript> triggers;
     QList<QByteArray> conditions; // 25 bytes each
-    QByteArray source; // the description as read, to notice a reload that changes it
+    size_t source = 0; // hash of the description as read, to notice a reload that changes it
 };
 
 struct SimScriptState

@@ -275,8 +275,13 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
     if (cls == 'S' && info.size() >= 6) {
         const quint8 access = quint8(info[0]);
         const quint8 op = quint8(info[5]);
-        if (access == 0x01 && op != 0x0B)
+        if (access == 0x01 && op != 0x0B) {
             rt.written.append(QString::fromLatin1(info.toHex()));
+            // Bounded like the request log: a long script write would otherwise make every
+            // state write larger than the last.
+            while (rt.written.size() > kRequestsKept)
+                rt.written.removeFirst();
+        }
         if (access == 0x03)
             ++rt.saves;
         if (access == 0x02 || (access == 0x01 && op == 0x0B))

@@ -168,9 +168,12 @@ void DevNetConfig::fillScriptTables()
         threads->setItem(row, 0, numberItem(it.key()));
         threads->setItem(row, 1, numberItem(it.value().stackSize));
     }
+    // An emptied map empties its views too: they show the device's state, not the last one.
     if (!fixScripts.isEmpty()) {
         threads->setCurrentCell(0, 0);
         fixScriptCellClick(0, 0);
+    } else {
+        ui->edtFixScript->clear();
     }
 
     QTableWidget* triggers = ui->tableTrigger;
@@ -183,6 +186,9 @@ void DevNetConfig::fillScriptTables()
     if (!trigScripts.isEmpty()) {
         triggers->setCurrentCell(0, 0);
         trigScriptCellClick(0, 0);
+    } else {
+        ui->edtTrigScript->clear();
+        ui->tableTrigEvent->setRowCount(0);
     }
 }
 

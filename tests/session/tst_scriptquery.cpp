@@ -4,6 +4,7 @@
 #include "PromptRecorder.h"
 #include "ScriptedScriptDevice.h"
 #include "core/AppConfig.h"
+#include "core/WaitForm.h"
 #include "editors/LuaScriptEditor.h"
 #include "session/DevNetConfig.h"
 #include "session/EditFixScript.h"
@@ -366,6 +367,50 @@ private slots:
         device.threads[0] = "changed";
         dlg->QueryScript();
         QCOMPARE(dlg->ui->edtFixScript->toPlainText(), QStringLiteral("changed"));
+    }
+
+    void requeryOfAnEmptiedDeviceEmptiesTheViews()
+    {
+        threads({ "first" });
+        device.triggers[0] = "trig";
+        device.conditions = { ScriptedScriptDevice::condition(0, 0, 0, 1) };
+        device.setCounts(8, 8, 100, 1, 1, 1);
+        makeDialog();
+        dlg->QueryScript();
+        QCOMPARE(dlg->ui->tableTrigEvent->rowCount(), 1);
+        device.setCounts(8, 8, 100, 0, 0, 0);
+        dlg->QueryScript();
+        QVERIFY(dlg->ui->edtFixScript->toPlainText().isEmpty());
+        QVERIFY(dlg->ui->edtTrigScript->toPlainText().isEmpty());
+        QCOMPARE(dlg->ui->tableTrigEvent->rowCount(), 0);
+    }
+
+    void oneScriptOperationAtATime()
+    {
+        threads({ "a", "b" });
+        device.setCounts(8, 8, 100, 2, 0, 0);
+        makeDialog();
+        int nestedRequests = -1;
+        bool buttonsEnabled = true;
+        dlg->requestOverride = [&](const QByteArray& info, int ms) {
+            if (nestedRequests < 0 && info.toHex() == "000407010002") {
+                // A second Query or Apply while this one waits sends nothing.
+                const int before = int(device.log.size());
+                buttonsEnabled
+                    = dlg->ui->btnScriptQuery->isEnabled() || dlg->ui->btnApplyScripts->isEnabled();
+                dlg->QueryScript();
+                dlg->ApplyScript();
+                nestedRequests = int(device.log.size()) - before;
+            }
+            return device(info, ms);
+        };
+        dlg->QueryScript();
+        QCOMPARE(nestedRequests, 0);
+        QVERIFY(!buttonsEnabled);
+        QCOMPARE(dlg->fixScripts.size(), 2);
+        QVERIFY(dlg->ui->btnScriptQuery->isEnabled());
+        QVERIFY(dlg->ui->btnApplyScripts->isEnabled());
+        QVERIFY(dlg->waitForm->isHidden());
     }
 
     void ansiDevice_data()

@@ -522,9 +522,11 @@ private slots:
             }())
                                                    .toHex())]
             = 2;
+        device.silentOn << "01040701000202000000"; // the stack size of thread 1
         dlg->ApplyScript();
         QCOMPARE(boxes(*rec, "Error"),
             QStringList({ "Write fixed script1 file block 1 return error code 6.",
+                "Write fixed script2 stack size no return.",
                 "Write trig condition(10,2) no return.",
                 "Write script settings return error code 2." }));
         QCOMPARE(writes(device.log),

@@ -52,6 +52,8 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
     ui->V4Panel->setVisible(configVersion > 3);
     ui->btnCheckUpdate->hide();
     ui->tabWidget->hideTab(kScriptTab);
+    // Nothing to write back before the device's script settings have been read.
+    ui->btnApplyScripts->setEnabled(false);
 
     const QString name = deviceName(*entry);
     setWindowTitle(entry->utf8Names ? tr("Configure %1 via network").arg(name)
@@ -492,17 +494,6 @@ QUORIN_NOT_IN_THIS_BUILD(ModifyIOClick)
 QUORIN_NOT_IN_THIS_BUILD(ApplyIOCfgChanges)
 QUORIN_NOT_IN_THIS_BUILD(btnBlink)
 QUORIN_NOT_IN_THIS_BUILD(btnExportSpList)
-QUORIN_NOT_IN_THIS_BUILD(QueryScript)
-QUORIN_NOT_IN_THIS_BUILD(addScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(editScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(delScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(addTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(editTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(delTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(addCondClick)
-QUORIN_NOT_IN_THIS_BUILD(editCondClick)
-QUORIN_NOT_IN_THIS_BUILD(delCondClick)
-QUORIN_NOT_IN_THIS_BUILD(ApplyScript)
 QUORIN_NOT_IN_THIS_BUILD(btnRebootSysClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(categoryClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(moduleClick)
@@ -510,8 +501,6 @@ QUORIN_CELL_NOT_IN_THIS_BUILD(dioCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(aioCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(strCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(enumCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(fixScriptCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(trigScriptCellClick)
 
 void registerNetConfigSession()
 {

@@ -7,11 +7,13 @@
 #include "devicelist/DeviceEntry.h"
 #include "devicelist/Launchers.h"
 #include "editors/GridOwner.h"
+#include "session/ScriptRecords.h"
 #include "session/SessionCatalogue.h"
 #include "session/SessionTransport.h"
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <functional>
 
@@ -172,6 +174,27 @@ private:
     // A box, unless the dialog is closing.
     void maintBox(const QString& title, const QString& text);
     void showWait(const QString& message);
+
+    // Lua scripts: the settings record, fixed threads, trigger scripts and their conditions.
+public:
+    ScriptSetting scriptSetting;
+    bool scriptSettingRead = false; // a settings read has succeeded once
+    QMap<int, FixScript> fixScripts;
+    QMap<int, QString> trigScripts;
+    QMap<int, QList<TrigEvent>> trigEvents;
+    int curFixIndex = -1;
+    int curFixRow = 0;
+    int curTrigIndex = -1;
+    int curTrigRow = 0;
+
+    void showTrigEvents(int trigger);
+    // Refills the thread and trigger tables from the held maps and selects their first rows.
+    void fillScriptTables();
+
+private:
+    SessionRequest scriptRequest();
+    // The current row of the condition table when it names a held condition of curTrigIndex.
+    bool currentCondition(int& row) const;
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

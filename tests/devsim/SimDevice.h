@@ -4,6 +4,7 @@
 #include "SimCatalogue.h"
 #include "SimJson.h"
 #include "SimMaint.h"
+#include "SimScripts.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -83,6 +84,7 @@ struct TlsDescription
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimJsonDescription json; // the JSON configuration and the device-information answer
     SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
+    SimScripts scripts; // answers the scripts group that no row of replies matches
 };
 
 struct DeviceDescription

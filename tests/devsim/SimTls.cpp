@@ -277,7 +277,8 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
         const quint8 op = quint8(info[5]);
         if (access == 0x01 && op != 0x0B) {
             rt.written.append(QString::fromLatin1(info.toHex()));
-            // A firmware upload writes thousands of blocks: the state keeps the last ones.
+            // Bounded like the request log: long uploads and script writes would otherwise make
+            // every state write larger than the last.
             while (rt.written.size() > kRequestsKept)
                 rt.written.removeFirst();
         }
@@ -330,7 +331,12 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
         writeMaintFrames(s, maintFrames, gapMs);
         return;
     }
-    if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
+    QByteArray scriptData;
+    if (!row && cls == 'S' && d && d->tls.scripts.present
+        && scriptAnswer(connections.value(s).uid, *d, request, code, scriptData)) {
+        const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
+        infos << request.left(headSize) + scriptData;
+    } else if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
         infos << request.left(6) + catalogueData;
         code = quint8(jsonCode);
     } else if (!row && cls == 'S' && d
@@ -401,6 +407,18 @@ void SimTls::writeMaintFrames(QSslSocket* s, const QList<SimMaintFrame>& frames,
     }
 }
 
+bool SimTls::scriptAnswer(const QByteArray& uid, const DeviceDescription& d,
+    const QByteArray& request, quint8& code, QByteArray& data)
+{
+    SimScriptState& st = runtime[uid].scripts;
+    // A reload that changes the description's scripts starts the device's scripts afresh.
+    if (!st.held.present || st.held.source != d.tls.scripts.source) {
+        st = SimScriptState();
+        st.held = d.tls.scripts;
+    }
+    return simScriptAnswer(st, request, code, data);
+}
+
 QJsonObject SimTls::deviceState(const QByteArray& uid) const
 {
     auto it = runtime.constFind(uid);
@@ -426,5 +444,7 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     const DeviceDescription* d = describe(uid);
     if (d && d->tls.maint.present)
         o[QStringLiteral("maint")] = simMaintState(d->tls.maint, rt.maint);
+    if (rt.scripts.held.present)
+        o[QStringLiteral("scripts")] = simScriptSummary(rt.scripts);
     return o;
 }

@@ -312,9 +312,7 @@ private slots:
         for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
                  "btnBlink", "btnModuleQuery", "btnIORefresh", "btnModReadCfg", "btnModWriteCfg",
                  "btnModInit", "btnModRestart", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg",
-                 "btnSaveSPList", "btnScriptQuery", "btnApplyScripts", "btnAddScript",
-                 "btnEditScript", "btnDelScript", "btnAddTrigger", "btnEditTrigger",
-                 "btnDelTrigger", "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+                 "btnSaveSPList" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()
@@ -341,10 +339,9 @@ private slots:
         d.categoryClick(0, 1);
         d.moduleClick(0, 0);
         d.dioCellClick(0, 0);
-        d.trigScriptCellClick(0, 0);
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
-        QCOMPARE(rec->prompts.size(), 6);
+        QCOMPARE(rec->prompts.size(), 5);
         // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));

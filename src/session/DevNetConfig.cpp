@@ -53,6 +53,8 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
     ui->V4Panel->setVisible(configVersion > 3);
     ui->btnCheckUpdate->hide();
     ui->tabWidget->hideTab(kScriptTab);
+    // Nothing to write back before the device's script settings have been read.
+    ui->btnApplyScripts->setEnabled(false);
 
     const QString name = deviceName(*entry);
     setWindowTitle(entry->utf8Names ? tr("Configure %1 via network").arg(name)
@@ -439,24 +441,6 @@ void DevNetConfig::notInThisBuild()
     showInfoBox(tr("Information"), tr("This function is not part of this build."));
 }
 
-bool DevNetConfig::addSnmpV3User(const QByteArray&, QString& error)
-{
-    error = tr("This function is not part of this build.");
-    return false;
-}
-
-bool DevNetConfig::clearSnmpV3Users(QString& error)
-{
-    error = tr("This function is not part of this build.");
-    return false;
-}
-
-bool DevNetConfig::sendTestEmail(const QString&, const QString&, QString& result)
-{
-    result = tr("This function is not part of this build.");
-    return false;
-}
-
 void DevNetConfig::btnQueryModule()
 {
     if (moduleQuery)
@@ -481,32 +465,15 @@ QUORIN_NOT_IN_THIS_BUILD(ReadModuleCfg)
 QUORIN_NOT_IN_THIS_BUILD(WriteModuleCfg)
 QUORIN_NOT_IN_THIS_BUILD(RestoreInitModule)
 QUORIN_NOT_IN_THIS_BUILD(RestartLuaModule)
-QUORIN_NOT_IN_THIS_BUILD(UpdateCerts)
-QUORIN_NOT_IN_THIS_BUILD(UpdatePassword)
 QUORIN_NOT_IN_THIS_BUILD(ReadAllIOConfig)
 QUORIN_NOT_IN_THIS_BUILD(ModifyIOClick)
 QUORIN_NOT_IN_THIS_BUILD(ApplyIOCfgChanges)
 QUORIN_NOT_IN_THIS_BUILD(btnExportSpList)
-QUORIN_NOT_IN_THIS_BUILD(QueryScript)
-QUORIN_NOT_IN_THIS_BUILD(addScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(editScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(delScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(addTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(editTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(delTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(addCondClick)
-QUORIN_NOT_IN_THIS_BUILD(editCondClick)
-QUORIN_NOT_IN_THIS_BUILD(delCondClick)
-QUORIN_NOT_IN_THIS_BUILD(ApplyScript)
-QUORIN_NOT_IN_THIS_BUILD(btnUpgradeClick)
-QUORIN_NOT_IN_THIS_BUILD(btnCheckUpdateClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(moduleClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(dioCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(aioCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(strCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(enumCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(fixScriptCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(trigScriptCellClick)
 
 void registerNetConfigSession()
 {

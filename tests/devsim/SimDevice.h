@@ -4,6 +4,8 @@
 #include "SimCatalogue.h"
 #include "SimItems.h"
 #include "SimJson.h"
+#include "SimMaint.h"
+#include "SimScripts.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -83,6 +85,8 @@ struct TlsDescription
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimItems items; // configuration items and device files, after the catalogue
     SimJsonDescription json; // the JSON configuration and the device-information answer
+    SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
+    SimScripts scripts; // answers the scripts group that no row of replies matches
 };
 
 struct DeviceDescription

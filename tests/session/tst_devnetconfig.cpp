@@ -309,12 +309,9 @@ private slots:
     void laterOperationsSaySo_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char* b : { "btnUpgrade", "btnCheckUpdate", "btnModuleQuery", "btnIORefresh",
-                 "btnModReadCfg", "btnModWriteCfg", "btnModInit", "btnModRestart", "btnRenewCert",
-                 "btnChgPwd", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList",
-                 "btnScriptQuery", "btnApplyScripts", "btnAddScript", "btnEditScript",
-                 "btnDelScript", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
-                 "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+        for (const char* b : { "btnModuleQuery", "btnIORefresh", "btnModReadCfg", "btnModWriteCfg",
+                 "btnModInit", "btnModRestart", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg",
+                 "btnSaveSPList" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()
@@ -340,17 +337,19 @@ private slots:
         DevNetConfig d(&e);
         d.moduleClick(0, 0);
         d.dioCellClick(0, 0);
-        d.trigScriptCellClick(0, 0);
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
-        QCOMPARE(rec->prompts.size(), 5);
+        QCOMPARE(rec->prompts.size(), 4);
+        // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
-        QCOMPARE(error, QStringLiteral("This function is not part of this build."));
+        QCOMPARE(error, QStringLiteral("Add snmp v3 user: The session is not connected."));
         QVERIFY(!d.clearSnmpV3Users(error));
+        QCOMPARE(error, QStringLiteral("Clear snmp v3 user: The session is not connected."));
         QString result;
         QVERIFY(!d.sendTestEmail("s", "c", result));
-        QVERIFY(!result.isEmpty());
+        QCOMPARE(result, QStringLiteral("Send test email: The session is not connected."));
+        QVERIFY(d.waitForm->isHidden());
     }
 
     void detectWithoutSessionSaysWhy()

@@ -37,6 +37,8 @@ QTableWidgetItem* textCell(const QString& text, bool editable)
 
 // The text a value cell showed when it was built: a cell still holding it was not edited.
 constexpr int ShownTextRole = Qt::UserRole + 2;
+// The entry a choice cell showed when it was built: left there, the item keeps its value.
+constexpr char kShownIndex[] = "shownIndex";
 
 } // namespace
 
@@ -165,8 +167,9 @@ void VEKOneConfig::buildValueCell(int row, int index)
             box->addItems({ QStringLiteral(u"\u5426"), QStringLiteral(u"\u662f") });
         else
             box->addItems({ tr("No"), tr("Yes") });
-        // Any byte but 0 or 1 selects nothing; collecting then writes 1.
+        // Any byte but 0 or 1 selects nothing; only a choice replaces the value.
         box->setCurrentIndex(item.currentValue.isEmpty() ? -1 : qint8(item.currentValue[0]));
+        box->setProperty(kShownIndex, box->currentIndex());
         if (!writable)
             disableEntries(box);
         table->setCellWidget(row, 1, box);
@@ -181,8 +184,9 @@ void VEKOneConfig::buildValueCell(int row, int index)
                 selected = box->count();
             box->addItem(decodeDeviceText(option.text, utf8), option.value);
         }
-        if (selected >= 0)
-            box->setCurrentIndex(selected);
+        // A value no option names shows no option rather than the first one.
+        box->setCurrentIndex(selected);
+        box->setProperty(kShownIndex, selected);
         if (!writable)
             disableEntries(box);
         table->setCellWidget(row, 1, box);
@@ -263,7 +267,10 @@ void VEKOneConfig::collectRow(int row)
 
     switch (item.type) {
     case ItemBool:
-        item.newValue = QByteArray(1, box && box->currentIndex() == 0 ? 0 : 1);
+        if (box && box->currentIndex() == box->property(kShownIndex).toInt())
+            item.newValue = item.currentValue;
+        else
+            item.newValue = QByteArray(1, box && box->currentIndex() == 0 ? 0 : 1);
         break;
     case ItemU8:
     case ItemS8:
@@ -284,6 +291,10 @@ void VEKOneConfig::collectRow(int row)
             item.newValue = itemValueFromText(item, cell ? cell->text() : QString(), utf8);
         break;
     case ItemEnum: {
+        if (box && box->currentIndex() == box->property(kShownIndex).toInt()) {
+            item.newValue = item.currentValue;
+            break;
+        }
         const qint32 v = box && box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
         item.newValue = writeLittleEndian(v, enumValueWidth(item));
         break;

@@ -378,8 +378,12 @@ private slots:
                                         << -2 << leave << hex("01") << false;
         QTest::newRow("bool chosen No") << makeItem(ItemBool, true, hex("01")) << true << noYes << 1
                                         << 0 << leave << hex("00") << true;
+        // A value the cell cannot show is kept until the user chooses an entry.
         QTest::newRow("bool holding 2") << makeItem(ItemBool, true, hex("02")) << true << noYes
-                                        << -1 << -2 << leave << hex("01") << true;
+                                        << -1 << -2 << leave << hex("02") << false;
+        QTest::newRow("bool holding 2, chosen Yes")
+            << makeItem(ItemBool, true, hex("02")) << true << noYes << -1 << 1 << leave << hex("01")
+            << true;
         QTest::newRow("bool read-only") << makeItem(ItemBool, false, hex("01")) << true << noYes
                                         << 1 << 0 << leave << hex("00") << false;
         const QByteArray ab("100,A;300,B");
@@ -387,8 +391,11 @@ private slots:
             << makeItem(ItemEnum, true, hex("2c01"), ab, 2) << true << QStringList { "A", "B" } << 1
             << -2 << leave << hex("2c01") << false;
         QTest::newRow("enum without a match")
-            << makeItem(ItemEnum, true, hex("0700"), ab, 2) << true << QStringList { "A", "B" } << 0
-            << -2 << leave << hex("6400") << true;
+            << makeItem(ItemEnum, true, hex("0700"), ab, 2) << true << QStringList { "A", "B" }
+            << -1 << -2 << leave << hex("0700") << false;
+        QTest::newRow("enum without a match, then chosen")
+            << makeItem(ItemEnum, true, hex("0700"), ab, 2) << true << QStringList { "A", "B" }
+            << -1 << 0 << leave << hex("6400") << true;
         QTest::newRow("enum length 3 is 1 byte")
             << makeItem(ItemEnum, true, hex("ff"), "-1,Minus;1,One;", 3) << true
             << QStringList { "Minus", "One" } << 0 << 1 << leave << hex("01") << true;
@@ -396,11 +403,11 @@ private slots:
             << makeItem(ItemEnum, true, hex("00000000"), "0,Off\r\n70000,Far", 4) << true
             << QStringList { "Off", "Far" } << 0 << 1 << leave << hex("70110100") << true;
         QTest::newRow("enum read-only without a match")
-            << makeItem(ItemEnum, false, hex("07"), ab) << true << QStringList { "A", "B" } << 0
-            << -2 << leave << hex("64") << false;
+            << makeItem(ItemEnum, false, hex("07"), ab) << true << QStringList { "A", "B" } << -1
+            << -2 << leave << hex("07") << false;
         QTest::newRow("enum without options")
             << makeItem(ItemEnum, true, hex("05"), "") << true << QStringList {} << -1 << -2
-            << leave << hex("00") << true;
+            << leave << hex("05") << false;
         QTest::newRow("enum gbk texts")
             << makeItem(ItemEnum, true, hex("01"), hex("302cd6d03b312ccec4")) << false
             << QStringList { QString::fromUtf8("\xe4\xb8\xad"), QString::fromUtf8("\xe6\x96\x87") }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -139,6 +140,9 @@ double median(std::vector<double> v)
 
 double timeMs(const std::function<void()>& work)
 {
+    // Each step starts on a settled heap: otherwise the step after one that freed a whole
+    // settings tree pays for merging the freed chunks when it reads its file.
+    malloc_trim(0);
     QElapsedTimer t;
     t.start();
     work();

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer executable of a fuzz build for a fixed time each.
 #   scripts/run-fuzz.sh BUILD_DIR [SECONDS]
-# Corpora grow under BUILD_DIR/fuzz-corpus/<target>, logs and crash inputs go to
-# BUILD_DIR/fuzz-logs. Exits non-zero when any target crashes or cannot run.
+# Corpora grow under BUILD_DIR/fuzz-corpus/<target>, seeded from fuzz/seeds/<target> or below when
+# empty; logs and crash inputs go to BUILD_DIR/fuzz-logs. Exits non-zero when any target crashes
+# or cannot run.
 set -uo pipefail
 
 build=${1:?usage: run-fuzz.sh BUILD_DIR [SECONDS]}
 seconds=${2:-60}
 build=$(cd "$build" && pwd) || exit 2
+seeds=$(cd "$(dirname "$0")/../fuzz/seeds" && pwd) || exit 2
 bindir=$build/fuzz
 logdir=$build/fuzz-logs
 mkdir -p "$logdir"
@@ -56,10 +58,18 @@ for exe in "${targets[@]}"; do
     if [[ $name == fuzz_datagram && -z $(ls -A "$corpus") ]] && command -v xxd >/dev/null; then
         seed_datagram "$corpus"
     fi
+    if [[ -d $seeds/$name && -z $(ls -A "$corpus") ]]; then
+        cp "$seeds/$name"/* "$corpus"/
+    fi
     log=$logdir/$name.log
     echo "run-fuzz: $name for ${seconds}s (corpus $corpus)"
-    # -max_len covers the largest frame line (2 * 2047 + 17 characters).
-    "$exe" -max_total_time="$seconds" -max_len=4200 -print_final_stats=1 \
+    # -max_len covers the largest frame line (2 * 2047 + 17 characters) and a quorin.db of a
+    # few dozen devices.
+    case $name in
+    fuzz_devicedb) max_len=16384 ;;
+    *) max_len=4200 ;;
+    esac
+    "$exe" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
         -artifact_prefix="$logdir/$name-" "$corpus" >"$log" 2>&1
     rc=$?
     runs=$(grep -oE '^Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' | tail -n 1)

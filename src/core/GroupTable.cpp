@@ -36,21 +36,33 @@ QString rootGroupName(bool chinese, const QString& code)
     return QStringLiteral("Devices found");
 }
 
-QList<int> presentArrayElements(QSettings& db, const QString& array)
+QList<int> presentArrayElements(QSettings& db, const QString& array, const QString& usualKey)
 {
     db.beginGroup(array);
     const int size = db.value(QStringLiteral("size"), 0).toInt();
-    const QStringList groups = db.childGroups();
-    db.endGroup();
     QList<int> numbers;
-    for (const QString& g : groups) {
-        bool ok = false;
-        const int n = g.toInt(&ok);
-        // Only the spelling setArrayIndex reads back: "01" is not element 1.
-        if (ok && n >= 1 && n <= size && g == QString::number(n))
+    // Elements as the writer numbers them, 1 to size: one lookup each while the usual key is
+    // there. Listing the groups instead sorts every key of the array.
+    int n = 1;
+    if (!usualKey.isEmpty()) {
+        const QString tail = QLatin1Char('/') + usualKey;
+        for (; n <= size && db.contains(QString::number(n) + tail); ++n)
             numbers << n;
     }
-    std::sort(numbers.begin(), numbers.end());
+    if (n <= size) {
+        // Past a gap or an element without the key, the stored groups say which are there.
+        numbers.clear();
+        const QStringList groups = db.childGroups();
+        for (const QString& g : groups) {
+            bool ok = false;
+            const int number = g.toInt(&ok);
+            // Only the spelling setArrayIndex reads back: "01" is not element 1.
+            if (ok && number >= 1 && number <= size && g == QString::number(number))
+                numbers << number;
+        }
+        std::sort(numbers.begin(), numbers.end());
+    }
+    db.endGroup();
     return numbers;
 }
 

@@ -27,8 +27,10 @@ class QSettings;
 
 // The element numbers of an INI array that are present in the file, up to its "size", in
 // ascending order. A damaged "size" far beyond the stored elements would otherwise make a reader
-// spin on empty elements.
-QList<int> presentArrayElements(QSettings& db, const QString& array);
+// spin on empty elements. usualKey, when given, is a key every written element has: elements
+// holding it are found with one lookup each rather than a listing of the array.
+QList<int> presentArrayElements(
+    QSettings& db, const QString& array, const QString& usualKey = QString());
 
 // Adds the pairs and names of the "GroupList" array of an open quorin.db to groups. Elements
 // whose id is 0 or below or equals their parent id are skipped (they would make a group its own

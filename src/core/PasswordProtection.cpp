@@ -14,6 +14,17 @@ struct CtxFree
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
+// Fetched once: handing EVP_aes_256_cbc() to every initialisation looks the cipher up each time.
+const EVP_CIPHER* aes256Cbc()
+{
+    static const struct Fetched
+    {
+        EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+        ~Fetched() { EVP_CIPHER_free(cipher); }
+    } fetched;
+    return fetched.cipher ? fetched.cipher : EVP_aes_256_cbc();
+}
+
 bool isValidUtf8(const QByteArray& bytes)
 {
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -40,8 +51,7 @@ QByteArray aesEncrypt(const CipherKey& key, const QByteArray& plain)
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         throw CryptoError("Failed to create cipher context");
-    if (EVP_EncryptInit_ex(
-            ctx.get(), EVP_aes_256_cbc(), nullptr, key.bytes.data(), key.bytes.data() + 32)
+    if (EVP_EncryptInit_ex(ctx.get(), aes256Cbc(), nullptr, key.bytes.data(), key.bytes.data() + 32)
         != 1)
         throw CryptoError("Failed to initialize encryption");
     QByteArray out(plain.size() + 16, '\0');
@@ -65,8 +75,7 @@ QByteArray aesDecrypt(const CipherKey& key, const QByteArray& cipher)
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         throw CryptoError("Failed to create cipher context");
-    if (EVP_DecryptInit_ex(
-            ctx.get(), EVP_aes_256_cbc(), nullptr, key.bytes.data(), key.bytes.data() + 32)
+    if (EVP_DecryptInit_ex(ctx.get(), aes256Cbc(), nullptr, key.bytes.data(), key.bytes.data() + 32)
         != 1)
         throw CryptoError("Failed to initialize decryption");
     // One spare block: the update call may hold back a block it has not yet released.

@@ -14,8 +14,9 @@ namespace {
 const QString kDeviceList = QStringLiteral("DeviceList");
 const QString kGroupList = QStringLiteral("GroupList");
 
-int hexDigit(char c)
+int hexDigit(QChar qc)
 {
+    const char16_t c = qc.unicode();
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -68,11 +69,10 @@ QString deviceDatabasePath()
 QByteArray decodeHexField(const QString& text, int width)
 {
     QByteArray out(width, '\0');
-    const QByteArray latin = text.toLatin1();
     int n = 0;
-    for (int i = 0; i + 1 < latin.size() && n < width; i += 2) {
-        const int hi = hexDigit(latin.at(i));
-        const int lo = hexDigit(latin.at(i + 1));
+    for (qsizetype i = 0; i + 1 < text.size() && n < width; i += 2) {
+        const int hi = hexDigit(text.at(i));
+        const int lo = hexDigit(text.at(i + 1));
         if (hi < 0 || lo < 0)
             break;
         out[n++] = char((hi << 4) | lo);
@@ -89,13 +89,14 @@ DeviceListReadReport readDeviceList(
     report.fileExists = true;
 
     QSettings db(path, QSettings::IniFormat);
-    const QList<int> elements = presentArrayElements(db, kDeviceList);
+    const QList<int> elements = presentArrayElements(db, kDeviceList, QStringLiteral("UID"));
     db.beginReadArray(kDeviceList);
     for (const int n : elements) {
         db.setArrayIndex(n - 1);
         ++report.elements;
         const QString uid = db.value(QStringLiteral("UID")).toString();
-        if (devices.count(uid)) {
+        const auto place = devices.lower_bound(uid); // also where a new entry goes
+        if (place != devices.end() && place->first == uid) {
             ++report.duplicates;
             continue;
         }
@@ -139,7 +140,7 @@ DeviceListReadReport readDeviceList(
         e.sameWithCurrent = db.value(QStringLiteral("sameWithCurrent")).toBool() ? 1 : 0;
         e.sameWithPrev = db.value(QStringLiteral("sameWithPrev")).toBool() ? 1 : 0;
         e.hint = db.value(QStringLiteral("hint")).toString();
-        devices.emplace(uid, std::move(e));
+        devices.emplace_hint(place, uid, std::move(e));
     }
     db.endArray();
     return report;

@@ -175,13 +175,14 @@ void MainWindow::showGroupDevices(int group)
         auto place = [&](const QString& key, DeviceEntry& e) {
             QColor colour;
             const bool coloured = deviceStatusNote(e, colour);
+            const QBrush background(colour); // one for the row's cells, not one per cell
             const QString texts[ColumnCount] = { e.ipv4, e.ipv6, deviceTypeText(e),
                 QString::fromUtf8(e.devName), macText(e.mac), QString::fromUtf8(e.devSerial),
                 QString::number(e.version), key, e.dateText, e.deviceTimeText };
             for (int c = 0; c < ColumnCount; ++c) {
                 QTableWidgetItem* item = newCell(texts[c]);
                 if (coloured)
-                    item->setBackground(colour);
+                    item->setBackground(background);
                 if (c == ColIPv4 && !e.hint.isEmpty())
                     item->setToolTip(e.hint);
                 t->setItem(row, c, item);

@@ -234,8 +234,12 @@ void MainWindow::searchClick()
 
 void MainWindow::syncTimeClick()
 {
-    if (!currentDevice || commandRunning)
+    if (!currentDevice)
         return;
+    if (commandRunning) {
+        statusBar()->showMessage(tr("Wait until the search or the command has finished."), 5000);
+        return;
+    }
     QByteArray payload(8, '\0');
     qToLittleEndian<qint64>(
         clock ? clock() : systemClock(), reinterpret_cast<uchar*>(payload.data()));

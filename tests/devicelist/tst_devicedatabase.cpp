@@ -329,6 +329,28 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
     }
 
+    void elementsAfterAGapOrWithoutUid()
+    {
+        // Element 2 has no UID, 3 is missing, "05" is not element 5 and 7 lies past the size.
+        writeText(db(),
+            "[DeviceList]\n1\\UID=00000000000000000000000000000001\n"
+            "2\\devName=no uid\n"
+            "4\\UID=00000000000000000000000000000004\n"
+            "05\\UID=00000000000000000000000000000005\n"
+            "6\\UID=00000000000000000000000000000006\n6\\devName=six\n"
+            "7\\UID=00000000000000000000000000000007\n"
+            "size=6\n");
+        std::map<QString, DeviceEntry> devices;
+        const DeviceListReadReport report = readDeviceList(db(), kRawId, devices);
+        QCOMPARE(report.elements, 4);
+        QCOMPARE(devices.size(), size_t(4));
+        QCOMPARE(devices.at(QString()).devName, QByteArray("no uid"));
+        QCOMPARE(devices.at("00000000000000000000000000000006").devName, QByteArray("six"));
+        QVERIFY(devices.count("00000000000000000000000000000004"));
+        QVERIFY(!devices.count("00000000000000000000000000000005"));
+        QVERIFY(!devices.count("00000000000000000000000000000007"));
+    }
+
     void missingFileAddsNothing()
     {
         std::map<QString, DeviceEntry> devices;
@@ -491,6 +513,11 @@ private slots:
         QTest::newRow("stops at bad pair") << "01x203" << 3 << QByteArray::fromHex("010000");
         QTest::newRow("empty") << "" << 2 << QByteArray::fromHex("0000");
         QTest::newRow("separators stop") << "01:02" << 2 << QByteArray::fromHex("0100");
+        // U+0141 and U+FF11 end in the codes of "A" and "1": no hex digit beyond ASCII.
+        QTest::newRow("letter past Latin-1")
+            << QStringLiteral("01\u0141B") << 2 << QByteArray::fromHex("0100");
+        QTest::newRow("full-width digit")
+            << QStringLiteral("ab\uFF1102") << 3 << QByteArray::fromHex("ab0000");
     }
     void hexFieldDecoding()
     {

@@ -256,6 +256,9 @@ private slots:
             for (const char* how : { "Configure button", "ConfigDevice", "SetNewDevice" })
                 QTest::addRow("%s, %s", how, busy) << busy << how;
         }
+        // During a search a time sync may still go out; only a running command refuses it.
+        QTest::addRow("Sync time, command")
+            << QStringLiteral("command") << QStringLiteral("Sync time");
     }
     void busyRefusalsSayWhy()
     {
@@ -279,6 +282,8 @@ private slots:
         if (how == QLatin1String("Configure button")) {
             QVERIFY(w->ui->btnDeviceConfigure->isEnabled());
             w->ui->btnDeviceConfigure->click();
+        } else if (how == QLatin1String("Sync time")) {
+            w->syncTimeClick();
         } else if (how == QLatin1String("ConfigDevice")) {
             w->ConfigDevice();
         } else {

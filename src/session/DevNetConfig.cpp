@@ -82,6 +82,13 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
     for (QPushButton* b : { ui->btnDelScript, ui->btnDelTrigger, ui->btnDelTrigEvent })
         IconHelper::setIcon(b, IconHelper::GlyphDelete, 12);
 
+    // The glyphs say nothing to a screen reader.
+    ui->btnViewPwd->setAccessibleName(tr("Show password"));
+    for (QPushButton* b : { ui->btnAddScript, ui->btnEditScript, ui->btnDelScript,
+             ui->btnAddTrigger, ui->btnEditTrigger, ui->btnDelTrigger, ui->btnAddTrigEvent,
+             ui->btnEditTrigEvent, ui->btnDelTrigEvent })
+        b->setAccessibleName(b->toolTip());
+
     ui->tableCategory->setColumnHidden(0, true);
     ui->splitter->setSizes({ 10000, 50000 });
     ui->splitter_2->setSizes({ 10000, 50000 });

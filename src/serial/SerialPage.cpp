@@ -66,6 +66,9 @@ void MainWindow::viewPwdReleased()
 
 void MainWindow::comConnect()
 {
+    // A running sequence is reading into the catalogue that a new connection empties.
+    if (comSequenceDepth > 0)
+        return;
     if (comPortOpen) {
         closeComPort();
         return;
@@ -270,10 +273,11 @@ void MainWindow::endComSequence()
 
 void MainWindow::setSequenceButtonsEnabled(bool enabled)
 {
-    // A click that would start a second sequence is refused anyway; a disabled button says so.
-    for (QWidget* b : { static_cast<QWidget*>(ui->btnDetect),
-             static_cast<QWidget*>(ui->btnCommRead), static_cast<QWidget*>(ui->btnCommWrite),
-             static_cast<QWidget*>(ui->btnCommSave), static_cast<QWidget*>(ui->btnCommReboot) })
+    // A click that would start a second sequence (or pull the port from under the running one)
+    // is refused anyway; a disabled button says so.
+    const QList<QWidget*> buttons { ui->btnCommCon, ui->btnDetect, ui->btnCommRead,
+        ui->btnCommWrite, ui->btnCommSave, ui->btnCommReboot };
+    for (QWidget* b : buttons)
         b->setEnabled(enabled);
 }
 

@@ -7,6 +7,7 @@
 #include "core/GroupTable.h"
 #include "core/Logging.h"
 #include "core/MachineId.h"
+#include "core/Wait.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
@@ -165,6 +166,8 @@ private slots:
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
+        // The console is a local pty: half the device's waits are plenty.
+        Timeouts::setScalePercent(50);
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();
@@ -182,6 +185,7 @@ private slots:
         w.reset();
         sim.reset();
         rec.reset();
+        Timeouts::setScalePercent(100);
         setDiagnosticStream(stdout);
     }
 
@@ -311,12 +315,13 @@ private slots:
             if (fired || w->comCategories.isEmpty())
                 return;
             fired = true;
-            buttonsOff = !w->ui->btnDetect->isEnabled() && !w->ui->btnCommRead->isEnabled()
-                && !w->ui->btnCommWrite->isEnabled() && !w->ui->btnCommSave->isEnabled()
-                && !w->ui->btnCommReboot->isEnabled();
+            buttonsOff = !w->ui->btnCommCon->isEnabled() && !w->ui->btnDetect->isEnabled()
+                && !w->ui->btnCommRead->isEnabled() && !w->ui->btnCommWrite->isEnabled()
+                && !w->ui->btnCommSave->isEnabled() && !w->ui->btnCommReboot->isEnabled();
             w->comDetect();
             w->SaveClick();
             w->WriteCommCfg_clicked();
+            w->comConnect(); // would close the port and empty the catalogue being read
         });
         poll.start();
         w->comDetect();
@@ -324,6 +329,8 @@ private slots:
         QVERIFY(fired);
         // Disabled while the sequence ran, usable again after it.
         QVERIFY(buttonsOff);
+        QVERIFY(w->comPortOpen);
+        QVERIFY(w->ui->btnCommCon->isEnabled());
         QVERIFY(w->ui->btnDetect->isEnabled());
         QVERIFY(w->ui->btnCommRead->isEnabled());
         QVERIFY(boxes().isEmpty());

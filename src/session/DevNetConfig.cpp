@@ -162,6 +162,8 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
 
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->installEventFilter(this);
+
+    moduleQuery = [this] { queryModules(); };
 }
 
 DevNetConfig::~DevNetConfig()
@@ -470,14 +472,6 @@ bool DevNetConfig::sendTestEmail(const QString&, const QString&, QString& result
     return false;
 }
 
-void DevNetConfig::btnQueryModule()
-{
-    if (moduleQuery)
-        moduleQuery();
-    else
-        notInThisBuild();
-}
-
 void DevNetConfig::classTypeChanged(int, int)
 {
     notInThisBuild();
@@ -500,11 +494,6 @@ QUORIN_NOT_IN_THIS_BUILD(btnReadConfig)
 QUORIN_NOT_IN_THIS_BUILD(btnWriteConfig)
 QUORIN_NOT_IN_THIS_BUILD(SaveClick)
 QUORIN_NOT_IN_THIS_BUILD(RebootClick)
-QUORIN_NOT_IN_THIS_BUILD(btnIORefresh)
-QUORIN_NOT_IN_THIS_BUILD(ReadModuleCfg)
-QUORIN_NOT_IN_THIS_BUILD(WriteModuleCfg)
-QUORIN_NOT_IN_THIS_BUILD(RestoreInitModule)
-QUORIN_NOT_IN_THIS_BUILD(RestartLuaModule)
 QUORIN_NOT_IN_THIS_BUILD(UpdateCerts)
 QUORIN_NOT_IN_THIS_BUILD(UpdatePassword)
 QUORIN_NOT_IN_THIS_BUILD(ReadAllIOConfig)
@@ -529,11 +518,6 @@ QUORIN_NOT_IN_THIS_BUILD(btnCheckUpdateClick)
 QUORIN_NOT_IN_THIS_BUILD(btnExportJsonClick)
 QUORIN_NOT_IN_THIS_BUILD(btnImportJsonClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(categoryClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(moduleClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(dioCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(aioCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(strCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(enumCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(fixScriptCellClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(trigScriptCellClick)
 

@@ -7,18 +7,23 @@
 #include "devicelist/DeviceEntry.h"
 #include "devicelist/Launchers.h"
 #include "editors/GridOwner.h"
+#include "session/ModuleItemChannel.h"
 #include "session/SessionCatalogue.h"
+#include "session/SessionModules.h"
 #include "session/SessionTransport.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace Ui {
 class DevNetConfig;
 }
+class ConfigPages;
 class QAction;
+class QTableWidget;
 class QTimer;
 class VEKOneConfig;
 class WaitForm;
@@ -149,6 +154,24 @@ private:
 
     bool operationRunning = false;
     bool quitting = false;
+
+    // Bus modules, module items and IO values.
+public:
+    ModuleMap modules; // one record per address, ascending
+    quint8 currentModuleAddress = 0;
+    // One IO value request; the reply's data after the head, empty after a failure (reported).
+    QByteArray readModuleIoValues(quint16 address, quint8 kind, quint16 first, quint8 count);
+    VEKOneConfig* modulePage() const;
+
+private:
+    void queryModules();
+    void ensureModuleReader();
+    void fillPointTable(int kind, const ModuleInfo& module);
+    // The IO settings store's changed flag of point (from 1) of a kind at an address.
+    bool ioPointChanged(quint8 address, int kind, int point) const;
+    std::unique_ptr<ModuleItemChannel> moduleChannel;
+    ConfigPages* moduleReader = nullptr;
+    ConfigCatalogue moduleCatalogue; // none: module pages are fixed pages
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

@@ -224,7 +224,7 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "modules" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -264,6 +264,10 @@ struct Loader
         if (o.contains(QLatin1String("catalogue"))
             && !parseSimCatalogue(o.value(QLatin1String("catalogue")), t.catalogue,
                 at + QLatin1String(".catalogue"), error))
+            return false;
+        if (o.contains(QLatin1String("modules"))
+            && !parseSimModules(o.value(QLatin1String("modules")), t.modules,
+                at + QLatin1String(".modules"), error))
             return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {

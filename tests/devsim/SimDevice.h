@@ -2,6 +2,7 @@
 // The simulated devices as the description file gives them, and what each keeps at run time.
 
 #include "SimCatalogue.h"
+#include "SimModules.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -79,6 +80,7 @@ struct TlsDescription
     bool challenge = true; // send the login challenge after the handshake
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches
+    SimModules modules; // likewise for the module requests
 };
 
 struct DeviceDescription

@@ -314,7 +314,10 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     QList<QByteArray> infos;
     QByteArray catalogueData;
     const DeviceDescription* d = describe(connections.value(s).uid);
-    if (!row && cls == 'S' && d && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
+    if (!row && cls == 'S' && d
+        && (simCatalogueAnswer(d->tls.catalogue, request, catalogueData)
+            || simModulesAnswer(d->tls.modules, runtime[connections.value(s).uid].moduleWrites,
+                request, catalogueData))) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
     } else if (!row) {

@@ -45,6 +45,7 @@ private:
         QJsonArray written; // INFO of 'S' writes (access byte 1)
         QJsonArray violations; // frames that break the request rule
         QHash<int, int> rowSeen; // matching requests per table row, for drop
+        SimModuleWrites moduleWrites;
     };
     struct Connection
     {

@@ -310,9 +310,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
-                 "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnModuleQuery", "btnIORefresh",
-                 "btnModReadCfg", "btnModWriteCfg", "btnModInit", "btnModRestart", "btnRenewCert",
-                 "btnChgPwd", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList",
+                 "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnRenewCert", "btnChgPwd",
+                 "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg", "btnSaveSPList",
                  "btnScriptQuery", "btnApplyScripts", "btnAddScript", "btnEditScript",
                  "btnDelScript", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
                  "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
@@ -340,12 +339,10 @@ private slots:
         DeviceEntry e = makeEntry(4, 1, "x", "n", true);
         DevNetConfig d(&e);
         d.categoryClick(0, 1);
-        d.moduleClick(0, 0);
-        d.dioCellClick(0, 0);
         d.trigScriptCellClick(0, 0);
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
-        QCOMPARE(rec->prompts.size(), 6);
+        QCOMPARE(rec->prompts.size(), 4);
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
         QCOMPARE(error, QStringLiteral("This function is not part of this build."));

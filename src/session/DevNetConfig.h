@@ -9,6 +9,7 @@
 #include "editors/GridOwner.h"
 #include "session/ModuleItemChannel.h"
 #include "session/SessionCatalogue.h"
+#include "session/SessionIo.h"
 #include "session/SessionModules.h"
 #include "session/SessionTransport.h"
 
@@ -172,6 +173,25 @@ private:
     std::unique_ptr<ModuleItemChannel> moduleChannel;
     ConfigPages* moduleReader = nullptr;
     ConfigCatalogue moduleCatalogue; // none: module pages are fixed pages
+
+    // IO point settings.
+public:
+    IoSettingsStore ioSettings;
+    // How one request about a point's settings ended.
+    enum class IoRead { Ok, Failed, Silent };
+    IoRead readIoSettingDescriptors(
+        quint8 address, int kind, int sp, int count, QList<ConfigItem>& out);
+    IoRead readIoAllSettings(quint8 address, int kind, int sp, QList<ConfigItem>& settings);
+    IoRead readIoSettingValues(quint8 address, int kind, int sp, QList<ConfigItem>& settings);
+    void fillItemTable(QTableWidget* table, const QList<ConfigItem>& settings, bool readOnly);
+
+private:
+    void ioCellClick(int kind, int row);
+    void refreshPointMarks();
+    // The box of a failed settings request: noReply or refused (which takes the code last),
+    // with the address, kind and SP (and the setting, when above 0) as the first arguments.
+    void showIoReadFailure(const QString& noReply, const QString& refused, quint8 address, int kind,
+        int sp, const SessionReply& reply, int setting = 0);
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

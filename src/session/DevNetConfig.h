@@ -23,6 +23,7 @@ namespace Ui {
 class DevNetConfig;
 }
 class ConfigPages;
+class ModifyIOConfig;
 class QAction;
 class QTableWidget;
 class QTimer;
@@ -184,6 +185,11 @@ public:
     IoRead readIoAllSettings(quint8 address, int kind, int sp, QList<ConfigItem>& settings);
     IoRead readIoSettingValues(quint8 address, int kind, int sp, QList<ConfigItem>& settings);
     void fillItemTable(QTableWidget* table, const QList<ConfigItem>& settings, bool readOnly);
+    // Writes the settings of one point whose current value differs from its new value; true
+    // when every write succeeded. A written setting's new value becomes its current value.
+    bool writeIoSetting(int kind, int sp, QList<ConfigItem>& settings);
+    // Runs the point editor; tests replace it (default: exec()).
+    std::function<int(ModifyIOConfig&)> runModifyDialog;
 
 private:
     void ioCellClick(int kind, int row);

@@ -5,8 +5,10 @@
 #include "core/PromptService.h"
 #include "core/WaitForm.h"
 #include "session/DevNetConfig.h"
+#include "session/ModifyIOConfig.h"
 #include "ui_DevNetConfig.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
@@ -272,4 +274,170 @@ void DevNetConfig::strCellClick(int row, int)
 void DevNetConfig::enumCellClick(int row, int)
 {
     ioCellClick(3, row);
+}
+
+void DevNetConfig::ModifyIOClick()
+{
+    const auto module = ioSettings.find(currentModuleAddress);
+    if (module == ioSettings.end())
+        return;
+    QWidget* const pages[] = { ui->tabDIO, ui->tabAIO, ui->tabStr, ui->tabEnum };
+    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+    int kind = -1;
+    for (int k = 0; k < 4; ++k)
+        if (ui->tabIO->currentWidget() == pages[k])
+            kind = k;
+    if (kind < 0)
+        return;
+    QTableWidget* table = tables[kind];
+    const int row = table->currentRow();
+    const QTableWidgetItem* label = row >= 0 ? table->item(row, 1) : nullptr;
+    if (!label)
+        return;
+    const auto point = module->points[kind].constFind(row + 1);
+    if (point == module->points[kind].constEnd())
+        return;
+    const QString title = label->text();
+    // Unread values would go out as the grid's defaults over what the device holds.
+    for (const ConfigItem& s : point->settings) {
+        if (s.currentValue.size() != s.length) {
+            showInfoBox(tr("Information"),
+                tr("The settings of %1 were not all read. Read them with \"Read all\" first.")
+                    .arg(title));
+            return;
+        }
+    }
+    const quint8 address = currentModuleAddress;
+    auto* dialog = new ModifyIOConfig(title, point->settings, utf8Texts, this);
+    const int result = runModifyDialog ? runModifyDialog(*dialog) : dialog->exec();
+    const bool changed = result == QDialog::Accepted && dialog->changed;
+    const QList<ConfigItem> edited = dialog->editedSettings();
+    delete dialog;
+    if (!changed || quitting)
+        return;
+    // The store may have been replaced while the dialog ran.
+    auto again = ioSettings.find(address);
+    if (again == ioSettings.end() || !again->points[kind].contains(row + 1))
+        return;
+    IoPointSettings& target = again->points[kind][row + 1];
+    target.settings = edited;
+    target.changed = 1;
+    if (address != currentModuleAddress || row >= table->rowCount())
+        return;
+    if (QTableWidgetItem* mark = table->item(row, 0)) {
+        mark->setText(QStringLiteral("*"));
+    } else {
+        mark = new QTableWidgetItem(QStringLiteral("*"));
+        mark->setFlags(mark->flags() & ~Qt::ItemIsEditable);
+        mark->setTextAlignment(Qt::AlignCenter);
+        table->setItem(row, 0, mark);
+    }
+    ioCellClick(kind, row);
+}
+
+bool DevNetConfig::writeIoSetting(int kind, int sp, QList<ConfigItem>& settings)
+{
+    for (int i = 0; i < settings.size(); ++i) {
+        ConfigItem& s = settings[i];
+        // Types the grid never collects and read-only settings hold nothing to write.
+        if (!isWritableValueType(s.type) || !s.writable || s.currentValue == s.newValue)
+            continue;
+        const int k = i + 1;
+        const SessionReply r
+            = request(session::ioWriteRequest(kind, quint16(sp), quint8(k), s.currentValue),
+                session::kIoSettingTimeoutMs);
+        if (r.outcome == SessionReply::Success) {
+            s.newValue = s.currentValue;
+            continue;
+        }
+        if (r.outcome == SessionReply::ErrorCode)
+            logDetail("Write type(%d) SP(%d) cfg(%d) value return error code %d.\r\n", kind, sp, k,
+                r.code);
+        else
+            logDetail("Write type(%d) SP(%d) cfg(%d) value no return.\r\n", kind, sp, k);
+        return false;
+    }
+    return true;
+}
+
+void DevNetConfig::ApplyIOCfgChanges()
+{
+    int count = 0;
+    for (const IoModuleSettings& m : std::as_const(ioSettings))
+        for (const auto& kind : m.points)
+            for (const IoPointSettings& p : kind)
+                count += p.changed != 0 ? 1 : 0;
+    if (count == 0 || !beginOperation())
+        return;
+    static const char* const messages[]
+        = { "Write module%1 DIO%2 configures...", "Write module%1 AIO%2 configures...",
+              "Write module%1 String%2 configures...", "Write module%1 ENUM%2 configures..." };
+    static const char* const labels[] = { "DIO%1", "AIO%1", "Str%1", "Enum%1" };
+    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+    waitForm->setWindowTitle(tr("Please wait..."));
+    waitForm->resetProgress();
+    waitForm->show();
+    int position = 0;
+    QStringList failed;
+    const QList<quint8> addresses = ioSettings.keys();
+    for (const quint8 address : addresses) {
+        int lastKind = -1;
+        int lastSp = 0;
+        for (int kind = 0; kind < 4 && !quitting; ++kind) {
+            const QList<int> numbers = ioSettings.value(address).points[kind].keys();
+            for (const int n : numbers) {
+                auto module = ioSettings.find(address);
+                if (module == ioSettings.end() || !module->points[kind].contains(n)
+                    || module->points[kind][n].changed == 0)
+                    continue;
+                if (waitForm) {
+                    waitForm->showNetProgress(position, count);
+                    waitForm->setMessage(QCoreApplication::translate("DevNetConfig", messages[kind])
+                                             .arg(address)
+                                             .arg(n));
+                }
+                const int sp = int(module->spBase[kind]) + n;
+                QList<ConfigItem> settings = module->points[kind][n].settings;
+                const bool ok = writeIoSetting(kind, sp, settings);
+                if (quitting)
+                    break;
+                // The writes ran in the event loop: look the point up again.
+                module = ioSettings.find(address);
+                if (module != ioSettings.end() && module->points[kind].contains(n)) {
+                    IoPointSettings& p = module->points[kind][n];
+                    p.settings = settings;
+                    if (ok)
+                        p.changed = 0;
+                }
+                if (ok && address == currentModuleAddress) {
+                    if (QTableWidgetItem* mark = tables[kind]->item(n - 1, 0))
+                        mark->setText(QString());
+                }
+                if (!ok)
+                    failed << QStringLiteral("M%1 ").arg(address)
+                            + QString::fromLatin1(labels[kind]).arg(n);
+                ++position;
+                lastKind = kind;
+                lastSp = sp;
+            }
+        }
+        if (quitting)
+            break;
+        if (lastKind < 0)
+            continue;
+        const SessionReply r = request(
+            session::ioSaveFlagRequest(lastKind, quint16(lastSp)), session::kIoSettingTimeoutMs);
+        if (quitting)
+            break;
+        if (r.outcome == SessionReply::ErrorCode)
+            showInfoBox(tr("Error"),
+                tr("Set module(%1) save flag return error code %2.").arg(address).arg(r.code));
+        else if (r.outcome != SessionReply::Success)
+            showInfoBox(tr("Error"), tr("Set module(%1) save flag no return.").arg(address));
+    }
+    if (waitForm)
+        waitForm->hide();
+    endOperation();
+    if (!failed.isEmpty() && !quitting)
+        showInfoBox(tr("Error"), tr("Write configures of %1 failed.").arg(failed.join(", ")));
 }

@@ -75,6 +75,19 @@ QByteArray ioValueRequest(int kind, quint16 sp, quint8 setting)
     return head(0x00, kind, sp, 0x00, setting);
 }
 
+QByteArray ioWriteRequest(int kind, quint16 sp, quint8 setting, const QByteArray& value)
+{
+    return head(0x01, kind, sp, 0x00, setting) + value;
+}
+
+QByteArray ioSaveFlagRequest(int kind, quint16 sp)
+{
+    QByteArray r = head(0x00, kind, sp, 0x03, 0);
+    r[1] = char(0x04);
+    r.chop(1);
+    return r;
+}
+
 ConfigItem ioSettingFromReply(const QByteArray& info)
 {
     ConfigItem item;

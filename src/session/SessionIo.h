@@ -36,6 +36,8 @@ QByteArray ioDescriptorRequest(int kind, quint16 sp, quint8 setting);
 QByteArray ioOptionRequest(int kind, quint16 sp, quint8 setting, quint8 language, quint8 piece);
 QByteArray ioAllValuesRequest(int kind, quint16 sp, quint8 block);
 QByteArray ioValueRequest(int kind, quint16 sp, quint8 setting);
+QByteArray ioWriteRequest(int kind, quint16 sp, quint8 setting, const QByteArray& value);
+QByteArray ioSaveFlagRequest(int kind, quint16 sp);
 
 // A setting from its descriptor reply (the whole INFO, at least 115 bytes): the descriptor and
 // the key text after it.

@@ -309,12 +309,11 @@ private slots:
     void laterOperationsSaySo_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char* b :
-            { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys", "btnBlink",
-                "btnUpgrade", "btnCheckUpdate", "btnRenewCert", "btnChgPwd", "btnModifyIOConfig",
-                "btnApplyIOCfg", "btnSaveSPList", "btnScriptQuery", "btnApplyScripts",
-                "btnAddScript", "btnEditScript", "btnDelScript", "btnAddTrigger", "btnEditTrigger",
-                "btnDelTrigger", "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+        for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
+                 "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnRenewCert", "btnChgPwd",
+                 "btnSaveSPList", "btnScriptQuery", "btnApplyScripts", "btnAddScript",
+                 "btnEditScript", "btnDelScript", "btnAddTrigger", "btnEditTrigger",
+                 "btnDelTrigger", "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()

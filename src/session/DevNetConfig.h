@@ -23,7 +23,6 @@ namespace Ui {
 class DevNetConfig;
 }
 class ConfigPages;
-class ModifyIOConfig;
 class QAction;
 class QTableWidget;
 class QTimer;
@@ -188,8 +187,6 @@ public:
     // Writes the settings of one point whose current value differs from its new value; true
     // when every write succeeded. A written setting's new value becomes its current value.
     bool writeIoSetting(int kind, int sp, QList<ConfigItem>& settings);
-    // Runs the point editor; tests replace it (default: exec()).
-    std::function<int(ModifyIOConfig&)> runModifyDialog;
 
 private:
     void ioCellClick(int kind, int row);

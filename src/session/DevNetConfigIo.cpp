@@ -309,7 +309,7 @@ void DevNetConfig::ModifyIOClick()
     }
     const quint8 address = currentModuleAddress;
     auto* dialog = new ModifyIOConfig(title, point->settings, utf8Texts, this);
-    const int result = runModifyDialog ? runModifyDialog(*dialog) : dialog->exec();
+    const int result = prompts().execDialog(dialog);
     const bool changed = result == QDialog::Accepted && dialog->changed;
     const QList<ConfigItem> edited = dialog->editedSettings();
     delete dialog;

@@ -80,20 +80,32 @@ private:
     void edit(int row, const QMap<int, QString>& cells, bool accept = true)
     {
         dlg->ui->tableDIO->setCurrentCell(row, 1);
-        dlg->runModifyDialog = [cells, accept](ModifyIOConfig& d) {
+        rec->dialogHandler = [cells, accept](QDialog* dialog) {
+            auto* d = qobject_cast<ModifyIOConfig*>(dialog);
+            if (!d)
+                return int(QDialog::Rejected);
             for (auto it = cells.begin(); it != cells.end(); ++it)
-                d.grid->table()->item(it.key(), 1)->setText(it.value());
+                d->grid->table()->item(it.key(), 1)->setText(it.value());
             if (accept)
-                d.btn_accepted();
+                d->btn_accepted();
             else
-                d.btn_rejected();
-            return d.result();
+                d->btn_rejected();
+            return d->result();
         };
         dlg->ModifyIOClick();
     }
     IoPointSettings point(quint8 address, int n) const
     {
         return dlg->ioSettings.value(address).points[0].value(n);
+    }
+    // Texts of the boxes shown (the editor's runs left out).
+    QStringList boxes() const
+    {
+        QStringList out;
+        for (const auto& p : rec->prompts)
+            if (p.kind != QLatin1String("dialog"))
+                out << p.text;
+        return out;
     }
     QString mark(int row) const
     {
@@ -138,6 +150,7 @@ private slots:
     void editMarksAndApplyWrites()
     {
         edit(1, { { 0, "7" } });
+        QCOMPARE(rec->prompts.at(0).title, QStringLiteral("Modify DIO2 configure"));
         QCOMPARE(mark(1), QStringLiteral("*"));
         QCOMPARE(point(0, 2).changed, quint8(1));
         QCOMPARE(point(0, 2).settings[0].currentValue, QByteArray::fromHex("0700"));
@@ -148,7 +161,7 @@ private slots:
         dlg->ApplyIOCfgChanges();
         // The info text is never written; the save flag carries the last point's kind and SP.
         QCOMPARE(log, QStringList({ "010501020000010700", "000401020003" }));
-        QVERIFY(rec->prompts.isEmpty());
+        QVERIFY(boxes().isEmpty());
         QCOMPARE(mark(1), QString());
         QCOMPARE(point(0, 2).changed, quint8(0));
         QCOMPARE(point(0, 2).settings[0].newValue, QByteArray::fromHex("0700"));
@@ -202,7 +215,7 @@ private slots:
         QCOMPARE(mark(0), QStringLiteral("*"));
         QCOMPARE(mark(1), QString());
         QCOMPARE(point(0, 1).changed, quint8(1));
-        QCOMPARE(rec->texts(),
+        QCOMPARE(boxes(),
             QStringList(
                 { "Set module(0) save flag no return.", "Write configures of M0 DIO1 failed." }));
         // Applied again: only the failed point goes out.
@@ -218,14 +231,14 @@ private slots:
         dlg->ioSettings[0].points[0][1].settings[1].currentValue.clear();
         bool ran = false;
         dlg->ui->tableDIO->setCurrentCell(0, 1);
-        dlg->runModifyDialog = [&](ModifyIOConfig&) {
+        rec->dialogHandler = [&](QDialog*) {
             ran = true;
             return int(QDialog::Rejected);
         };
         dlg->ModifyIOClick();
         QVERIFY(!ran);
-        QCOMPARE(rec->texts().size(), 1);
-        QVERIFY(rec->texts().at(0).contains("DIO1"));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().at(0).contains("DIO1"));
     }
 };
 

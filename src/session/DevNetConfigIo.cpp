@@ -3,6 +3,7 @@
 #include "core/ItemTranslations.h"
 #include "core/Logging.h"
 #include "core/PromptService.h"
+#include "core/SafeSaver.h"
 #include "core/WaitForm.h"
 #include "session/DevNetConfig.h"
 #include "session/ModifyIOConfig.h"
@@ -440,4 +441,20 @@ void DevNetConfig::ApplyIOCfgChanges()
     endOperation();
     if (!failed.isEmpty() && !quitting)
         showInfoBox(tr("Error"), tr("Write configures of %1 failed.").arg(failed.join(", ")));
+}
+
+void DevNetConfig::btnExportSpList()
+{
+    if (ui->tableCategory->rowCount() == 0)
+        return;
+    const QString name = prompts().saveFileName(
+        this, tr("SP list file name to save"), QString(), tr("SP list file(*.sps)"));
+    if (name.isEmpty())
+        return;
+    const QByteArray bytes = session::spListBytes(entry->devName, modules, ioSettings, utf8Texts);
+    const SaveResult r = SafeSaver::save(name, bytes);
+    if (!r.ok()) {
+        logError("SP list %s: %s\r\n", qPrintable(name), qPrintable(r.reason));
+        showInfoBox(tr("Error"), tr("Cannot open file %1 to save!").arg(name));
+    }
 }

@@ -1,6 +1,9 @@
 #include "session/SessionIo.h"
 
+#include "core/TextCodec.h"
+
 #include <QCoreApplication>
+#include <cstring>
 
 namespace {
 
@@ -48,9 +51,91 @@ QByteArray upToZero(const QByteArray& b)
     return zero < 0 ? b : b.left(zero);
 }
 
+QByteArray spText(const QByteArray& value, bool utf8Texts)
+{
+    QByteArray t = upToZero(value);
+    if (!utf8Texts)
+        t = ansiToUtf8(t);
+    t.replace('\r', ' ');
+    t.replace('\n', ' ');
+    return t;
+}
+
+QByteArray spValue(const ConfigItem& s)
+{
+    return s.newValue.isEmpty() ? s.currentValue : s.newValue;
+}
+
+// One setting's line of a DIO (kind 0) or AIO (kind 1) point, or nothing.
+QByteArray spLine(int kind, int point, const ConfigItem& s, bool utf8Texts)
+{
+    const QByteArray prefix = (kind == 0 ? "DIO" : "AIO") + QByteArray::number(point) + '_';
+    const QByteArray v = spValue(s);
+    const QString& key = s.keyText;
+    auto text
+        = [&](const char* field) { return prefix + field + '=' + spText(v, utf8Texts) + "\r\n"; };
+    if (key == QLatin1String("SPNAME"))
+        return text("NAME");
+    if (key == QLatin1String("CANCTRL")) {
+        if (v.isEmpty())
+            return QByteArray();
+        return prefix + "CTRL=" + QByteArray::number(qint8(v.at(0))) + "\r\n";
+    }
+    if (kind == 0 && key == QLatin1String("D0DESC"))
+        return text("D0DESC");
+    if (kind == 0 && key == QLatin1String("D1DESC"))
+        return text("D1DESC");
+    if (kind == 1 && key == QLatin1String("VALUEUNIT"))
+        return text("UNIT");
+    if (kind == 1 && (key == QLatin1String("MINVAL") || key == QLatin1String("MAXVAL"))) {
+        if (v.size() < 4)
+            return QByteArray();
+        float f = 0;
+        std::memcpy(&f, v.constData(), 4);
+        // QByteArray::number never uses the user's locale.
+        return prefix + (key == QLatin1String("MINVAL") ? "MIN=" : "MAX=")
+            + QByteArray::number(double(f), 'f', 6) + "\r\n";
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 namespace session {
+
+QByteArray spListBytes(const QByteArray& devName, const ModuleMap& modules,
+    const IoSettingsStore& store, bool utf8Texts)
+{
+    QByteArray out = "[Config]\r\nDevName=" + devName
+        + "\r\nModuleNum=" + QByteArray::number(qlonglong(modules.size())) + "\r\n\r\n";
+    QMap<quint8, int> blockOf;
+    int n = 0;
+    for (const ModuleInfo& m : modules) {
+        blockOf.insert(m.address, ++n);
+        QByteArray name = m.name.toUtf8();
+        name.replace('\r', ' ');
+        name.replace('\n', ' ');
+        out += "[Module" + QByteArray::number(n) + "]\r\nADDR=" + QByteArray::number(m.address)
+            + "\r\nNAME=" + name + "\r\nDIONUM=" + QByteArray::number(m.dioCount) + "\r\nAIONUM="
+            + QByteArray::number(m.aioCount) + "\r\nSTRNUM=" + QByteArray::number(m.strCount)
+            + "\r\nENUMNUM=" + QByteArray::number(m.enumCount) + "\r\n\r\n";
+    }
+    for (auto it = store.constBegin(); it != store.constEnd(); ++it) {
+        const auto block = blockOf.constFind(it.key());
+        if (block == blockOf.constEnd())
+            continue; // a module the shown list no longer has
+        for (int kind = 0; kind < 2; ++kind) {
+            const auto& points = it->points[kind];
+            if (points.isEmpty())
+                continue;
+            out += "\r\n[M" + QByteArray::number(*block) + (kind == 0 ? "_DIO" : "_AIO") + "]\r\n";
+            for (auto p = points.constBegin(); p != points.constEnd(); ++p)
+                for (const ConfigItem& s : p->settings)
+                    out += spLine(kind, p.key(), s, utf8Texts);
+        }
+    }
+    return out;
+}
 
 QByteArray ioDescriptorRequest(int kind, quint16 sp, quint8 setting)
 {

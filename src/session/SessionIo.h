@@ -3,6 +3,7 @@
 // across modules, the requests about one point's settings and the text a setting shows.
 
 #include "editors/ConfigItem.h"
+#include "session/SessionModules.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,5 +51,11 @@ bool splitIoValues(const QByteArray& data, QList<ConfigItem>& settings);
 // The text a setting's value shows in a property table; empty when the value is shorter than
 // its type needs.
 QString ioSettingText(const ConfigItem& item, bool utf8Texts, bool chineseTexts);
+
+// The SP list file: the header, one block per module and the DIO and AIO settings of every
+// module the store holds. Device texts come as UTF-8 with CR and LF made spaces; devName is
+// written as it is.
+QByteArray spListBytes(const QByteArray& devName, const ModuleMap& modules,
+    const IoSettingsStore& store, bool utf8Texts);
 
 } // namespace session

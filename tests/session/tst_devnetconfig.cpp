@@ -311,9 +311,9 @@ private slots:
         QTest::addColumn<QString>("button");
         for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
                  "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnRenewCert", "btnChgPwd",
-                 "btnSaveSPList", "btnScriptQuery", "btnApplyScripts", "btnAddScript",
-                 "btnEditScript", "btnDelScript", "btnAddTrigger", "btnEditTrigger",
-                 "btnDelTrigger", "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+                 "btnScriptQuery", "btnApplyScripts", "btnAddScript", "btnEditScript",
+                 "btnDelScript", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
+                 "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()

@@ -224,7 +224,7 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "modules" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "modules", "io" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -268,6 +268,9 @@ struct Loader
         if (o.contains(QLatin1String("modules"))
             && !parseSimModules(o.value(QLatin1String("modules")), t.modules,
                 at + QLatin1String(".modules"), error))
+            return false;
+        if (o.contains(QLatin1String("io"))
+            && !parseSimIo(o.value(QLatin1String("io")), t.io, at + QLatin1String(".io"), error))
             return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {

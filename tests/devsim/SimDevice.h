@@ -2,6 +2,7 @@
 // The simulated devices as the description file gives them, and what each keeps at run time.
 
 #include "SimCatalogue.h"
+#include "SimIo.h"
 #include "SimModules.h"
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -81,6 +82,7 @@ struct TlsDescription
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimModules modules; // likewise for the module requests
+    SimIo io; // and for the IO point settings requests
 };
 
 struct DeviceDescription

@@ -46,6 +46,7 @@ private:
         QJsonArray violations; // frames that break the request rule
         QHash<int, int> rowSeen; // matching requests per table row, for drop
         SimModuleWrites moduleWrites;
+        SimIoState io;
     };
     struct Connection
     {

@@ -3,8 +3,8 @@
 
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
-#include "core/LanguageManager.h"
 #include "core/ItemTranslations.h"
+#include "core/LanguageManager.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -5,7 +5,7 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-main test-asan fuzz clean
+.PHONY: all deps configure build run test test-main test-asan fuzz lupdate clean
 
 all: build
 
@@ -32,6 +32,10 @@ test-asan: deps
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
 
 test: test-main test-asan
+
+# New interface texts into resources/translations; scripts/ts-missing.py lists what is left.
+lupdate: configure
+	cmake --build $(BUILD) --target quorin_lupdate
 
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_FUZZ=ON \

@@ -3,6 +3,7 @@
 #include "editors/EditorCells.h"
 #include "editors/FileCell.h"
 #include "session/DevNetConfig.h"
+#include "session/ManualAddDevice.h"
 #include "tools/SideTools.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     registerFileCell();
     registerSideTools();
     registerNetConfigSession();
+    registerManualAddDevice();
     StartupOptions options;
     options.mainWindowRunner = runMainWindow;
     return quorinMain(argc, argv, options);

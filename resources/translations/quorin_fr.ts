@@ -4,53 +4,42 @@
 <context>
     <name>Ascii2bin</name>
     <message>
-        <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
         <translation>Texte ASCII vers fichier binaire</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Save to Bin file</source>
         <translation>Enregistrer en fichier binaire</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
         <translation>Veuillez indiquer le nom du fichier à enregistrer</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>All file(*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Cannot create file: %1</source>
         <translation>Impossible de créer le fichier : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File saved.</source>
         <translation>Fichier enregistré.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
         <translation>Impossible d&apos;enregistrer entièrement le fichier. Écrits : %1 octets, attendus : %2 octets</translation>
     </message>
@@ -58,33 +47,26 @@
 <context>
     <name>BinFileProc</name>
     <message>
-        <location filename="../../forms/BinFileProc.ui" line="+14"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Read and export</source>
         <translation>Lire et exporter</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>Mettre à jour depuis un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>Nom du fichier à enregistrer</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nom du fichier à charger</translation>
     </message>
@@ -92,104 +74,479 @@
 <context>
     <name>CertInfo</name>
     <message>
-        <location filename="../../forms/CertInfo.ui" line="+14"/>
         <source>Certificate file information</source>
         <translation>Informations sur le fichier de certificat</translation>
     </message>
 </context>
 <context>
-    <name>DeviceFileIo</name>
+    <name>DevNetConfig</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
-        <source>Read device file failed.</source>
-        <translation>Échec de la lecture du fichier de l&apos;appareil.</translation>
+        <source>Configure via network</source>
+        <translation>Configurer via le réseau</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+12"/>
-        <location line="+10"/>
-        <location line="+15"/>
-        <location line="+8"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <source> Quit </source>
+        <translation> Quitter </translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Utiliser les certificats actuels</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Utiliser les certificats précédents</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation> Connecter </translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation>Mettre à jour les certificats</translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation>Le jeu de certificats précédent est utilisé ; il doit être renouvelé avec le jeu de certificats actuel.</translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation>Mettre à jour le mot de passe</translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation>Remplacer le mot de passe de l&apos;appareil par le mot de passe actuel configuré dans le système</translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation>Configuration de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation> Détecter </translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Clignoter</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation> Enregistrer </translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation> Redémarrer </translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation>Redémarrage rapide du programme</translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation>Redémarrage système</translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation>Redémarrer le système (lent, prend environ une demi-minute)</translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation>Mise à niveau usine</translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation>Mise à jour en ligne</translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation> Configuration par modèle </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation>Lire la configuration</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation>État des E/S</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Interroger</translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation>Interroger les modules de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation>Analyse du bus</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation>Valeurs des E/S</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation>Configuration du module</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation>Restaurer l&apos;état initial d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation>Configuration des E/S</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Tout lire</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation>Enregistrer la liste SP</translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation>Exporter toute la liste SP dans un fichier.</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>Énumération</translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation>Informations pour le support technique</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation>Scripts dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation>Interroger les scripts de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation>Appliquer à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation>Configuration de base</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation>Nombre de temporisateurs globaux</translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation>Nombre de variables globales</translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation>Threads de script</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation>Ajouter un nouveau thread de script Lua</translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation>Modifier le script Lua ou la taille de la pile</translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation>Supprimer le thread de script sélectionné</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Taille de la pile</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Déclencheurs</translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation>Scripts de déclenchement</translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation>Ajouter un nouveau script de déclenchement</translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation>Modifier le script de déclenchement sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation>Supprimer le déclencheur sélectionné</translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation>Contenu du script</translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation>Événements déclencheurs</translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation>Ajouter un événement déclencheur</translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation>Modifier un événement déclencheur</translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation>Supprimer l&apos;événement déclencheur sélectionné</translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation>Type de SP</translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation>Adresse du module</translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation>Indice SP</translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation>Configurer %1 via le réseau</translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation>Configurer %1 (GBK) via le réseau</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation>Exporter la configuration de l&apos;appareil vers un modèle</translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation>Importer la configuration depuis un modèle</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation>Cette fonction ne fait pas partie de cette version.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> : aucune réponse.</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> : code d&apos;erreur %1 renvoyé.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> : réponse trop courte (%1 octets, %2 attendus).</translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation>Requête des catégories de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation>Requête de la catégorie %1, sous-catégorie %2</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation>Requête de la catégorie %1, sous-catégorie %2, type %3</translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation>Requête du nombre d&apos;états de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation>Lecture de l&apos;état de fonctionnement</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFileIo</name>
+    <message>
+        <source>Read device file failed.</source>
+        <translation>Échec de la lecture du fichier de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
         <source>Cannot open file %1 to save!</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 pour l&apos;enregistrement !</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes</source>
         <translation>Impossible d&apos;écrire toutes les données dans le fichier %1. Écrit : %2 octets, attendu : %3 octets</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Failed to save file %1: %2</source>
-        <translation>Échec de l&apos;enregistrement du fichier %1 : %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>Impossible de charger le fichier %1 !</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>Le fichier %1 est trop volumineux pour l&apos;appareil : %2 octets, au maximum %3 octets.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>Impossible de lire toutes les données du fichier %1. Lu : %2 octets, attendu : %3 octets</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation>Un fichier vide ne peut pas être écrit sur l&apos;appareil ; rien n&apos;a été envoyé.</translation>
     </message>
 </context>
 <context>
     <name>InitPassword</name>
     <message>
-        <location filename="../../forms/InitPassword.ui" line="+14"/>
         <source>Set security password</source>
         <translation>Définir le mot de passe de sécurité</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Input password</source>
         <translation>Saisir le mot de passe</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Repeat password</source>
         <translation>Répéter le mot de passe</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/core/InitPassword.cpp" line="+25"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password required!</source>
         <translation>Mot de passe requis !</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password input is different!</source>
         <translation>Les mots de passe saisis sont différents !</translation>
     </message>
@@ -197,32 +554,26 @@
 <context>
     <name>Login</name>
     <message>
-        <location filename="../../forms/Login.ui" line="+14"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Input password</source>
         <translation>Saisir le mot de passe</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/core/Login.cpp" line="+29"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password error!</source>
         <translation>Mot de passe incorrect !</translation>
     </message>
@@ -230,1791 +581,1396 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="+6"/>
         <source>Device configuration tool</source>
         <translation>Outil de configuration des appareils</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Broadcast Search</source>
         <translation>Recherche par diffusion</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Network interface</source>
         <translation>Interface réseau</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-3"/>
         <source>First setup</source>
         <translation>Configuration initiale</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+6"/>
         <source>Sync time</source>
         <translation>Synchroniser l&apos;heure</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add a device group</source>
         <translation>Ajouter un groupe d&apos;appareils</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit the group name</source>
         <translation>Modifier le nom du groupe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete current group</source>
         <translation>Supprimer le groupe actuel</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device type</source>
         <translation>Type d&apos;appareil</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device name</source>
         <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Serial number</source>
         <translation>Numéro de série</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>configure version</source>
         <translation>Version de configuration</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IOS date</source>
         <translation>Date IOS</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>device time</source>
         <translation>Heure de l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Serial port settings</source>
         <translation>Paramètres du port série</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+160"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-44"/>
         <source>Baud</source>
         <translation>Débit (bauds)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>115200</source>
         <translation>115200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>57600</source>
         <translation>57600</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>38400</source>
         <translation>38400</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>19200</source>
         <translation>19200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>9600</source>
         <translation>9600</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>8 data bits, 1 stop bits, No parity</source>
         <translation>8 bits de données, 1 bit d&apos;arrêt, sans parité</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+151"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Login</source>
         <translation>Identifiant</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+47"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Detect</source>
         <translation>Détecter</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Reboot</source>
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Read configure</source>
         <translation>Lire la configuration</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Apply changes</source>
         <translation>Appliquer les modifications</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>quorin</source>
         <translation>quorin</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Configure mode</source>
         <translation>Mode de configuration</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Tool</source>
         <translation>Outils</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>About quorin</source>
         <translation>À propos de quorin</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via network</source>
         <translation>Configurer via le réseau</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via COM</source>
         <translation>Configurer via COM</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ASCII text to bin file</source>
         <translation>Texte ASCII vers fichier binaire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>XOAUTH2 token utility</source>
         <translation>Utilitaire de jeton XOAUTH2</translation>
     </message>
     <message>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-149"/>
         <source>Host name</source>
         <translation>Nom d&apos;hôte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Temperature Unit</source>
         <translation>Unité de température</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable a manual IPv6 address</source>
         <translation>Activer une adresse IPv6 manuelle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 address</source>
         <translation>Adresse IPv6 manuelle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 prefix length</source>
         <translation>Longueur du préfixe IPv6</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 gateway</source>
         <translation>Passerelle IPv6 manuelle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 DNS</source>
         <translation>DNS IPv6 manuel</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 enable</source>
         <translation>Activer IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP enable</source>
         <translation>Activer le DHCP IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP DNS enable</source>
         <translation>Activer le DNS par DHCP IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Host IPv4 address</source>
         <translation>Adresse IPv4 de l&apos;hôte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DNS server</source>
         <translation>Serveur DNS IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable NTP synchronize time</source>
         <translation>Activer la synchronisation de l&apos;heure par NTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP server</source>
         <translation>Serveur NTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP port</source>
         <translation>Port NTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time zone</source>
         <translation>Fuseau horaire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Modbus TCP</source>
         <translation>Activer Modbus TCP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus Tcp port(502)</source>
         <translation>Port Modbus TCP (502)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP mode</source>
         <translation>Mode Modbus TCP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP server IP for client mode</source>
         <translation>IP du serveur Modbus TCP en mode client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP idle timeout(minutes)</source>
         <translation>Délai d&apos;inactivité Modbus TCP (minutes)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable BACnet</source>
         <translation>Activer BACnet</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BACnet device ID</source>
         <translation>ID d&apos;appareil BACnet</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+164"/>
         <source>Report interval(seconds)</source>
         <translation>Intervalle de rapport (secondes)</translation>
     </message>
     <message>
-        <location line="-163"/>
         <source>Trusted ca-bundle</source>
         <translation>Bundle CA de confiance</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable IFTTT</source>
         <translation>Activer IFTTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT WebHooks key</source>
         <translation>Clé IFTTT WebHooks</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware version</source>
         <translation>Version matérielle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware sub version</source>
         <translation>Sous-version matérielle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software version</source>
         <translation>Version logicielle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software sub version</source>
         <translation>Sous-version logicielle</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Firmware date</source>
         <translation>Date du micrologiciel</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Secure configure port(Re-find after change)</source>
         <translation>Port de configuration sécurisé (relancer la recherche après modification)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Script license amount</source>
         <translation>Nombre de licences de script</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Power on DO state set method</source>
         <translation>Méthode de réglage de l&apos;état des DO à la mise sous tension</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO1 default value</source>
         <translation>Valeur par défaut de DO1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO2 default value</source>
         <translation>Valeur par défaut de DO2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO3 default value</source>
         <translation>Valeur par défaut de DO3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO4 default value</source>
         <translation>Valeur par défaut de DO4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI1 linear convert</source>
         <translation>Conversion linéaire AI1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI2 linear convert</source>
         <translation>Conversion linéaire AI2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI3 linear convert</source>
         <translation>Conversion linéaire AI3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI4 linear convert</source>
         <translation>Conversion linéaire AI4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI5 linear convert</source>
         <translation>Conversion linéaire AI5</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI6 linear convert</source>
         <translation>Conversion linéaire AI6</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI7 linear convert</source>
         <translation>Conversion linéaire AI7</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI8 linear convert</source>
         <translation>Conversion linéaire AI8</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>State led for center type</source>
         <translation>LED d&apos;état pour le type de centre</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 server</source>
         <translation>Serveur du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 port</source>
         <translation>Port du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 comm key</source>
         <translation>Clé de communication du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 connect type</source>
         <translation>Type de connexion du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 force CA check</source>
         <translation>Forcer la vérification CA du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 TLS verify type</source>
         <translation>Type de vérification TLS du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 root CA file</source>
         <translation>Fichier CA racine du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 client certificate</source>
         <translation>Certificat client du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 1 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 1 client key&quot;.</extracomment>
         <translation>Fichier de clé client du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 key file password</source>
         <translation>Mot de passe du fichier de clé du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 location comment</source>
         <translation>Commentaire d&apos;emplacement du centre TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 server</source>
         <translation>Serveur du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 port</source>
         <translation>Port du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 comm key</source>
         <translation>Clé de communication du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 connect type</source>
         <translation>Type de connexion du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 force CA check</source>
         <translation>Forcer la vérification CA du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>TCP ceter 2 TLS verify type</source>
         <extracomment>Shown for the device name &quot;TCP center 2 TLS verify type&quot;.</extracomment>
         <translation>Type de vérification TLS du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 root CA file</source>
         <translation>Fichier CA racine du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 client certificate</source>
         <translation>Certificat client du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 2 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 2 client key&quot;.</extracomment>
         <translation>Fichier de clé client du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 key file password</source>
         <translation>Mot de passe du fichier de clé du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 location comment</source>
         <translation>Commentaire d&apos;emplacement du centre TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP</source>
         <translation>Activer SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System description</source>
         <translation>Description du système</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System location</source>
         <translation>Emplacement du système</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 readonly SNMP v1/v2 community</source>
         <translation>Communauté SNMP v1/v2 IPv4 en lecture seule</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 read/write SNMP v1/v2 community</source>
         <translation>Communauté SNMP v1/v2 IPv4 en lecture/écriture</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 readonly SNMP v1/v2 community</source>
         <translation>Communauté SNMP v1/v2 IPv6 en lecture seule</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 read/write SNMP v1/v2 community</source>
         <translation>Communauté SNMP v1/v2 IPv6 en lecture/écriture</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 users</source>
         <translation>Utilisateurs SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure file(Expert only)</source>
         <translation>Fichier de configuration SNMP (experts uniquement)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP trap</source>
         <translation>Activer les traps SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable timely SNMP trap</source>
         <translation>Activer les traps SNMP périodiques</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap version</source>
         <translation>Version des traps SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap host(&lt;IP&gt;:162)</source>
         <translation>Hôte des traps SNMP (&lt;IP&gt;:162)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v2c trap community</source>
         <translation>Communauté des traps SNMP v2c</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap security name</source>
         <translation>Nom de sécurité des traps SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate mode</source>
         <translation>Mode d&apos;authentification des traps SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate password</source>
         <translation>Mot de passe d&apos;authentification des traps SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege mode</source>
         <translation>Mode de confidentialité des traps SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege password</source>
         <translation>Mot de passe de confidentialité des traps SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap receiver engine ID</source>
         <translation>ID de moteur du récepteur des traps SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event use SNMP inform</source>
         <translation>Utiliser SNMP inform pour les événements</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform timeout seconds</source>
         <translation>Délai d&apos;attente SNMP inform (secondes)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform retry times</source>
         <translation>Nombre de tentatives SNMP inform</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform cycles</source>
         <translation>Cycles SNMP inform</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform Snooze period(minutes)</source>
         <translation>Période de suspension SNMP inform (minutes)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Com mode</source>
         <translation>Mode COM</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Char interval MS</source>
         <translation>Intervalle entre caractères (ms)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Comm Script thread stack</source>
         <translation>Pile du thread de script COM</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Data bits</source>
         <translation>Bits de données</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop bits</source>
         <translation>Bits d&apos;arrêt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Parity</source>
         <translation>Parité</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COMM script</source>
         <translation>Script COM</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Email notification</source>
         <translation>Activer les notifications par e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Max Emails sent per day(0 no limit)</source>
         <translation>Nombre max. d&apos;e-mails envoyés par jour (0 = illimité)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send email interval(minutes)</source>
         <translation>Intervalle d&apos;envoi des e-mails (minutes)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable daily Email report</source>
         <translation>Activer le rapport quotidien par e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send daily email hour</source>
         <translation>Heure d&apos;envoi de l&apos;e-mail quotidien</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP server</source>
         <translation>Serveur SMTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP port</source>
         <translation>Port SMTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender user name</source>
         <translation>Nom d&apos;utilisateur de l&apos;expéditeur</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender password</source>
         <translation>Mot de passe de l&apos;expéditeur</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SASL</source>
         <translation>Activer SASL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SSL for SMTP</source>
         <translation>Activer SSL pour SMTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force SSL peer verify</source>
         <translation>Forcer la vérification SSL du pair</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy URL</source>
         <translation>URL du proxy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate user</source>
         <translation>Utilisateur d&apos;authentification du proxy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate password</source>
         <translation>Mot de passe d&apos;authentification du proxy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recipients</source>
         <translation>Destinataires</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event email repeat send times</source>
         <translation>Nombre de renvois de l&apos;e-mail d&apos;événement</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Repeat event email interval(minutes)</source>
         <translation>Intervalle de renvoi de l&apos;e-mail d&apos;événement (minutes)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email test</source>
         <translation>Test d&apos;e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT center type</source>
         <translation>Type de centre MQTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT version</source>
         <translation>Version MQTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keep alive time(sec)</source>
         <translation>Durée de keep-alive (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clean session</source>
         <translation>Session propre (clean session)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Retain publish(Not supported by most cloud)</source>
         <translation>Publication retenue (non prise en charge par la plupart des clouds)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable will option</source>
         <translation>Activer l&apos;option will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will QOS</source>
         <translation>QoS du will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will retain</source>
         <translation>Retain du will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will topic</source>
         <translation>Sujet du will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Connect type</source>
         <translation>Type de connexion</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force CA check</source>
         <translation>Forcer la vérification CA</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>CA type</source>
         <translation>Type de CA</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Root CA file</source>
         <translation>Fichier CA racine</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client certificate</source>
         <translation>Certificat client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client key</source>
         <translation>Clé client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Key file password</source>
         <translation>Mot de passe du fichier de clé</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Websocket path</source>
         <translation>Chemin WebSocket</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Publish timeout(sec)</source>
         <translation>Délai de publication (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Center IP or domain</source>
         <translation>IP ou domaine du centre</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Client ID</source>
         <translation>ID client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Topic prefix</source>
         <translation>Préfixe du sujet</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Topic suffix</source>
         <translation>Suffixe du sujet</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report data format</source>
         <translation>Format des données de rapport</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center</source>
         <translation>Centre IoT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Authen mode</source>
         <translation>Mode d&apos;authentification</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device ID</source>
         <translation>ID de l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share access key</source>
         <translation>Clé d&apos;accès partagée</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send properties data</source>
         <translation>Envoyer les données de propriétés</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send twin data</source>
         <translation>Envoyer les données du jumeau</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>End point</source>
         <translation>Point de terminaison</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thing name</source>
         <translation>Nom de l&apos;objet (thing)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send shadow data</source>
         <translation>Envoyer les données du shadow</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuya IOT Center</source>
         <translation>Centre IoT Tuya</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Port(Default 8883)</source>
         <translation>Port (8883 par défaut)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Product ID</source>
         <translation>ID du produit</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device secret</source>
         <translation>Secret de l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Home assistant server IP</source>
         <translation>IP du serveur Home Assistant</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node ID</source>
         <translation>ID du nœud</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node name</source>
         <translation>Nom du nœud</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP(Supervisory point) name</source>
         <translation>Nom du SP (point de supervision)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP enabled</source>
         <translation>SP activé</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Can be controlled</source>
         <translation>Contrôlable</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable logging data</source>
         <translation>Activer l&apos;enregistrement des données</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for warn</source>
         <translation>Valeur d&apos;avertissement</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level</source>
         <translation>Niveau d&apos;avertissement</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn method</source>
         <translation>Méthode d&apos;avertissement</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delay warn time(sec)</source>
         <translation>Délai d&apos;avertissement (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable lock a short time</source>
         <translation>Activer un verrouillage temporaire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for lock</source>
         <translation>Valeur de verrouillage</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Lock time(sec)</source>
         <translation>Durée de verrouillage (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D0 description</source>
         <translation>Description de D0</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D1 description</source>
         <translation>Description de D1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm message</source>
         <translation>Message d&apos;alarme</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT Event name</source>
         <translation>Nom de l&apos;événement IFTTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value precision</source>
         <translation>Précision de la valeur</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value unit</source>
         <translation>Unité de la valeur</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report delta threshold(0 disable)</source>
         <translation>Seuil de variation pour le rapport (0 = désactivé)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No timely send data</source>
         <translation>Pas d&apos;envoi périodique des données</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn type</source>
         <translation>Type d&apos;avertissement</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn delay time(seconds)</source>
         <translation>Délai d&apos;avertissement (secondes)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hysteresis band</source>
         <translation>Bande d&apos;hystérésis</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 1</source>
         <translation>Activer l&apos;avertissement de niveau 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 high threshold</source>
         <translation>Seuil haut de l&apos;avertissement de niveau 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 low threshold</source>
         <translation>Seuil bas de l&apos;avertissement de niveau 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 2</source>
         <translation>Activer l&apos;avertissement de niveau 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 high threshold</source>
         <translation>Seuil haut de l&apos;avertissement de niveau 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 low threshold</source>
         <translation>Seuil bas de l&apos;avertissement de niveau 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 3</source>
         <translation>Activer l&apos;avertissement de niveau 3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 high threshold</source>
         <translation>Seuil haut de l&apos;avertissement de niveau 3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 low threshold</source>
         <translation>Seuil bas de l&apos;avertissement de niveau 3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Minimum value</source>
         <translation>Valeur minimale</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maximum value</source>
         <translation>Valeur maximale</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 high warning message</source>
         <translation>Message d&apos;avertissement de niveau 1 (seuil haut)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 low warning message</source>
         <translation>Message d&apos;avertissement de niveau 1 (seuil bas)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>Message d&apos;alarme de niveau 2 (seuil haut)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 2 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 low alarm message&quot;.</extracomment>
         <translation>Message d&apos;alarme de niveau 2 (seuil bas)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>Message d&apos;alarme de niveau 3 (seuil haut)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 3 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 low alarm message&quot;.</extracomment>
         <translation>Message d&apos;alarme de niveau 3 (seuil bas)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ENUM values</source>
         <translation>Valeurs d&apos;énumération</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Basic configure</source>
         <translation>Configuration de base</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 1 configure</source>
         <translation>Configuration du centre IoT 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 2 configure</source>
         <translation>Configuration du centre IoT 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VEK center configure</source>
         <translation>Configuration du centre VEK</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure</source>
         <translation>Configuration SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email notification configure</source>
         <translation>Configuration des notifications par e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COM1(RS485) configure</source>
         <translation>Configuration COM1 (RS485)</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+229"/>
         <source>Delete selected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>Tout supprimer dans le groupe</translation>
     </message>
     <message>
-        <location line="-209"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>Les certificats doivent être définis avant la configuration réseau.</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
-        <location line="+58"/>
-        <location line="+12"/>
-        <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
-        <location line="+15"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>Impossible de lier IPv6/UDP au port %1, une autre instance est peut-être déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+42"/>
-        <location line="+30"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
-        <location line="+658"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bind UDP to %1:%2 fail, another instance may exists or IP changed.<byte value="xd"/>
 If ip changed, select yes to change network interface.Otherwise select no to quit.</source>
         <translation>Échec de la liaison UDP à %1:%2 : une autre instance est peut-être en cours d&apos;exécution ou l&apos;adresse IP a changé.<byte value="xd"/>
 Si l&apos;adresse IP a changé, choisissez Oui pour changer d&apos;interface réseau. Sinon, choisissez Non pour quitter.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>La nouvelle configuration prendra effet après le redémarrage du programme.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1, vérifiez que vous disposez des droits d&apos;écriture dans le répertoire.</translation>
     </message>
     <message>
-        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Outil de configuration des appareils Talvoran V</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Cette version d&apos;appareil ne peut pas être configurée avec cet outil.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>New device.</source>
         <translation>Nouvel appareil.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The device time difference is too large, the battery may be exhausted.<byte value="xd"/>
 Replace the battery, or synchronize time again before configure.</source>
         <translation>L&apos;écart d&apos;heure de l&apos;appareil est trop important, la pile est peut-être épuisée.<byte value="xd"/>
 Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Using factory default password.</source>
         <translation>Utilise le mot de passe d&apos;usine par défaut.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous certificates.</source>
         <translation>Utilise les certificats précédents.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous password.</source>
         <translation>Utilise le mot de passe précédent.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Configure certificate is not for us.</source>
         <translation>Le certificat de configuration n&apos;est pas le nôtre.</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Blink</source>
         <translation>Clignoter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop blink</source>
         <translation>Arrêter le clignotement</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Wait until the search or the command has finished.</source>
         <translation>Attendez la fin de la recherche ou de la commande.</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Delete device %1?</source>
         <translation>Supprimer l&apos;appareil %1 ?</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Delete all device in this group?</source>
         <translation>Supprimer tous les appareils de ce groupe ?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>L&apos;heure locale a été synchronisée sur l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Synchronize time no return, search again or the device need upgrade.</source>
         <translation>Pas de réponse à la synchronisation de l&apos;heure : relancez la recherche, ou l&apos;appareil doit être mis à jour.</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Fail</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>Impossible d&apos;écouter sur %1:%2 ; la prochaine recherche réessaiera.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(vide)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Add group under &quot;%1&quot;</source>
         <translation>Ajouter un groupe sous « %1 »</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Modify group </source>
         <translation>Modifier le groupe </translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Has sub nodes, cannot delete!</source>
         <translation>Contient des sous-groupes, suppression impossible !</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+7"/>
-        <location line="+14"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+14"/>
         <source>Device list of this group is not empty,cannot delete!</source>
         <translation>La liste des appareils de ce groupe n&apos;est pas vide, suppression impossible !</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Please confirm</source>
         <translation>Veuillez confirmer</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete group %1?</source>
         <translation>Supprimer le groupe %1 ?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
-        <location line="+22"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>Cette fonction ne fait pas partie de cette version.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>L&apos;appareil a renvoyé le code d&apos;erreur %1.</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>Ce type d&apos;appareil ne nécessite pas de configuration IP, seul le certificat de configuration est transféré. Cliquez sur Oui pour initialiser l&apos;appareil ou sur Non pour annuler.</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Uploading configure CA...</source>
         <translation>Téléversement de la CA de configuration...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure CA to device failed, abort configure!</source>
         <translation>Échec du téléversement de la CA de configuration vers l&apos;appareil, configuration interrompue !</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure certificate...</source>
         <translation>Téléversement du certificat de configuration...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure certificate to device failed, abort configure!</source>
         <translation>Échec du téléversement du certificat de configuration vers l&apos;appareil, configuration interrompue !</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure key...</source>
         <translation>Téléversement de la clé de configuration...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure key to device failed, abort configure!</source>
         <translation>Échec du téléversement de la clé de configuration vers l&apos;appareil, configuration interrompue !</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+31"/>
-        <location line="+192"/>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Updating network configure and start TLS configure...</source>
         <translation>Mise à jour de la configuration réseau et démarrage de la configuration TLS...</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>First setup to device return fail!</source>
         <translation>La configuration initiale de l&apos;appareil a échoué !</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>Impossible d&apos;ouvrir le port série, il est peut-être utilisé par un autre programme !</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>Aucun appareil valide détecté !</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+13"/>
-        <location line="+30"/>
-        <location line="+62"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <location line="+473"/>
         <source>Warn</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect !</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Cannot enter setup mode.</source>
         <translation>Impossible de passer en mode configuration.</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Type %1, %2</source>
         <translation>Type %1, %2</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
         <translation>Cette version d&apos;appareil ne peut pas être configurée par cet outil.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Query device version error.</source>
         <translation>Erreur lors de la lecture de la version de l&apos;appareil.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Configure return error(about items).</source>
         <translation>La configuration a renvoyé une erreur (éléments).</translation>
     </message>
     <message>
-        <location line="+174"/>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>La configuration a été modifiée. Choisissez Oui pour enregistrer ou Non pour abandonner.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Reading device configure...</source>
-        <translation>Lecture de la configuration de l&apos;appareil...</translation>
-    </message>
-    <message>
-        <location line="+129"/>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>La chaîne n&apos;a pas été lue entièrement.</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Applying configure changes...</source>
-        <translation>Application des modifications de configuration...</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>Mise à jour de la configuration : %1 réussies, %2 échouées.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
         <translation>Configuration de l&apos;appareil enregistrée, redémarrage en cours !</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device configure saved.</source>
         <translation>Configuration de l&apos;appareil enregistrée.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No response for device reboot command!</source>
         <translation>Pas de réponse à la commande de redémarrage !</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No response for save configure command!</source>
         <translation>Pas de réponse à la commande d&apos;enregistrement de la configuration !</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
+        <translation>Le fichier %1 est trop volumineux pour l&apos;appareil : %2 octets, au maximum %3 octets.</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Supprimer le groupe</translation>
     </message>
 </context>
 <context>
     <name>NewDevSetup</name>
     <message>
-        <location filename="../../forms/NewDevSetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>Configuration initiale d&apos;un nouvel appareil</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Setup network and upload configure certificates</source>
         <translation>Configurer le réseau et téléverser les certificats de configuration</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from dhcp</source>
         <translation>Utiliser le DNS obtenu par DHCP</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>Attribution manuelle</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>IP de l&apos;hôte</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Net mask</source>
         <translation>Masque de sous-réseau</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>IP de la passerelle</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>DNS server IP</source>
         <translation>IP du serveur DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>Adresse IP non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>Masque de sous-réseau non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>Adresse IP de passerelle non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>Paramètres IP/passerelle incorrects</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>Adresse IP DNS non valide</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1, vérifiez que vous disposez des droits d&apos;écriture dans le répertoire.</translation>
     </message>
@@ -2022,35 +1978,73 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>OAuthHandler</name>
     <message>
-        <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
         <translation>L&apos;URL de redirection n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Redirect URL local port error</source>
         <translation>Port local de l&apos;URL de redirection incorrect</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cannot listen to %1</source>
         <translation>Impossible d&apos;écouter sur %1</translation>
     </message>
     <message>
-        <location line="+101"/>
         <source>Network request fail: </source>
         <translation>Échec de la requête réseau : </translation>
+    </message>
+    <message>
+        <source>Redirect URL must begin with http://</source>
+        <translation>L&apos;URL de redirection doit commencer par http://</translation>
+    </message>
+    <message>
+        <source>Redirect URL host must be 127.0.0.1 or localhost</source>
+        <translation>L&apos;hôte de l&apos;URL de redirection doit être 127.0.0.1 ou localhost</translation>
+    </message>
+    <message>
+        <source>Redirect URL must have no path</source>
+        <translation>L&apos;URL de redirection ne doit pas contenir de chemin</translation>
+    </message>
+    <message>
+        <source>The browser came back without the state of this request.</source>
+        <translation>Le navigateur est revenu sans l&apos;état (state) de cette demande.</translation>
+    </message>
+    <message>
+        <source>The browser came back with a wrong state: %1</source>
+        <translation>Le navigateur est revenu avec un état (state) incorrect : %1</translation>
+    </message>
+    <message>
+        <source>The provider refused the authorization: %1</source>
+        <translation>Le fournisseur a refusé l&apos;autorisation : %1</translation>
+    </message>
+    <message>
+        <source>The browser came back without an authorization code.</source>
+        <translation>Le navigateur est revenu sans code d&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>No answer from the browser within %1 minutes; the authorization was stopped.</source>
+        <translation>Aucune réponse du navigateur en %1 minutes ; l&apos;autorisation a été interrompue.</translation>
+    </message>
+    <message>
+        <source>the token endpoint did not answer within %1 seconds</source>
+        <translation>le point de terminaison du jeton n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply is not JSON.</source>
+        <translation>La réponse du point de terminaison du jeton n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
+        <translation>La réponse du point de terminaison du jeton ne contient pas de « refresh_token ».</translation>
     </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
     <message>
-        <location filename="../../forms/QtGuiDrag.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -2058,12 +2052,10 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>SelectNIC</name>
     <message>
-        <location filename="../../forms/SelectNIC.ui" line="+14"/>
         <source>Select network interface</source>
         <translation>Sélectionner l&apos;interface réseau</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Network interface</source>
         <translation>Interface réseau</translation>
     </message>
@@ -2071,195 +2063,238 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>SelectTZ</name>
     <message>
-        <location filename="../../forms/SelectTZ.ui" line="+14"/>
         <source>Select Time Zone</source>
         <translation>Sélectionner le fuseau horaire</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Continent</source>
         <translation>Continent</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>search city</source>
         <translation>rechercher une ville</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>City</source>
         <translation>Ville</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>UTC Bias</source>
         <translation>Décalage UTC</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Must select a city.</source>
         <translation>Vous devez sélectionner une ville.</translation>
     </message>
 </context>
 <context>
-    <name>SnmpV3User</name>
+    <name>SessionTransport</name>
     <message>
-        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
-        <source>Add SNMP v3 User</source>
-        <translation>Ajouter un utilisateur SNMP v3</translation>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation>Le certificat %1 n&apos;existe pas ou ne peut pas être ouvert.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>User name</source>
-        <translation>Nom d&apos;utilisateur</translation>
+        <source>Invalid certificate %1.</source>
+        <translation>Certificat %1 non valide.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Rigths: </source>
-        <translation>Droits : </translation>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation>La clé privée %1 n&apos;existe pas ou ne peut pas être ouverte.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Read only</source>
-        <translation>Lecture seule</translation>
+        <source>Invalid private key %1.</source>
+        <translation>Clé privée %1 non valide.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Read/Write</source>
-        <translation>Lecture/écriture</translation>
+        <source>Invalid CA %1.</source>
+        <translation>CA %1 non valide.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Security Level</source>
-        <translation>Niveau de sécurité</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>noAuthNoPriv</source>
-        <translation>noAuthNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authNoPriv</source>
-        <translation>authNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authPriv</source>
-        <translation>authPriv</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Authen configure</source>
-        <translation>Configuration de l&apos;authentification</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Hash method</source>
-        <translation>Méthode de hachage</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>MD5</source>
-        <translation>MD5</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA</source>
-        <translation>SHA</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA512</source>
-        <translation>SHA512</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA384</source>
-        <translation>SHA384</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA256</source>
-        <translation>SHA256</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA224</source>
-        <translation>SHA224</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Authen password(8 char minimum)</source>
-        <translation>Mot de passe d&apos;authentification (8 caractères minimum)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Privacy configure</source>
-        <translation>Configuration de la confidentialité</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Encryption</source>
-        <translation>Chiffrement</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DES</source>
-        <translation>DES</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>AES</source>
-        <translation>AES</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Privacy password(8 char minimum)</source>
-        <translation>Mot de passe de confidentialité (8 caractères minimum)</translation>
-    </message>
-    <message>
-        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <source>Cannot connect to %1:%2</source>
+        <translation>Impossible de se connecter à %1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation>Impossible de se connecter à %1:%2 ou %3:%4</translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation>Vérifiez que l&apos;IP de l&apos;appareil et l&apos;IP de l&apos;hôte sont dans le même sous-réseau.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Message d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>Une autre requête attend encore sa réponse.</translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation>La session n&apos;est pas connectée.</translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation>L&apos;appareil n&apos;a pas encore accepté la connexion.</translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation>La requête est plus longue que ce que peut contenir une trame.</translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation>Classe de requête inconnue.</translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation>La connexion s&apos;est terminée pendant la requête.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation>Mot de passe incorrect, échec de la connexion !</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Longueur des données renvoyées incorrecte.</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <source>Add SNMP v3 User</source>
+        <translation>Ajouter un utilisateur SNMP v3</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Rigths: </source>
+        <translation>Droits : </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lecture/écriture</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Niveau de sécurité</translation>
+    </message>
+    <message>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <source>Authen configure</source>
+        <translation>Configuration de l&apos;authentification</translation>
+    </message>
+    <message>
+        <source>Hash method</source>
+        <translation>Méthode de hachage</translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <source>Authen password(8 char minimum)</source>
+        <translation>Mot de passe d&apos;authentification (8 caractères minimum)</translation>
+    </message>
+    <message>
+        <source>Privacy configure</source>
+        <translation>Configuration de la confidentialité</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>Mot de passe de confidentialité (8 caractères minimum)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
         <source>User name cannot be empty!</source>
         <translation>Le nom d&apos;utilisateur ne peut pas être vide !</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>User name is too long, at most 31 bytes in UTF-8!</source>
         <translation>Le nom d&apos;utilisateur est trop long, 31 octets au maximum en UTF-8 !</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
         <translation>Le nom d&apos;utilisateur ne peut pas contenir &apos;,&apos; ni &apos;;&apos; !</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Authen password must have at least 8 chars!</source>
         <translation>Le mot de passe d&apos;authentification doit comporter au moins 8 caractères !</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
         <translation>Le mot de passe d&apos;authentification est trop long, 63 octets au maximum en UTF-8 !</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Privacy password must have at least 8 chars!</source>
         <translation>Le mot de passe de confidentialité doit comporter au moins 8 caractères !</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
         <translation>Le mot de passe de confidentialité est trop long, 63 octets au maximum en UTF-8 !</translation>
     </message>
@@ -2267,193 +2302,149 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>SystemConfig</name>
     <message>
-        <location filename="../../forms/SystemConfig.ui" line="+14"/>
         <source>System configure</source>
         <translation>Configuration du système</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Current certificates</source>
         <translation>Certificats actuels</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+279"/>
         <source>Root CA: </source>
         <translation>CA racine : </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server cert:</source>
         <translation>Certificat serveur de configuration des appareils :</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server key: </source>
         <translation>Clé serveur de configuration des appareils : </translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+255"/>
         <source>Manage client cert: </source>
         <translation>Certificat client de gestion : </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Manage client key: </source>
         <translation>Clé client de gestion : </translation>
     </message>
     <message>
-        <location line="-224"/>
         <source>Obsolete</source>
         <translation>Rendre obsolète</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Previous certificates</source>
         <translation>Certificats précédents</translation>
     </message>
     <message>
-        <location line="+231"/>
         <source>Default settings</source>
         <translation>Paramètres par défaut</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>To facilitate the management of multiple devices, set a device password that is used uniformly by all devices here, which should be different from the factory password.</source>
         <translation>Pour faciliter la gestion de plusieurs appareils, définissez ici un mot de passe commun à tous les appareils, différent du mot de passe d&apos;usine.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Current password</source>
         <translation>Mot de passe actuel</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Previous password</source>
         <translation>Mot de passe précédent</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
-        <location line="+10"/>
-        <location line="+14"/>
-        <location line="+12"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>Pour des raisons de sécurité, vous ne devez pas continuer à utiliser le mot de passe d&apos;usine de l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>Un mot de passe d&apos;appareil peut comporter au plus %1 octets en UTF-8.</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1, vérifiez que vous disposez des droits d&apos;écriture dans le répertoire.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+9"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="-8"/>
         <source>Certificate file %1 not exists or open fail</source>
         <translation>Le fichier de certificat %1 n&apos;existe pas ou ne peut pas être ouvert</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>Fichier de certificat non valide</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
         <source>Please select CA file</source>
         <translation>Veuillez sélectionner le fichier CA</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+11"/>
         <source>certificates(*pem);;All file(*)</source>
         <translation>Certificats (*pem);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select certificate file</source>
         <translation>Veuillez sélectionner le fichier de certificat</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select key file</source>
         <translation>Veuillez sélectionner le fichier de clé</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Key file(*key);;All file(*)</source>
         <translation>Fichier de clé (*key);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Certificate(*pem);;All file(*)</source>
         <translation>Certificat (*pem);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="-27"/>
         <source>CA file(*pem);;All file(*)</source>
         <translation>Fichier CA (*pem);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation>Informations sur le certificat</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>TEditGroup</name>
     <message>
-        <location filename="../../forms/TEditGroup.ui" line="+14"/>
         <source>Device group</source>
         <translation>Groupe d&apos;appareils</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Group name</source>
         <translation>Nom du groupe</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>ID du groupe d&apos;appareils : </translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device group name required!</source>
         <translation>Le nom du groupe est requis !</translation>
     </message>
@@ -2461,12 +2452,10 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>TimeZoneProperty</name>
     <message>
-        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2474,43 +2463,34 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>TxtFileProc</name>
     <message>
-        <location filename="../../forms/TxtFileProc.ui" line="+14"/>
         <source>File in device</source>
         <translation>Fichier dans l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Read to view</source>
         <translation>Lire pour afficher</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Read and export</source>
         <translation>Lire et exporter</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from edit</source>
         <translation>Mettre à jour depuis l&apos;éditeur</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>Mettre à jour depuis un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>Nom du fichier à enregistrer</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>Nom du fichier à charger</translation>
     </message>
@@ -2518,54 +2498,44 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
 <context>
     <name>VEKEmailTest</name>
     <message>
-        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
         <source>Email test</source>
         <translation>Test d&apos;e-mail</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
         <translation>Avant de tester l&apos;envoi d&apos;e-mails, assurez-vous que les paramètres de messagerie ont été enregistrés et que l&apos;appareil a été redémarré, car ces paramètres ne sont chargés qu&apos;une seule fois au démarrage de l&apos;appareil. Les derniers paramètres enregistrés sont utilisés pour envoyer les e-mails.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Email content</source>
         <translation>Contenu de l&apos;e-mail</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>This is a test email.
 To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
         <translation>Ceci est un e-mail de test.
 Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être allonger l&apos;e-mail, mais la longueur maximale est de 256 octets.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>This is a test email from a talvoran device</source>
         <translation>Ceci est un e-mail de test envoyé par un appareil Talvoran</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Send result</source>
         <translation>Résultat de l&apos;envoi</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Not a network configure!</source>
         <translation>Ce n&apos;est pas une configuration réseau !</translation>
     </message>
@@ -2573,27 +2543,22 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VEKEmailTestPropertyForm</name>
     <message>
-        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
         <source>Click the button on the right to test sending an email.</source>
         <translation>Cliquez sur le bouton à droite pour tester l&apos;envoi d&apos;un e-mail.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This function can only be executed in network configure mode.</source>
         <translation>Cette fonction ne peut être exécutée qu&apos;en mode de configuration réseau.</translation>
     </message>
@@ -2601,12 +2566,10 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VEKFilePropertyForm</name>
     <message>
-        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2614,37 +2577,30 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VEKOneConfig</name>
     <message>
-        <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>className</source>
         <translation>className</translation>
     </message>
     <message>
-        <location line="+54"/>
         <source>Property</source>
         <translation>Propriété</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>settype</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -2652,60 +2608,46 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VekFixIPEdit</name>
     <message>
-        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
         <source>Static IP</source>
         <translation>IP statique</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Mask</source>
         <translation>Masque</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway</source>
         <translation>Passerelle</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
-        <location line="+4"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-12"/>
         <source>Invalid IP address.</source>
         <translation>Adresse IP non valide.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid net mask.</source>
         <translation>Masque de sous-réseau non valide.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid gate way ip.</source>
         <translation>Adresse IP de passerelle non valide.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Invalid setting, IP address and gate way is not in the same network.</source>
         <translation>Paramètre non valide : l&apos;adresse IP et la passerelle ne sont pas dans le même réseau.</translation>
     </message>
@@ -2713,17 +2655,14 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VekManualIPProperty</name>
     <message>
-        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
         <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
         <translation>IP : %u.%u.%u.%u, masque : %u.%u.%u.%u, passerelle : %u.%u.%u.%u</translation>
     </message>
@@ -2731,86 +2670,66 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VekSnmpV3UserMng</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
         <source>SNMP v3 user manage</source>
         <translation>Gestion des utilisateurs SNMP v3</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Add a SNMP v3 user</source>
         <translation>Ajouter un utilisateur SNMP v3</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Add user</source>
         <translation>Ajouter un utilisateur</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Right</source>
         <translation>Droit</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
         <source>ReadWrite</source>
         <translation>Lecture/écriture</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>ReadOnly</source>
         <translation>Lecture seule</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cannot add more than 5 users!</source>
         <translation>Impossible d&apos;ajouter plus de 5 utilisateurs !</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
-        <location line="+13"/>
-        <location line="+17"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>Ce n&apos;est pas une configuration réseau !</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>Device add SNMP v3 user fail. </source>
         <translation>L&apos;appareil n&apos;a pas pu ajouter l&apos;utilisateur SNMP v3. </translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>Supprimer tous les utilisateurs SNMP v3 ? Cette opération est irréversible.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Device clear SNMP v3 user fail. </source>
         <translation>L&apos;appareil n&apos;a pas pu effacer les utilisateurs SNMP v3. </translation>
     </message>
@@ -2818,22 +2737,18 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>VekSnmpV3UserProperty</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This property can only be modified in network configure mode.</source>
         <translation>Cette propriété ne peut être modifiée qu&apos;en mode de configuration réseau.</translation>
     </message>
@@ -2841,12 +2756,10 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>WaitForm</name>
     <message>
-        <location filename="../../forms/WaitForm.ui" line="+14"/>
         <source>Tip</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
     </message>
@@ -2854,74 +2767,58 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>XOAUTH2_Token</name>
     <message>
-        <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
         <translation>Utilitaire de jeton OAuth2</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>OAUTH2 email provider</source>
         <translation>Fournisseur de messagerie OAuth2</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
         <translation>Outlook Graph REST (personnel)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Outlook tenant id</source>
         <translation>ID de locataire Outlook</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Client ID</source>
         <translation>ID client</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Client secret</source>
         <translation>Secret client</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Authorized redirect URL</source>
         <translation>URL de redirection autorisée</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Get Refresh token</source>
         <translation>Obtenir le jeton d&apos;actualisation</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Refresh token</source>
         <translation>Jeton d&apos;actualisation</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
-        <location line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-23"/>
         <source>Cannot write to file: </source>
         <translation>Impossible d&apos;écrire dans le fichier : </translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>File write incomplete!</source>
         <translation>Écriture du fichier incomplète !</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -2929,145 +2826,116 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
 <context>
     <name>new6devsetup</name>
     <message>
-        <location filename="../../forms/new6devsetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>Configuration initiale d&apos;un nouvel appareil</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Setup network and upload configure certificates</source>
         <translation>Configurer le réseau et téléverser les certificats de configuration</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Enable IPv4</source>
         <translation>Activer IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>IPv4 settings</source>
         <translation>Paramètres IPv4</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from DHCP</source>
         <translation>Utiliser le DNS obtenu par DHCP</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>Attribution manuelle</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>IP de l&apos;hôte</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>192.168.0.5</source>
         <translation>192.168.0.5</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Net mask</source>
         <translation>Masque de sous-réseau</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>IP de la passerelle</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DNS server IP</source>
         <translation>IP du serveur DNS</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Enable an IPv6 manual address
 (In most cases, there is no need to manually configure an IPv6 addresses)</source>
         <translation>Activer une adresse IPv6 manuelle
 (Dans la plupart des cas, il n&apos;est pas nécessaire de configurer manuellement une adresse IPv6)</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Prefix length</source>
         <translation>Longueur du préfixe</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Gateway</source>
         <translation>Passerelle</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/new6devsetup.cpp" line="+64"/>
-        <location line="+5"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Impossible d&apos;enregistrer le fichier %1, vérifiez que vous disposez des droits d&apos;écriture dans le répertoire.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Invalid IPv6 prefix length</source>
         <translation>Longueur de préfixe IPv6 non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid IPv6 string</source>
         <translation>Adresse IPv6 non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gateway ipv6 string</source>
         <translation>Adresse IPv6 de passerelle non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ipv6 string</source>
         <translation>Adresse IPv6 DNS non valide</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Invalid IP string</source>
         <translation>Adresse IP non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>Masque de sous-réseau non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>Adresse IP de passerelle non valide</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>Paramètres IP/passerelle incorrects</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>Adresse IP DNS non valide</translation>
     </message>

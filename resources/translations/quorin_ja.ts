@@ -4,53 +4,42 @@
 <context>
     <name>Ascii2bin</name>
     <message>
-        <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
         <translation>ASCII テキストをバイナリファイルへ</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Save to Bin file</source>
         <translation>バイナリファイルに保存</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
         <translation>保存するファイル名を指定してください</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>All file(*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Cannot create file: %1</source>
         <translation>ファイルを作成できません: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File saved.</source>
         <translation>ファイルを保存しました。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
         <translation>ファイルを完全に保存できませんでした。書き込み: %1 バイト、予定: %2 バイト</translation>
     </message>
@@ -58,33 +47,26 @@
 <context>
     <name>BinFileProc</name>
     <message>
-        <location filename="../../forms/BinFileProc.ui" line="+14"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Read and export</source>
         <translation>読み込んでエクスポート</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>ファイルから更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>保存するファイル名</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>読み込むファイル名</translation>
     </message>
@@ -92,104 +74,479 @@
 <context>
     <name>CertInfo</name>
     <message>
-        <location filename="../../forms/CertInfo.ui" line="+14"/>
         <source>Certificate file information</source>
         <translation>証明書ファイルの情報</translation>
     </message>
 </context>
 <context>
-    <name>DeviceFileIo</name>
+    <name>DevNetConfig</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
-        <source>Read device file failed.</source>
-        <translation>デバイスファイルの読み込みに失敗しました。</translation>
+        <source>Configure via network</source>
+        <translation>ネットワーク経由で設定</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+12"/>
-        <location line="+10"/>
-        <location line="+15"/>
-        <location line="+8"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <source> Quit </source>
+        <translation> 終了 </translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>現在の証明書を使用</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>以前の証明書を使用</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation> 接続 </translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation>証明書を更新</translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation>以前の証明書セットを使用しています。現在の証明書セットに更新する必要があります。</translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation>パスワードを更新</translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation>デバイスのパスワードをシステム設定の現在のパスワードに更新</translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation> 検出 </translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>点滅</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation> 保存 </translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation> 再起動 </translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation>プログラムをすばやく再起動</translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation>システム再起動</translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation>システムを再起動します(時間がかかり、約30秒必要です)</translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation>ファクトリーアップグレード</translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation>オンラインアップデート</translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation> テンプレート設定 </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation>設定を読み込む</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>変更を適用</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation>IO状態</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>モジュール</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>照会</translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation>デバイスのモジュールを照会</translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation>バススキャン</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation>IO値</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation>モジュール設定</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation>工場出荷時の初期状態に戻す</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation>IO設定</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>すべて読み込む</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation>SPリストを保存</translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation>すべてのSPリストをファイルにエクスポートします。</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>列挙</translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation>テクニカルサポート情報</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation>デバイス内のスクリプト</translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation>デバイスのスクリプトを照会</translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation>デバイスに適用</translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation>グローバルタイマー数</translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation>グローバル変数の数</translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation>スクリプトスレッド</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation>新しいLuaスクリプトスレッドを追加</translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation>Luaスクリプトまたはスタックサイズを変更</translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation>選択したスクリプトスレッドを削除</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>インデックス</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>スタックサイズ</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation>トリガースクリプト</translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation>新しいトリガースクリプトを追加</translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation>選択したトリガースクリプトを編集</translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation>選択したトリガーを削除</translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation>スクリプトの内容</translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation>トリガーイベント</translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation>トリガーイベントを追加</translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation>トリガーイベントを編集</translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation>選択したトリガーイベントを削除</translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation>SPの種類</translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation>モジュールアドレス</translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation>SPインデックス</translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation>ネットワーク経由で%1を設定</translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation>ネットワーク経由で%1(GBK)を設定</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation>デバイス設定をテンプレートにエクスポート</translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation>テンプレートから設定をインポート</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation>この機能はこのビルドには含まれていません。</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> 応答がありません。</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> エラーコード %1 が返されました。</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> 応答が短すぎます(%1 バイト、必要なのは %2 バイト)。</translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation>デバイスカテゴリの照会</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation>カテゴリ%1 サブ%2の照会</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation>カテゴリ%1 サブ%2 タイプ%3の照会</translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation>実行状態数の照会</translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation>実行状態の読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFileIo</name>
+    <message>
+        <source>Read device file failed.</source>
+        <translation>デバイスファイルの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
         <source>Cannot open file %1 to save!</source>
         <translation>保存用にファイル%1を開けません!</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes</source>
         <translation>ファイル%1にすべてのデータを書き込めませんでした。書き込み: %2 バイト、予定: %3 バイト</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Failed to save file %1: %2</source>
-        <translation>ファイル%1を保存できませんでした: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>ファイル%1を読み込めません!</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>ファイル%1はデバイスには大きすぎます: %2 バイト(最大 %3 バイト)。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>ファイル%1からすべてのデータを読み込めませんでした。読み込み: %2 バイト、予定: %3 バイト</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation>空のファイルはデバイスに書き込めません。何も送信されませんでした。</translation>
     </message>
 </context>
 <context>
     <name>InitPassword</name>
     <message>
-        <location filename="../../forms/InitPassword.ui" line="+14"/>
         <source>Set security password</source>
         <translation>セキュリティパスワードの設定</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Input password</source>
         <translation>パスワードを入力</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Repeat password</source>
         <translation>パスワードを再入力</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../src/core/InitPassword.cpp" line="+25"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password required!</source>
         <translation>パスワードが必要です!</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password input is different!</source>
         <translation>入力したパスワードが一致しません!</translation>
     </message>
@@ -197,32 +554,26 @@
 <context>
     <name>Login</name>
     <message>
-        <location filename="../../forms/Login.ui" line="+14"/>
         <source>Login</source>
         <translation>ログイン</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Input password</source>
         <translation>パスワードを入力</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../src/core/Login.cpp" line="+29"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password error!</source>
         <translation>パスワードが間違っています!</translation>
     </message>
@@ -230,1791 +581,1396 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="+6"/>
         <source>Device configuration tool</source>
         <translation>デバイス設定ツール</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Broadcast Search</source>
         <translation>ブロードキャスト検索</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Network interface</source>
         <translation>ネットワークインターフェース</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Find</source>
         <translation>検索</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-3"/>
         <source>First setup</source>
         <translation>初期設定</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+6"/>
         <source>Sync time</source>
         <translation>時刻同期</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add a device group</source>
         <translation>デバイスグループを追加</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit the group name</source>
         <translation>グループ名を編集</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete current group</source>
         <translation>現在のグループを削除</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device type</source>
         <translation>デバイスタイプ</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device name</source>
         <translation>デバイス名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Serial number</source>
         <translation>シリアル番号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>configure version</source>
         <translation>設定バージョン</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IOS date</source>
         <translation>IOS日付</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>device time</source>
         <translation>デバイス時刻</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Serial port settings</source>
         <translation>シリアルポート設定</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+160"/>
         <source>Port</source>
         <translation>ポート</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-44"/>
         <source>Baud</source>
         <translation>ボーレート</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>115200</source>
         <translation>115200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>57600</source>
         <translation>57600</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>38400</source>
         <translation>38400</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>19200</source>
         <translation>19200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>9600</source>
         <translation>9600</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>8 data bits, 1 stop bits, No parity</source>
         <translation>データビット8、ストップビット1、パリティなし</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+151"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Login</source>
         <translation>ログイン名</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+47"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Detect</source>
         <translation>検出</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Reboot</source>
         <translation>再起動</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Read configure</source>
         <translation>設定を読み込む</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Apply changes</source>
         <translation>変更を適用</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>quorin</source>
         <translation>quorin</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Configure mode</source>
         <translation>設定モード</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Tool</source>
         <translation>ツール</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>About quorin</source>
         <translation>quorinについて</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via network</source>
         <translation>ネットワーク経由で設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via COM</source>
         <translation>COM経由で設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ASCII text to bin file</source>
         <translation>ASCIIテキストをバイナリファイルに変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>XOAUTH2 token utility</source>
         <translation>XOAUTH2トークンユーティリティ</translation>
     </message>
     <message>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-149"/>
         <source>Host name</source>
         <translation>ホスト名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Temperature Unit</source>
         <translation>温度単位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable a manual IPv6 address</source>
         <translation>手動IPv6アドレスを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 address</source>
         <translation>手動IPv6アドレス</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 prefix length</source>
         <translation>IPv6プレフィックス長</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 gateway</source>
         <translation>手動IPv6ゲートウェイ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 DNS</source>
         <translation>手動IPv6 DNS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 enable</source>
         <translation>IPv4を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP enable</source>
         <translation>IPv4 DHCPを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP DNS enable</source>
         <translation>IPv4 DHCPのDNSを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Host IPv4 address</source>
         <translation>ホストIPv4アドレス</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DNS server</source>
         <translation>IPv4 DNSサーバー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable NTP synchronize time</source>
         <translation>NTP時刻同期を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP server</source>
         <translation>NTPサーバー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP port</source>
         <translation>NTPポート</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time zone</source>
         <translation>タイムゾーン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Modbus TCP</source>
         <translation>Modbus TCPを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus Tcp port(502)</source>
         <translation>Modbus TCPポート(502)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP mode</source>
         <translation>Modbus TCPモード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP server IP for client mode</source>
         <translation>クライアントモード時のModbus TCPサーバーIP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP idle timeout(minutes)</source>
         <translation>Modbus TCPアイドルタイムアウト(分)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable BACnet</source>
         <translation>BACnetを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BACnet device ID</source>
         <translation>BACnetデバイスID</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+164"/>
         <source>Report interval(seconds)</source>
         <translation>報告間隔(秒)</translation>
     </message>
     <message>
-        <location line="-163"/>
         <source>Trusted ca-bundle</source>
         <translation>信頼済みCAバンドル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable IFTTT</source>
         <translation>IFTTTを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT WebHooks key</source>
         <translation>IFTTT WebHooksキー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware version</source>
         <translation>ハードウェアバージョン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware sub version</source>
         <translation>ハードウェアサブバージョン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software version</source>
         <translation>ソフトウェアバージョン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software sub version</source>
         <translation>ソフトウェアサブバージョン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Firmware date</source>
         <translation>ファームウェア日付</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Secure configure port(Re-find after change)</source>
         <translation>セキュア設定ポート(変更後に再検索)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Script license amount</source>
         <translation>スクリプトライセンス数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Power on DO state set method</source>
         <translation>電源投入時のDO状態設定方法</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO1 default value</source>
         <translation>DO1デフォルト値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO2 default value</source>
         <translation>DO2デフォルト値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO3 default value</source>
         <translation>DO3デフォルト値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO4 default value</source>
         <translation>DO4デフォルト値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI1 linear convert</source>
         <translation>AI1線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI2 linear convert</source>
         <translation>AI2線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI3 linear convert</source>
         <translation>AI3線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI4 linear convert</source>
         <translation>AI4線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI5 linear convert</source>
         <translation>AI5線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI6 linear convert</source>
         <translation>AI6線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI7 linear convert</source>
         <translation>AI7線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI8 linear convert</source>
         <translation>AI8線形変換</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>State led for center type</source>
         <translation>センタータイプの状態LED</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 server</source>
         <translation>TCPセンター1サーバー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 port</source>
         <translation>TCPセンター1ポート</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 comm key</source>
         <translation>TCPセンター1通信キー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 connect type</source>
         <translation>TCPセンター1接続タイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 force CA check</source>
         <translation>TCPセンター1 CA検証を強制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 TLS verify type</source>
         <translation>TCPセンター1 TLS検証タイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 root CA file</source>
         <translation>TCPセンター1ルートCAファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 client certificate</source>
         <translation>TCPセンター1クライアント証明書</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 1 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 1 client key&quot;.</extracomment>
         <translation>TCPセンター1クライアント鍵ファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 key file password</source>
         <translation>TCPセンター1鍵ファイルのパスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 location comment</source>
         <translation>TCPセンター1設置場所コメント</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 server</source>
         <translation>TCPセンター2サーバー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 port</source>
         <translation>TCPセンター2ポート</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 comm key</source>
         <translation>TCPセンター2通信キー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 connect type</source>
         <translation>TCPセンター2接続タイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 force CA check</source>
         <translation>TCPセンター2 CA検証を強制</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>TCP ceter 2 TLS verify type</source>
         <extracomment>Shown for the device name &quot;TCP center 2 TLS verify type&quot;.</extracomment>
         <translation>TCPセンター2 TLS検証タイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 root CA file</source>
         <translation>TCPセンター2ルートCAファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 client certificate</source>
         <translation>TCPセンター2クライアント証明書</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 2 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 2 client key&quot;.</extracomment>
         <translation>TCPセンター2クライアント鍵ファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 key file password</source>
         <translation>TCPセンター2鍵ファイルのパスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 location comment</source>
         <translation>TCPセンター2設置場所コメント</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP</source>
         <translation>SNMPを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System description</source>
         <translation>システムの説明</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System location</source>
         <translation>システムの設置場所</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 readonly SNMP v1/v2 community</source>
         <translation>IPv4読み取り専用SNMP v1/v2コミュニティ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 read/write SNMP v1/v2 community</source>
         <translation>IPv4読み書き可能SNMP v1/v2コミュニティ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 readonly SNMP v1/v2 community</source>
         <translation>IPv6読み取り専用SNMP v1/v2コミュニティ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 read/write SNMP v1/v2 community</source>
         <translation>IPv6読み書き可能SNMP v1/v2コミュニティ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 users</source>
         <translation>SNMP v3ユーザー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure file(Expert only)</source>
         <translation>SNMP設定ファイル(上級者向け)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP trap</source>
         <translation>SNMPトラップを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable timely SNMP trap</source>
         <translation>定期SNMPトラップを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap version</source>
         <translation>SNMPトラップバージョン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap host(&lt;IP&gt;:162)</source>
         <translation>SNMPトラップホスト(&lt;IP&gt;:162)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v2c trap community</source>
         <translation>SNMP v2cトラップコミュニティ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap security name</source>
         <translation>SNMP v3トラップセキュリティ名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate mode</source>
         <translation>SNMP v3トラップ認証方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate password</source>
         <translation>SNMP v3トラップ認証パスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege mode</source>
         <translation>SNMP v3トラップ暗号化方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege password</source>
         <translation>SNMP v3トラップ暗号化パスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap receiver engine ID</source>
         <translation>SNMP v3トラップ受信側エンジンID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event use SNMP inform</source>
         <translation>イベントにSNMP informを使用</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform timeout seconds</source>
         <translation>SNMP informタイムアウト(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform retry times</source>
         <translation>SNMP informリトライ回数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform cycles</source>
         <translation>SNMP informサイクル数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform Snooze period(minutes)</source>
         <translation>SNMP informスヌーズ期間(分)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Com mode</source>
         <translation>COMモード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Char interval MS</source>
         <translation>文字間隔(ms)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Comm Script thread stack</source>
         <translation>COMスクリプトスレッドのスタック</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Data bits</source>
         <translation>データビット</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop bits</source>
         <translation>ストップビット</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Parity</source>
         <translation>パリティ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COMM script</source>
         <translation>COMスクリプト</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Email notification</source>
         <translation>メール通知を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Max Emails sent per day(0 no limit)</source>
         <translation>1日の最大送信メール数(0は無制限)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send email interval(minutes)</source>
         <translation>メール送信間隔(分)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable daily Email report</source>
         <translation>日次メールレポートを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send daily email hour</source>
         <translation>日次メール送信時刻</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP server</source>
         <translation>SMTPサーバー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP port</source>
         <translation>SMTPポート</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender user name</source>
         <translation>送信者ユーザー名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender password</source>
         <translation>送信者パスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SASL</source>
         <translation>SASLを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SSL for SMTP</source>
         <translation>SMTPでSSLを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force SSL peer verify</source>
         <translation>SSLピア検証を強制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy URL</source>
         <translation>プロキシURL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate user</source>
         <translation>プロキシ認証ユーザー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate password</source>
         <translation>プロキシ認証パスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recipients</source>
         <translation>受信者</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event email repeat send times</source>
         <translation>イベントメール再送回数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Repeat event email interval(minutes)</source>
         <translation>イベントメール再送間隔(分)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email test</source>
         <translation>メールテスト</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT center type</source>
         <translation>MQTTセンタータイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT version</source>
         <translation>MQTTバージョン</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keep alive time(sec)</source>
         <translation>キープアライブ時間(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clean session</source>
         <translation>クリーンセッション</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Retain publish(Not supported by most cloud)</source>
         <translation>リテイン発行(ほとんどのクラウドで非対応)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable will option</source>
         <translation>Willオプションを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will QOS</source>
         <translation>Will QoS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will retain</source>
-        <translation>Will retain</translation>
+        <translation>Will保持</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will topic</source>
         <translation>Willトピック</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Connect type</source>
         <translation>接続タイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force CA check</source>
         <translation>CA検証を強制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>CA type</source>
         <translation>CAタイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Root CA file</source>
         <translation>ルートCAファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client certificate</source>
         <translation>クライアント証明書</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client key</source>
         <translation>クライアント鍵</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Key file password</source>
         <translation>鍵ファイルのパスワード</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Websocket path</source>
         <translation>WebSocketパス</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Publish timeout(sec)</source>
         <translation>発行タイムアウト(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Center IP or domain</source>
         <translation>センターのIPまたはドメイン</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Client ID</source>
         <translation>クライアントID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User name</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Topic prefix</source>
         <translation>トピック接頭辞</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Topic suffix</source>
         <translation>トピック接尾辞</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report data format</source>
         <translation>レポートデータ形式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center</source>
         <translation>IoTセンター</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Authen mode</source>
         <translation>認証方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device ID</source>
         <translation>デバイスID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share access key</source>
         <translation>共有アクセスキー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send properties data</source>
         <translation>プロパティデータを送信</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send twin data</source>
         <translation>ツインデータを送信</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>End point</source>
         <translation>エンドポイント</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thing name</source>
         <translation>モノの名前</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send shadow data</source>
         <translation>シャドウデータを送信</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuya IOT Center</source>
         <translation>Tuya IoTセンター</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Port(Default 8883)</source>
         <translation>ポート(既定値8883)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Product ID</source>
         <translation>製品ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device secret</source>
         <translation>デバイスシークレット</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Home assistant server IP</source>
         <translation>Home AssistantサーバーIP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node ID</source>
         <translation>ノードID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node name</source>
         <translation>ノード名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP(Supervisory point) name</source>
         <translation>SP(監視ポイント)名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP enabled</source>
         <translation>SP有効</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Can be controlled</source>
         <translation>制御可能</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable logging data</source>
         <translation>データ記録を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for warn</source>
         <translation>警告値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level</source>
         <translation>警告レベル</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn method</source>
         <translation>警告方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delay warn time(sec)</source>
         <translation>警告遅延時間(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable lock a short time</source>
         <translation>一時ロックを有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for lock</source>
         <translation>ロック値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Lock time(sec)</source>
         <translation>ロック時間(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D0 description</source>
         <translation>D0の説明</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D1 description</source>
         <translation>D1の説明</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm message</source>
         <translation>アラームメッセージ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT Event name</source>
         <translation>IFTTTイベント名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value precision</source>
         <translation>値の精度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value unit</source>
         <translation>値の単位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report delta threshold(0 disable)</source>
         <translation>レポート変化量しきい値(0で無効)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No timely send data</source>
         <translation>定期データ送信なし</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn type</source>
         <translation>警告タイプ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn delay time(seconds)</source>
         <translation>警告遅延時間(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hysteresis band</source>
         <translation>ヒステリシス幅</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 1</source>
         <translation>レベル1警告を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 high threshold</source>
         <translation>レベル1警告の上限しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 low threshold</source>
         <translation>レベル1警告の下限しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 2</source>
         <translation>レベル2警告を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 high threshold</source>
         <translation>レベル2警告の上限しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 low threshold</source>
         <translation>レベル2警告の下限しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 3</source>
         <translation>レベル3警告を有効にする</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 high threshold</source>
         <translation>レベル3警告の上限しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 low threshold</source>
         <translation>レベル3警告の下限しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Minimum value</source>
         <translation>最小値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maximum value</source>
         <translation>最大値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 high warning message</source>
         <translation>レベル1上限警告メッセージ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 low warning message</source>
         <translation>レベル1下限警告メッセージ</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>レベル2上限アラームメッセージ</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 2 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 low alarm message&quot;.</extracomment>
         <translation>レベル2下限アラームメッセージ</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>レベル3上限アラームメッセージ</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 3 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 low alarm message&quot;.</extracomment>
         <translation>レベル3下限アラームメッセージ</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ENUM values</source>
         <translation>列挙値</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Basic configure</source>
         <translation>基本設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 1 configure</source>
         <translation>IoTセンター1設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 2 configure</source>
         <translation>IoTセンター2設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VEK center configure</source>
         <translation>VEKセンター設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure</source>
         <translation>SNMP設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email notification configure</source>
         <translation>メール通知設定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COM1(RS485) configure</source>
         <translation>COM1(RS485)設定</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+229"/>
         <source>Delete selected</source>
         <translation>選択項目を削除</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>グループ内をすべて削除</translation>
     </message>
     <message>
-        <location line="-209"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>ネットワーク設定の前に証明書を設定する必要があります。</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
-        <location line="+58"/>
-        <location line="+12"/>
-        <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
-        <location line="+15"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>IPv6/UDPをポート%1にバインドできません。別のインスタンスが実行中の可能性があります。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+42"/>
-        <location line="+30"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
-        <location line="+658"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bind UDP to %1:%2 fail, another instance may exists or IP changed.<byte value="xd"/>
 If ip changed, select yes to change network interface.Otherwise select no to quit.</source>
         <translation>UDPを%1:%2にバインドできませんでした。別のインスタンスが実行中か、IPアドレスが変更された可能性があります。<byte value="xd"/>
 IPアドレスが変更された場合は「はい」を選択してネットワークインターフェースを変更してください。それ以外の場合は「いいえ」を選択して終了します。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>新しい設定はプログラムの再起動後に有効になります。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>ファイル%1を保存できません。ディレクトリへの書き込み権限があることを確認してください。</translation>
     </message>
     <message>
-        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Talvoranデバイス設定ツール V</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>このバージョンのデバイスはこのツールでは設定できません。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>New device.</source>
         <translation>新しいデバイスです。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The device time difference is too large, the battery may be exhausted.<byte value="xd"/>
 Replace the battery, or synchronize time again before configure.</source>
         <translation>デバイスの時刻のずれが大きすぎます。電池が消耗している可能性があります。<byte value="xd"/>
 電池を交換するか、設定の前に再度時刻を同期してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Using factory default password.</source>
         <translation>工場出荷時のパスワードを使用しています。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous certificates.</source>
         <translation>以前の証明書を使用しています。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous password.</source>
         <translation>以前のパスワードを使用しています。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Configure certificate is not for us.</source>
         <translation>設定用証明書がこのツールのものではありません。</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Blink</source>
         <translation>点滅</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop blink</source>
         <translation>点滅停止</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Wait until the search or the command has finished.</source>
         <translation>検索またはコマンドが終了するまでお待ちください。</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Delete device %1?</source>
         <translation>デバイス%1を削除しますか?</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Delete all device in this group?</source>
         <translation>このグループのすべてのデバイスを削除しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>ローカル時刻をデバイスに同期しました</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Synchronize time no return, search again or the device need upgrade.</source>
         <translation>時刻同期の応答がありません。再検索するか、デバイスのアップグレードが必要です。</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Fail</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>%1:%2で待ち受けできません。次回の検索で再試行します。</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(空)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Add group under &quot;%1&quot;</source>
         <translation>「%1」の下にグループを追加</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Modify group </source>
         <translation>グループの変更: </translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Has sub nodes, cannot delete!</source>
         <translation>サブグループがあるため削除できません!</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+7"/>
-        <location line="+14"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+14"/>
         <source>Device list of this group is not empty,cannot delete!</source>
         <translation>このグループのデバイスリストが空ではないため削除できません!</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Please confirm</source>
         <translation>確認してください</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete group %1?</source>
         <translation>グループ%1を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
-        <location line="+22"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>この機能はこのビルドには含まれていません。</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>デバイスがエラーコード%1を返しました。</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>この種類のデバイスはIP設定が不要で、設定用証明書を転送するだけです。「はい」でデバイスを初期化し、「いいえ」でキャンセルします。</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Uploading configure CA...</source>
         <translation>設定用CAをアップロード中...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure CA to device failed, abort configure!</source>
         <translation>デバイスへの設定用CAのアップロードに失敗しました。設定を中止します!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure certificate...</source>
         <translation>設定用証明書をアップロード中...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure certificate to device failed, abort configure!</source>
         <translation>デバイスへの設定用証明書のアップロードに失敗しました。設定を中止します!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure key...</source>
         <translation>設定用鍵をアップロード中...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure key to device failed, abort configure!</source>
         <translation>デバイスへの設定用鍵のアップロードに失敗しました。設定を中止します!</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+31"/>
-        <location line="+192"/>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Updating network configure and start TLS configure...</source>
         <translation>ネットワーク設定を更新し、TLS設定を開始しています...</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>First setup to device return fail!</source>
         <translation>デバイスの初期設定が失敗しました!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>シリアルポートを開けません。他のプログラムが使用している可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>有効なデバイスを検出できません。</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+13"/>
-        <location line="+30"/>
-        <location line="+62"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <location line="+473"/>
         <source>Warn</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>ログイン名またはパスワードが正しくありません。</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Cannot enter setup mode.</source>
         <translation>設定モードに入れません。</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Type %1, %2</source>
         <translation>タイプ %1, %2</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
         <translation>このデバイスのバージョンはこのツールでは設定できません。</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Query device version error.</source>
         <translation>デバイスのバージョンの照会に失敗しました。</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Configure return error(about items).</source>
         <translation>設定がエラーを返しました（項目）。</translation>
     </message>
     <message>
-        <location line="+174"/>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>設定が変更されました。保存する場合は「はい」、破棄する場合は「いいえ」を選択してください。</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Reading device configure...</source>
-        <translation>デバイスの設定を読み込んでいます...</translation>
-    </message>
-    <message>
-        <location line="+129"/>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>文字列を最後まで読み込めませんでした。</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Applying configure changes...</source>
-        <translation>設定の変更を適用しています...</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>設定の更新: 成功 %1 件、失敗 %2 件。</translation>
-    </message>
-    <message>
-        <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
         <translation>デバイスの設定を保存しました。再起動しています。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device configure saved.</source>
         <translation>デバイスの設定を保存しました。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No response for device reboot command!</source>
         <translation>再起動コマンドに応答がありません。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No response for save configure command!</source>
         <translation>設定保存コマンドに応答がありません。</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
+        <translation>ファイル%1はデバイスには大きすぎます: %2 バイト(最大 %3 バイト)。</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>グループを追加</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>グループを編集</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>グループを削除</translation>
     </message>
 </context>
 <context>
     <name>NewDevSetup</name>
     <message>
-        <location filename="../../forms/NewDevSetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>新しいデバイスの初期設定</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Setup network and upload configure certificates</source>
         <translation>ネットワークを設定し、設定用証明書をアップロード</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from dhcp</source>
         <translation>DHCPで取得したDNSを使用</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>手動で割り当て</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>ホストIP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Net mask</source>
         <translation>サブネットマスク</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>ゲートウェイIP</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>DNS server IP</source>
         <translation>DNSサーバーIP</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>無効なIPアドレスです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>無効なサブネットマスクです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>無効なゲートウェイIPアドレスです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>IP/ゲートウェイの設定が正しくありません</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>無効なDNS IPアドレスです</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>ファイル%1を保存できません。ディレクトリへの書き込み権限があることを確認してください。</translation>
     </message>
@@ -2022,35 +1978,73 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>OAuthHandler</name>
     <message>
-        <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
         <translation>リダイレクト URL が無効です。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Redirect URL local port error</source>
         <translation>リダイレクト URL のローカルポートが正しくありません</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cannot listen to %1</source>
         <translation>%1 で待ち受けできません</translation>
     </message>
     <message>
-        <location line="+101"/>
         <source>Network request fail: </source>
         <translation>ネットワーク要求に失敗しました: </translation>
+    </message>
+    <message>
+        <source>Redirect URL must begin with http://</source>
+        <translation>リダイレクト URL は http:// で始まる必要があります</translation>
+    </message>
+    <message>
+        <source>Redirect URL host must be 127.0.0.1 or localhost</source>
+        <translation>リダイレクト URL のホストは 127.0.0.1 または localhost である必要があります</translation>
+    </message>
+    <message>
+        <source>Redirect URL must have no path</source>
+        <translation>リダイレクト URL にパスを含めることはできません</translation>
+    </message>
+    <message>
+        <source>The browser came back without the state of this request.</source>
+        <translation>ブラウザーからこの要求の state が返されませんでした。</translation>
+    </message>
+    <message>
+        <source>The browser came back with a wrong state: %1</source>
+        <translation>ブラウザーから誤った state が返されました: %1</translation>
+    </message>
+    <message>
+        <source>The provider refused the authorization: %1</source>
+        <translation>プロバイダーが認可を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>The browser came back without an authorization code.</source>
+        <translation>ブラウザーから認可コードが返されませんでした。</translation>
+    </message>
+    <message>
+        <source>No answer from the browser within %1 minutes; the authorization was stopped.</source>
+        <translation>%1 分以内にブラウザーから応答がなかったため、認可を中止しました。</translation>
+    </message>
+    <message>
+        <source>the token endpoint did not answer within %1 seconds</source>
+        <translation>トークンエンドポイントが %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply is not JSON.</source>
+        <translation>トークンエンドポイントの応答が JSON ではありません。</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
+        <translation>トークンエンドポイントの応答に「refresh_token」が含まれていません。</translation>
     </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
     <message>
-        <location filename="../../forms/QtGuiDrag.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -2058,12 +2052,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectNIC</name>
     <message>
-        <location filename="../../forms/SelectNIC.ui" line="+14"/>
         <source>Select network interface</source>
         <translation>ネットワークインターフェースの選択</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Network interface</source>
         <translation>ネットワークインターフェース</translation>
     </message>
@@ -2071,195 +2063,238 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectTZ</name>
     <message>
-        <location filename="../../forms/SelectTZ.ui" line="+14"/>
         <source>Select Time Zone</source>
         <translation>タイムゾーンの選択</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Continent</source>
         <translation>大陸</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>search city</source>
         <translation>都市を検索</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>City</source>
         <translation>都市</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>UTC Bias</source>
         <translation>UTCとの時差</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Must select a city.</source>
         <translation>都市を選択してください。</translation>
     </message>
 </context>
 <context>
-    <name>SnmpV3User</name>
+    <name>SessionTransport</name>
     <message>
-        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
-        <source>Add SNMP v3 User</source>
-        <translation>SNMP v3ユーザーの追加</translation>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation>証明書%1が存在しないか、開けません。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>User name</source>
-        <translation>ユーザー名</translation>
+        <source>Invalid certificate %1.</source>
+        <translation>証明書%1が無効です。</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Rigths: </source>
-        <translation>権限: </translation>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation>秘密鍵%1が存在しないか、開けません。</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Read only</source>
-        <translation>読み取り専用</translation>
+        <source>Invalid private key %1.</source>
+        <translation>秘密鍵%1が無効です。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Read/Write</source>
-        <translation>読み書き</translation>
+        <source>Invalid CA %1.</source>
+        <translation>CA %1が無効です。</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Security Level</source>
-        <translation>セキュリティレベル</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>noAuthNoPriv</source>
-        <translation>noAuthNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authNoPriv</source>
-        <translation>authNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authPriv</source>
-        <translation>authPriv</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Authen configure</source>
-        <translation>認証設定</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Hash method</source>
-        <translation>ハッシュ方式</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>MD5</source>
-        <translation>MD5</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA</source>
-        <translation>SHA</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA512</source>
-        <translation>SHA512</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA384</source>
-        <translation>SHA384</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA256</source>
-        <translation>SHA256</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA224</source>
-        <translation>SHA224</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Authen password(8 char minimum)</source>
-        <translation>認証パスワード(8文字以上)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Privacy configure</source>
-        <translation>暗号化設定</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Encryption</source>
-        <translation>暗号化方式</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DES</source>
-        <translation>DES</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>AES</source>
-        <translation>AES</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Privacy password(8 char minimum)</source>
-        <translation>暗号化パスワード(8文字以上)</translation>
-    </message>
-    <message>
-        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <source>Cannot connect to %1:%2</source>
+        <translation>%1:%2に接続できません</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation>%1:%2または%3:%4に接続できません</translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation>デバイスのIPとホストのIPが同じサブネットにあることを確認してください。<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>エラーメッセージ:</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>別の要求がまだ応答を待っています。</translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation>セッションが接続されていません。</translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation>デバイスはまだログインを受け付けていません。</translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation>要求が1フレームに収まる長さを超えています。</translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation>不明な要求クラスです。</translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation>要求の処理中に接続が終了しました。</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation>パスワードが間違っています。接続に失敗しました!</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>返されたデータの長さが正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <source>Add SNMP v3 User</source>
+        <translation>SNMP v3ユーザーの追加</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Rigths: </source>
+        <translation>権限: </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>読み書き</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>セキュリティレベル</translation>
+    </message>
+    <message>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <source>Authen configure</source>
+        <translation>認証設定</translation>
+    </message>
+    <message>
+        <source>Hash method</source>
+        <translation>ハッシュ方式</translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <source>Authen password(8 char minimum)</source>
+        <translation>認証パスワード(8文字以上)</translation>
+    </message>
+    <message>
+        <source>Privacy configure</source>
+        <translation>暗号化設定</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>暗号化方式</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>暗号化パスワード(8文字以上)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
         <source>User name cannot be empty!</source>
         <translation>ユーザー名を入力してください!</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>User name is too long, at most 31 bytes in UTF-8!</source>
         <translation>ユーザー名が長すぎます。UTF-8で最大31バイトです!</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
         <translation>ユーザー名に &apos;,&apos; や &apos;;&apos; は使用できません!</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Authen password must have at least 8 chars!</source>
         <translation>認証パスワードは8文字以上必要です!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
         <translation>認証パスワードが長すぎます。UTF-8で最大63バイトです!</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Privacy password must have at least 8 chars!</source>
         <translation>暗号化パスワードは8文字以上必要です!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
         <translation>暗号化パスワードが長すぎます。UTF-8で最大63バイトです!</translation>
     </message>
@@ -2267,193 +2302,149 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SystemConfig</name>
     <message>
-        <location filename="../../forms/SystemConfig.ui" line="+14"/>
         <source>System configure</source>
         <translation>システム設定</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Current certificates</source>
         <translation>現在の証明書</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+279"/>
         <source>Root CA: </source>
         <translation>ルートCA: </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server cert:</source>
         <translation>デバイス設定用サーバー証明書:</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server key: </source>
         <translation>デバイス設定用サーバー鍵: </translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+255"/>
         <source>Manage client cert: </source>
         <translation>管理用クライアント証明書: </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Manage client key: </source>
         <translation>管理用クライアント鍵: </translation>
     </message>
     <message>
-        <location line="-224"/>
         <source>Obsolete</source>
         <translation>旧証明書に移動</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Previous certificates</source>
         <translation>以前の証明書</translation>
     </message>
     <message>
-        <location line="+231"/>
         <source>Default settings</source>
         <translation>既定の設定</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>To facilitate the management of multiple devices, set a device password that is used uniformly by all devices here, which should be different from the factory password.</source>
         <translation>複数のデバイスを管理しやすくするため、すべてのデバイスで共通に使用するデバイスパスワードをここで設定してください。工場出荷時のパスワードとは異なるものにしてください。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Current password</source>
         <translation>現在のパスワード</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Previous password</source>
         <translation>以前のパスワード</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
-        <location line="+10"/>
-        <location line="+14"/>
-        <location line="+12"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>セキュリティ上の理由から、デバイスの工場出荷時のパスワードを使い続けないでください</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>デバイスパスワードはUTF-8で最大%1バイトまでです。</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>ファイル%1を保存できません。ディレクトリへの書き込み権限があることを確認してください。</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+9"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-8"/>
         <source>Certificate file %1 not exists or open fail</source>
         <translation>証明書ファイル%1が存在しないか、開けません</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>証明書ファイルが無効です</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
         <source>Please select CA file</source>
         <translation>CAファイルを選択してください</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+11"/>
         <source>certificates(*pem);;All file(*)</source>
         <translation>証明書 (*pem);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select certificate file</source>
         <translation>証明書ファイルを選択してください</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select key file</source>
         <translation>鍵ファイルを選択してください</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Key file(*key);;All file(*)</source>
         <translation>鍵ファイル (*key);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Certificate(*pem);;All file(*)</source>
         <translation>証明書 (*pem);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location line="-27"/>
         <source>CA file(*pem);;All file(*)</source>
         <translation>CAファイル (*pem);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation>証明書の情報</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
     </message>
 </context>
 <context>
     <name>TEditGroup</name>
     <message>
-        <location filename="../../forms/TEditGroup.ui" line="+14"/>
         <source>Device group</source>
         <translation>デバイスグループ</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Group name</source>
         <translation>グループ名</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>デバイスグループID：</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device group name required!</source>
         <translation>デバイスグループ名が必要です!</translation>
     </message>
@@ -2461,12 +2452,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TimeZoneProperty</name>
     <message>
-        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2474,43 +2463,34 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TxtFileProc</name>
     <message>
-        <location filename="../../forms/TxtFileProc.ui" line="+14"/>
         <source>File in device</source>
         <translation>デバイス内のファイル</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Read to view</source>
         <translation>読み込んで表示</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Read and export</source>
         <translation>読み込んでエクスポート</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from edit</source>
         <translation>編集内容で更新</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>ファイルから更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>保存するファイル名</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>読み込むファイル名</translation>
     </message>
@@ -2518,54 +2498,44 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>VEKEmailTest</name>
     <message>
-        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
         <source>Email test</source>
         <translation>メールテスト</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
         <translation>メールテストを行う前に、メール関連の設定が保存され、デバイスが再起動されていることを確認してください。メール関連の設定はデバイスの起動時に一度だけ読み込まれます。メールの送信には最後に保存された設定が使用されます。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Email content</source>
         <translation>メール本文</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>This is a test email.
 To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
         <translation>これはテストメールです。
 迷惑メールと判定されないよう、メールを長くする必要がある場合がありますが、最大長は256バイトです。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Subject</source>
         <translation>件名</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>This is a test email from a talvoran device</source>
         <translation>Talvoranデバイスからのテストメールです</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Send</source>
         <translation>送信</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Send result</source>
         <translation>送信結果</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Not a network configure!</source>
         <translation>ネットワーク設定ではありません!</translation>
     </message>
@@ -2573,27 +2543,22 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKEmailTestPropertyForm</name>
     <message>
-        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
         <source>Click the button on the right to test sending an email.</source>
         <translation>右のボタンをクリックしてメール送信をテストします。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This function can only be executed in network configure mode.</source>
         <translation>この機能はネットワーク設定モードでのみ実行できます。</translation>
     </message>
@@ -2601,12 +2566,10 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKFilePropertyForm</name>
     <message>
-        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2614,37 +2577,30 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKOneConfig</name>
     <message>
-        <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>className</source>
         <translation>className</translation>
     </message>
     <message>
-        <location line="+54"/>
         <source>Property</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Value</source>
         <translation>値</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>settype</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -2652,60 +2608,46 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekFixIPEdit</name>
     <message>
-        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
         <source>Static IP</source>
         <translation>固定IP</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Mask</source>
         <translation>マスク</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway</source>
         <translation>ゲートウェイ</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
-        <location line="+4"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-12"/>
         <source>Invalid IP address.</source>
         <translation>無効なIPアドレスです。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid net mask.</source>
         <translation>無効なサブネットマスクです。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid gate way ip.</source>
         <translation>無効なゲートウェイIPです。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Invalid setting, IP address and gate way is not in the same network.</source>
         <translation>設定が無効です。IPアドレスとゲートウェイが同じネットワークにありません。</translation>
     </message>
@@ -2713,17 +2655,14 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekManualIPProperty</name>
     <message>
-        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
         <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
         <translation>IP:%u.%u.%u.%u, マスク:%u.%u.%u.%u, ゲートウェイ:%u.%u.%u.%u</translation>
     </message>
@@ -2731,86 +2670,66 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekSnmpV3UserMng</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
         <source>SNMP v3 user manage</source>
         <translation>SNMP v3ユーザー管理</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Add a SNMP v3 user</source>
         <translation>SNMP v3ユーザーを追加</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Add user</source>
         <translation>ユーザーを追加</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Clear All</source>
         <translation>すべてクリア</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Right</source>
         <translation>権限</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>User name</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
         <source>ReadWrite</source>
         <translation>読み書き</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>ReadOnly</source>
         <translation>読み取り専用</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cannot add more than 5 users!</source>
         <translation>5人を超えるユーザーは追加できません!</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
-        <location line="+13"/>
-        <location line="+17"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>ネットワーク設定ではありません!</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>Device add SNMP v3 user fail. </source>
         <translation>デバイスでSNMP v3ユーザーを追加できませんでした。 </translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>すべてのSNMP v3ユーザーを削除しますか?この操作は元に戻せません。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Device clear SNMP v3 user fail. </source>
         <translation>デバイスでSNMP v3ユーザーを消去できませんでした。 </translation>
     </message>
@@ -2818,22 +2737,18 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekSnmpV3UserProperty</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This property can only be modified in network configure mode.</source>
         <translation>このプロパティはネットワーク設定モードでのみ変更できます。</translation>
     </message>
@@ -2841,12 +2756,10 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>WaitForm</name>
     <message>
-        <location filename="../../forms/WaitForm.ui" line="+14"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Please wait...</source>
         <translation>お待ちください...</translation>
     </message>
@@ -2854,74 +2767,58 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>XOAUTH2_Token</name>
     <message>
-        <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
         <translation>OAuth2 トークンツール</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>OAUTH2 email provider</source>
         <translation>OAuth2 メールプロバイダー</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
         <translation>Outlook Graph REST（個人）</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Outlook tenant id</source>
         <translation>Outlook テナント ID</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Client ID</source>
         <translation>クライアント ID</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Client secret</source>
         <translation>クライアントシークレット</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Authorized redirect URL</source>
         <translation>承認済みリダイレクト URL</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Get Refresh token</source>
         <translation>リフレッシュトークンを取得</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Refresh token</source>
         <translation>リフレッシュトークン</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>ファイルに保存</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
-        <location line="+35"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-23"/>
         <source>Cannot write to file: </source>
         <translation>ファイルに書き込めません: </translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>File write incomplete!</source>
         <translation>ファイルの書き込みが完了していません。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>All Files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
@@ -2929,145 +2826,116 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>new6devsetup</name>
     <message>
-        <location filename="../../forms/new6devsetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>新しいデバイスの初期設定</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Setup network and upload configure certificates</source>
         <translation>ネットワークを設定し、設定用証明書をアップロード</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Enable IPv4</source>
         <translation>IPv4を有効にする</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>IPv4 settings</source>
         <translation>IPv4設定</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from DHCP</source>
         <translation>DHCPで取得したDNSを使用</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>手動で割り当て</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>ホストIP</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>192.168.0.5</source>
         <translation>192.168.0.5</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Net mask</source>
         <translation>サブネットマスク</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>ゲートウェイIP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DNS server IP</source>
         <translation>DNSサーバーIP</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Enable an IPv6 manual address
 (In most cases, there is no need to manually configure an IPv6 addresses)</source>
         <translation>手動IPv6アドレスを有効にする
 (ほとんどの場合、IPv6アドレスを手動で設定する必要はありません)</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Prefix length</source>
         <translation>プレフィックス長</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Gateway</source>
         <translation>ゲートウェイ</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/new6devsetup.cpp" line="+64"/>
-        <location line="+5"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>ファイル%1を保存できません。ディレクトリへの書き込み権限があることを確認してください。</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Invalid IPv6 prefix length</source>
         <translation>無効なIPv6プレフィックス長です</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid IPv6 string</source>
         <translation>無効なIPv6アドレスです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gateway ipv6 string</source>
         <translation>無効なIPv6ゲートウェイアドレスです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ipv6 string</source>
         <translation>無効なIPv6 DNSアドレスです</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Invalid IP string</source>
         <translation>無効なIPアドレスです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>無効なサブネットマスクです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>無効なゲートウェイIPアドレスです</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>IP/ゲートウェイの設定が正しくありません</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>無効なDNS IPアドレスです</translation>
     </message>

@@ -4,53 +4,42 @@
 <context>
     <name>Ascii2bin</name>
     <message>
-        <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
         <translation>ASCII 텍스트를 바이너리 파일로</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Save to Bin file</source>
         <translation>바이너리 파일로 저장</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Exit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
         <translation>저장할 파일 이름을 지정하십시오</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>All file(*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Cannot create file: %1</source>
         <translation>파일을 만들 수 없습니다: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File saved.</source>
         <translation>파일을 저장했습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
         <translation>파일을 완전히 저장하지 못했습니다. 기록: %1바이트, 예상: %2바이트</translation>
     </message>
@@ -58,33 +47,26 @@
 <context>
     <name>BinFileProc</name>
     <message>
-        <location filename="../../forms/BinFileProc.ui" line="+14"/>
         <source>Dialog</source>
         <translation>대화 상자</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Read and export</source>
         <translation>읽기 및 내보내기</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>파일에서 업데이트</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>저장할 파일 이름</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>모든 파일 (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>불러올 파일 이름</translation>
     </message>
@@ -92,104 +74,479 @@
 <context>
     <name>CertInfo</name>
     <message>
-        <location filename="../../forms/CertInfo.ui" line="+14"/>
         <source>Certificate file information</source>
         <translation>인증서 파일 정보</translation>
     </message>
 </context>
 <context>
-    <name>DeviceFileIo</name>
+    <name>DevNetConfig</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
-        <source>Read device file failed.</source>
-        <translation>장치 파일을 읽지 못했습니다.</translation>
+        <source>Configure via network</source>
+        <translation>네트워크로 설정</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+12"/>
-        <location line="+10"/>
-        <location line="+15"/>
-        <location line="+8"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <source> Quit </source>
+        <translation> 종료 </translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>현재 인증서 사용</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>이전 인증서 사용</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation> 연결 </translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation>인증서 업데이트</translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation>이전 인증서 세트를 사용하고 있습니다. 현재 인증서 세트로 갱신해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation>암호 업데이트</translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation>장치 암호를 시스템에 설정된 현재 암호로 업데이트</translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation>장치 설정</translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation> 감지 </translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>깜박임</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation> 저장 </translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation> 재부팅 </translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation>프로그램 빠른 재시작</translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation>시스템 재부팅</translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation>시스템을 재부팅합니다. 느리며 약 30초가 걸립니다</translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation>공장 업그레이드</translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation>온라인 업데이트</translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation> 템플릿 설정 </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>범주</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation>설정 읽기</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>변경 사항 적용</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation>IO 상태</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>모듈</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>조회</translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation>장치의 모듈 조회</translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation>버스 스캔</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation>IO 값</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation>모듈 설정</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation>공장 초기 상태로 복원</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation>IO 설정</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>모두 읽기</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation>SP 목록 저장</translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation>모든 SP 목록을 파일로 내보냅니다.</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>문자열</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>열거</translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation>기술 지원 정보</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation>장치의 스크립트</translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation>장치의 스크립트 조회</translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation>장치에 적용</translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation>기본 설정</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation>전역 타이머 수</translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation>전역 변수 수</translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation>스크립트 스레드</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>스크립트</translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation>새 Lua 스크립트 스레드 추가</translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation>Lua 스크립트 또는 스택 크기 수정</translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation>선택한 스크립트 스레드 삭제</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>인덱스</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>스택 크기</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>트리거</translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation>트리거 스크립트</translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation>새 트리거 스크립트 추가</translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation>선택한 트리거 스크립트 편집</translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation>선택한 트리거 삭제</translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation>스크립트 내용</translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation>트리거 이벤트</translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation>트리거 이벤트 추가</translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation>트리거 이벤트 편집</translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation>선택한 트리거 이벤트 삭제</translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation>SP 유형</translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation>모듈 주소</translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation>SP 인덱스</translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation>네트워크로 %1 설정</translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation>네트워크로 %1(GBK) 설정</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>암호 표시</translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation>장치 설정을 템플릿으로 내보내기</translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation>템플릿에서 설정 가져오기</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <source>Disconnect</source>
+        <translation>연결 끊기</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation>이 기능은 이 빌드에 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> 응답이 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation>장치 범주 조회</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation>범주%1 하위%2 조회</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation>범주%1 하위%2 유형%3 조회</translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation>실행 상태 수 조회</translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation>실행 상태 읽기</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFileIo</name>
+    <message>
+        <source>Read device file failed.</source>
+        <translation>장치 파일을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
         <source>Cannot open file %1 to save!</source>
         <translation>저장할 파일 %1을(를) 열 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes</source>
         <translation>파일 %1에 모든 데이터를 쓰지 못했습니다. 기록: %2바이트, 예상: %3바이트</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Failed to save file %1: %2</source>
-        <translation>파일 %1을(를) 저장하지 못했습니다: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>파일 %1을(를) 불러올 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>파일 %1이(가) 장치에 비해 너무 큽니다: %2바이트, 최대 %3바이트.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>파일 %1에서 모든 데이터를 읽지 못했습니다. 읽음: %2바이트, 예상: %3바이트</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation>빈 파일은 장치에 쓸 수 없습니다. 아무것도 전송되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>InitPassword</name>
     <message>
-        <location filename="../../forms/InitPassword.ui" line="+14"/>
         <source>Set security password</source>
         <translation>보안 암호 설정</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Input password</source>
         <translation>암호 입력</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Repeat password</source>
         <translation>암호 재입력</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Ok</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../src/core/InitPassword.cpp" line="+25"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password required!</source>
         <translation>암호가 필요합니다!</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password input is different!</source>
         <translation>입력한 암호가 서로 다릅니다!</translation>
     </message>
@@ -197,32 +554,26 @@
 <context>
     <name>Login</name>
     <message>
-        <location filename="../../forms/Login.ui" line="+14"/>
         <source>Login</source>
         <translation>로그인</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Input password</source>
         <translation>암호 입력</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Ok</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../src/core/Login.cpp" line="+29"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password error!</source>
         <translation>암호가 틀렸습니다!</translation>
     </message>
@@ -230,1791 +581,1396 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="+6"/>
         <source>Device configuration tool</source>
         <translation>장치 설정 도구</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Broadcast Search</source>
         <translation>브로드캐스트 검색</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Network interface</source>
         <translation>네트워크 인터페이스</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Find</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-3"/>
         <source>First setup</source>
         <translation>초기 설정</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+6"/>
         <source>Sync time</source>
         <translation>시간 동기화</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add a device group</source>
         <translation>장치 그룹 추가</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit the group name</source>
         <translation>그룹 이름 편집</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete current group</source>
         <translation>현재 그룹 삭제</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device type</source>
         <translation>장치 유형</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device name</source>
         <translation>장치 이름</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Serial number</source>
         <translation>일련번호</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>configure version</source>
         <translation>설정 버전</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IOS date</source>
         <translation>IOS 날짜</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>device time</source>
         <translation>장치 시간</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Serial port settings</source>
         <translation>직렬 포트 설정</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+160"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-44"/>
         <source>Baud</source>
         <translation>보드 레이트</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>115200</source>
         <translation>115200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>57600</source>
         <translation>57600</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>38400</source>
         <translation>38400</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>19200</source>
         <translation>19200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>9600</source>
         <translation>9600</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>8 data bits, 1 stop bits, No parity</source>
         <translation>데이터 비트 8, 정지 비트 1, 패리티 없음</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+151"/>
         <source>Connect</source>
         <translation>연결</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Login</source>
         <translation>로그인</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+47"/>
         <source>Password</source>
         <translation>암호</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Detect</source>
         <translation>감지</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Reboot</source>
         <translation>재부팅</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Category</source>
         <translation>범주</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Read configure</source>
         <translation>설정 읽기</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Apply changes</source>
         <translation>변경 사항 적용</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>quorin</source>
         <translation>quorin</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Configure mode</source>
         <translation>설정 모드</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Tool</source>
         <translation>도구</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>About quorin</source>
         <translation>quorin 정보</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Exit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via network</source>
         <translation>네트워크로 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via COM</source>
         <translation>COM으로 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ASCII text to bin file</source>
         <translation>ASCII 텍스트를 바이너리 파일로 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>XOAUTH2 token utility</source>
         <translation>XOAUTH2 토큰 유틸리티</translation>
     </message>
     <message>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-149"/>
         <source>Host name</source>
         <translation>호스트 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Temperature Unit</source>
         <translation>온도 단위</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable a manual IPv6 address</source>
         <translation>수동 IPv6 주소 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 address</source>
         <translation>수동 IPv6 주소</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 prefix length</source>
         <translation>IPv6 접두사 길이</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 gateway</source>
         <translation>수동 IPv6 게이트웨이</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 DNS</source>
         <translation>수동 IPv6 DNS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 enable</source>
         <translation>IPv4 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP enable</source>
         <translation>IPv4 DHCP 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP DNS enable</source>
         <translation>IPv4 DHCP DNS 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Host IPv4 address</source>
         <translation>호스트 IPv4 주소</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DNS server</source>
         <translation>IPv4 DNS 서버</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable NTP synchronize time</source>
         <translation>NTP 시간 동기화 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP server</source>
         <translation>NTP 서버</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP port</source>
         <translation>NTP 포트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time zone</source>
         <translation>시간대</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Modbus TCP</source>
         <translation>Modbus TCP 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus Tcp port(502)</source>
         <translation>Modbus TCP 포트(502)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP mode</source>
         <translation>Modbus TCP 모드</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP server IP for client mode</source>
         <translation>클라이언트 모드의 Modbus TCP 서버 IP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP idle timeout(minutes)</source>
         <translation>Modbus TCP 유휴 시간 제한(분)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable BACnet</source>
         <translation>BACnet 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BACnet device ID</source>
         <translation>BACnet 장치 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+164"/>
         <source>Report interval(seconds)</source>
         <translation>보고 간격(초)</translation>
     </message>
     <message>
-        <location line="-163"/>
         <source>Trusted ca-bundle</source>
         <translation>신뢰할 수 있는 CA 번들</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable IFTTT</source>
         <translation>IFTTT 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT WebHooks key</source>
         <translation>IFTTT WebHooks 키</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware version</source>
         <translation>하드웨어 버전</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware sub version</source>
         <translation>하드웨어 하위 버전</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software version</source>
         <translation>소프트웨어 버전</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software sub version</source>
         <translation>소프트웨어 하위 버전</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Firmware date</source>
         <translation>펌웨어 날짜</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Secure configure port(Re-find after change)</source>
         <translation>보안 설정 포트(변경 후 다시 검색)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Script license amount</source>
         <translation>스크립트 라이선스 수</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Power on DO state set method</source>
         <translation>전원 투입 시 DO 상태 설정 방법</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO1 default value</source>
         <translation>DO1 기본값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO2 default value</source>
         <translation>DO2 기본값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO3 default value</source>
         <translation>DO3 기본값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO4 default value</source>
         <translation>DO4 기본값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI1 linear convert</source>
         <translation>AI1 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI2 linear convert</source>
         <translation>AI2 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI3 linear convert</source>
         <translation>AI3 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI4 linear convert</source>
         <translation>AI4 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI5 linear convert</source>
         <translation>AI5 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI6 linear convert</source>
         <translation>AI6 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI7 linear convert</source>
         <translation>AI7 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI8 linear convert</source>
         <translation>AI8 선형 변환</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>State led for center type</source>
         <translation>센터 유형 상태 LED</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 server</source>
         <translation>TCP 센터 1 서버</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 port</source>
         <translation>TCP 센터 1 포트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 comm key</source>
         <translation>TCP 센터 1 통신 키</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 connect type</source>
         <translation>TCP 센터 1 연결 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 force CA check</source>
         <translation>TCP 센터 1 CA 검사 강제</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 TLS verify type</source>
         <translation>TCP 센터 1 TLS 검증 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 root CA file</source>
         <translation>TCP 센터 1 루트 CA 파일</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 client certificate</source>
         <translation>TCP 센터 1 클라이언트 인증서</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 1 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 1 client key&quot;.</extracomment>
         <translation>TCP 센터 1 클라이언트 키 파일</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 key file password</source>
         <translation>TCP 센터 1 키 파일 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 location comment</source>
         <translation>TCP 센터 1 위치 설명</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 server</source>
         <translation>TCP 센터 2 서버</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 port</source>
         <translation>TCP 센터 2 포트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 comm key</source>
         <translation>TCP 센터 2 통신 키</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 connect type</source>
         <translation>TCP 센터 2 연결 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 force CA check</source>
         <translation>TCP 센터 2 CA 검사 강제</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>TCP ceter 2 TLS verify type</source>
         <extracomment>Shown for the device name &quot;TCP center 2 TLS verify type&quot;.</extracomment>
         <translation>TCP 센터 2 TLS 검증 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 root CA file</source>
         <translation>TCP 센터 2 루트 CA 파일</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 client certificate</source>
         <translation>TCP 센터 2 클라이언트 인증서</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 2 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 2 client key&quot;.</extracomment>
         <translation>TCP 센터 2 클라이언트 키 파일</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 key file password</source>
         <translation>TCP 센터 2 키 파일 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 location comment</source>
         <translation>TCP 센터 2 위치 설명</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP</source>
         <translation>SNMP 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System description</source>
         <translation>시스템 설명</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System location</source>
         <translation>시스템 위치</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 readonly SNMP v1/v2 community</source>
         <translation>IPv4 읽기 전용 SNMP v1/v2 커뮤니티</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 read/write SNMP v1/v2 community</source>
         <translation>IPv4 읽기/쓰기 SNMP v1/v2 커뮤니티</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 readonly SNMP v1/v2 community</source>
         <translation>IPv6 읽기 전용 SNMP v1/v2 커뮤니티</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 read/write SNMP v1/v2 community</source>
         <translation>IPv6 읽기/쓰기 SNMP v1/v2 커뮤니티</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 users</source>
         <translation>SNMP v3 사용자</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure file(Expert only)</source>
         <translation>SNMP 설정 파일(전문가 전용)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP trap</source>
         <translation>SNMP 트랩 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable timely SNMP trap</source>
         <translation>주기적 SNMP 트랩 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap version</source>
         <translation>SNMP 트랩 버전</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap host(&lt;IP&gt;:162)</source>
         <translation>SNMP 트랩 호스트(&lt;IP&gt;:162)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v2c trap community</source>
         <translation>SNMP v2c 트랩 커뮤니티</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap security name</source>
         <translation>SNMP v3 트랩 보안 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate mode</source>
         <translation>SNMP v3 트랩 인증 방식</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate password</source>
         <translation>SNMP v3 트랩 인증 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege mode</source>
         <translation>SNMP v3 트랩 암호화 방식</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege password</source>
         <translation>SNMP v3 트랩 암호화 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap receiver engine ID</source>
         <translation>SNMP v3 트랩 수신자 엔진 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event use SNMP inform</source>
         <translation>이벤트에 SNMP inform 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform timeout seconds</source>
         <translation>SNMP inform 시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform retry times</source>
         <translation>SNMP inform 재시도 횟수</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform cycles</source>
         <translation>SNMP inform 주기 수</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform Snooze period(minutes)</source>
         <translation>SNMP inform 다시 알림 간격(분)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Com mode</source>
         <translation>COM 모드</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Char interval MS</source>
         <translation>문자 간격(ms)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Comm Script thread stack</source>
         <translation>COM 스크립트 스레드 스택</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Data bits</source>
         <translation>데이터 비트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop bits</source>
         <translation>정지 비트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Parity</source>
         <translation>패리티</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COMM script</source>
         <translation>COM 스크립트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Email notification</source>
         <translation>이메일 알림 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Max Emails sent per day(0 no limit)</source>
         <translation>하루 최대 발송 이메일 수(0은 무제한)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send email interval(minutes)</source>
         <translation>이메일 발송 간격(분)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable daily Email report</source>
         <translation>일일 이메일 보고서 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send daily email hour</source>
         <translation>일일 이메일 발송 시각</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP server</source>
         <translation>SMTP 서버</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP port</source>
         <translation>SMTP 포트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender user name</source>
         <translation>발신자 사용자 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender password</source>
         <translation>발신자 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SASL</source>
         <translation>SASL 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SSL for SMTP</source>
         <translation>SMTP에 SSL 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force SSL peer verify</source>
         <translation>SSL 피어 검증 강제</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy URL</source>
         <translation>프록시 URL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate user</source>
         <translation>프록시 인증 사용자</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate password</source>
         <translation>프록시 인증 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recipients</source>
         <translation>수신자</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event email repeat send times</source>
         <translation>이벤트 이메일 재발송 횟수</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Repeat event email interval(minutes)</source>
         <translation>이벤트 이메일 재발송 간격(분)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email test</source>
         <translation>이메일 테스트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enabled</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT center type</source>
         <translation>MQTT 센터 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT version</source>
         <translation>MQTT 버전</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keep alive time(sec)</source>
         <translation>킵얼라이브 시간(초)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clean session</source>
         <translation>클린 세션</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Retain publish(Not supported by most cloud)</source>
         <translation>리테인 발행(대부분의 클라우드에서 미지원)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable will option</source>
         <translation>Will 옵션 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will QOS</source>
         <translation>Will QoS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will retain</source>
-        <translation>Will retain</translation>
+        <translation>Will 유지</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will topic</source>
         <translation>Will 토픽</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Connect type</source>
         <translation>연결 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force CA check</source>
         <translation>CA 검사 강제</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>CA type</source>
         <translation>CA 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Root CA file</source>
         <translation>루트 CA 파일</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client certificate</source>
         <translation>클라이언트 인증서</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client key</source>
         <translation>클라이언트 키</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Key file password</source>
         <translation>키 파일 암호</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Websocket path</source>
         <translation>WebSocket 경로</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Publish timeout(sec)</source>
         <translation>발행 시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Center IP or domain</source>
         <translation>센터 IP 또는 도메인</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Client ID</source>
         <translation>클라이언트 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User name</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Topic prefix</source>
         <translation>토픽 접두사</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Topic suffix</source>
         <translation>토픽 접미사</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report data format</source>
         <translation>보고 데이터 형식</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center</source>
         <translation>IoT 센터</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Authen mode</source>
         <translation>인증 방식</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device ID</source>
         <translation>장치 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share access key</source>
         <translation>공유 액세스 키</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send properties data</source>
         <translation>속성 데이터 전송</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send twin data</source>
         <translation>트윈 데이터 전송</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>End point</source>
         <translation>엔드포인트</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thing name</source>
         <translation>사물 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send shadow data</source>
         <translation>섀도우 데이터 전송</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuya IOT Center</source>
         <translation>Tuya IoT 센터</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Port(Default 8883)</source>
         <translation>포트(기본값 8883)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Product ID</source>
         <translation>제품 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device secret</source>
         <translation>장치 시크릿</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Home assistant server IP</source>
         <translation>Home Assistant 서버 IP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node ID</source>
         <translation>노드 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node name</source>
         <translation>노드 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP(Supervisory point) name</source>
         <translation>SP(감시 포인트) 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP enabled</source>
         <translation>SP 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Can be controlled</source>
         <translation>제어 가능</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable logging data</source>
         <translation>데이터 기록 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for warn</source>
         <translation>경고 값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level</source>
         <translation>경고 수준</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn method</source>
         <translation>경고 방식</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delay warn time(sec)</source>
         <translation>경고 지연 시간(초)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable lock a short time</source>
         <translation>일시 잠금 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for lock</source>
         <translation>잠금 값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Lock time(sec)</source>
         <translation>잠금 시간(초)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D0 description</source>
         <translation>D0 설명</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D1 description</source>
         <translation>D1 설명</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm message</source>
         <translation>경보 메시지</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT Event name</source>
         <translation>IFTTT 이벤트 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value precision</source>
         <translation>값 정밀도</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value unit</source>
         <translation>값 단위</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report delta threshold(0 disable)</source>
         <translation>보고 변화량 임계값(0은 사용 안 함)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No timely send data</source>
         <translation>주기적 데이터 전송 안 함</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn type</source>
         <translation>경고 유형</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn delay time(seconds)</source>
         <translation>경고 지연 시간(초)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hysteresis band</source>
         <translation>히스테리시스 대역</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 1</source>
         <translation>1단계 경고 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 high threshold</source>
         <translation>1단계 경고 상한 임계값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 low threshold</source>
         <translation>1단계 경고 하한 임계값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 2</source>
         <translation>2단계 경고 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 high threshold</source>
         <translation>2단계 경고 상한 임계값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 low threshold</source>
         <translation>2단계 경고 하한 임계값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 3</source>
         <translation>3단계 경고 사용</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 high threshold</source>
         <translation>3단계 경고 상한 임계값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 low threshold</source>
         <translation>3단계 경고 하한 임계값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Minimum value</source>
         <translation>최솟값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maximum value</source>
         <translation>최댓값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 high warning message</source>
         <translation>1단계 상한 경고 메시지</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 low warning message</source>
         <translation>1단계 하한 경고 메시지</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>2단계 상한 경보 메시지</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 2 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 low alarm message&quot;.</extracomment>
         <translation>2단계 하한 경보 메시지</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>3단계 상한 경보 메시지</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 3 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 low alarm message&quot;.</extracomment>
         <translation>3단계 하한 경보 메시지</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ENUM values</source>
         <translation>열거 값</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Basic configure</source>
         <translation>기본 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 1 configure</source>
         <translation>IoT 센터 1 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 2 configure</source>
         <translation>IoT 센터 2 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VEK center configure</source>
         <translation>VEK 센터 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure</source>
         <translation>SNMP 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email notification configure</source>
         <translation>이메일 알림 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COM1(RS485) configure</source>
         <translation>COM1(RS485) 설정</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>시스템</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+229"/>
         <source>Delete selected</source>
         <translation>선택 항목 삭제</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>그룹 내 모두 삭제</translation>
     </message>
     <message>
-        <location line="-209"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>네트워크 설정 전에 인증서를 설정해야 합니다.</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
-        <location line="+58"/>
-        <location line="+12"/>
-        <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
-        <location line="+15"/>
         <source>Information</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>포트 %1에 IPv6/UDP를 바인딩할 수 없습니다. 다른 인스턴스가 실행 중일 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+42"/>
-        <location line="+30"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
-        <location line="+658"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bind UDP to %1:%2 fail, another instance may exists or IP changed.<byte value="xd"/>
 If ip changed, select yes to change network interface.Otherwise select no to quit.</source>
         <translation>UDP를 %1:%2에 바인딩하지 못했습니다. 다른 인스턴스가 실행 중이거나 IP가 변경되었을 수 있습니다.<byte value="xd"/>
 IP가 변경되었으면 예를 선택하여 네트워크 인터페이스를 변경하십시오. 그렇지 않으면 아니요를 선택하여 종료하십시오.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>새 설정은 프로그램을 다시 실행한 후 적용됩니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>파일 %1을(를) 저장할 수 없습니다. 디렉터리에 대한 쓰기 권한이 있는지 확인하십시오.</translation>
     </message>
     <message>
-        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Talvoran 장치 설정 도구 V</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version</source>
         <translation>버전</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>이 버전의 장치는 이 도구로 설정할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>New device.</source>
         <translation>새 장치입니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The device time difference is too large, the battery may be exhausted.<byte value="xd"/>
 Replace the battery, or synchronize time again before configure.</source>
         <translation>장치의 시간 차이가 너무 큽니다. 배터리가 소모되었을 수 있습니다.<byte value="xd"/>
 배터리를 교체하거나 설정하기 전에 시간을 다시 동기화하십시오.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Using factory default password.</source>
         <translation>공장 기본 암호를 사용하고 있습니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous certificates.</source>
         <translation>이전 인증서를 사용하고 있습니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous password.</source>
         <translation>이전 암호를 사용하고 있습니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Configure certificate is not for us.</source>
         <translation>설정 인증서가 이 도구의 것이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Blink</source>
         <translation>깜박임</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop blink</source>
         <translation>깜박임 중지</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Wait until the search or the command has finished.</source>
         <translation>검색 또는 명령이 끝날 때까지 기다리십시오.</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Delete device %1?</source>
         <translation>장치 %1을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Delete all device in this group?</source>
         <translation>이 그룹의 모든 장치를 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>로컬 시간이 장치에 동기화되었습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Synchronize time no return, search again or the device need upgrade.</source>
         <translation>시간 동기화 응답이 없습니다. 다시 검색하거나 장치를 업그레이드해야 합니다.</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Fail</source>
         <translation>실패</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>%1:%2에서 수신 대기할 수 없습니다. 다음 검색에서 다시 시도합니다.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(비어 있음)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Add group under &quot;%1&quot;</source>
         <translation>&quot;%1&quot; 아래에 그룹 추가</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Modify group </source>
         <translation>그룹 수정: </translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Has sub nodes, cannot delete!</source>
         <translation>하위 그룹이 있어 삭제할 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+7"/>
-        <location line="+14"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+14"/>
         <source>Device list of this group is not empty,cannot delete!</source>
         <translation>이 그룹의 장치 목록이 비어 있지 않아 삭제할 수 없습니다!</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Please confirm</source>
         <translation>확인하십시오</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete group %1?</source>
         <translation>그룹 %1을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
-        <location line="+22"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>이 기능은 이 빌드에 포함되어 있지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>장치가 오류 코드 %1을(를) 반환했습니다.</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>이 유형의 장치는 IP 설정이 필요 없으며 설정 인증서만 전송합니다. 장치를 초기화하려면 예를, 취소하려면 아니요를 클릭하십시오.</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Uploading configure CA...</source>
         <translation>설정 CA 업로드 중...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure CA to device failed, abort configure!</source>
         <translation>장치에 설정 CA를 업로드하지 못했습니다. 설정을 중단합니다!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure certificate...</source>
         <translation>설정 인증서 업로드 중...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure certificate to device failed, abort configure!</source>
         <translation>장치에 설정 인증서를 업로드하지 못했습니다. 설정을 중단합니다!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure key...</source>
         <translation>설정 키 업로드 중...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure key to device failed, abort configure!</source>
         <translation>장치에 설정 키를 업로드하지 못했습니다. 설정을 중단합니다!</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+31"/>
-        <location line="+192"/>
         <source>Please wait...</source>
         <translation>잠시 기다려 주십시오...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Updating network configure and start TLS configure...</source>
         <translation>네트워크 설정을 업데이트하고 TLS 설정을 시작하는 중...</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>First setup to device return fail!</source>
         <translation>장치 초기 설정이 실패했습니다!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>직렬 포트를 열 수 없습니다. 다른 프로그램에서 사용 중일 수 있습니다!</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>연결 끊기</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>유효한 장치를 감지할 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+13"/>
-        <location line="+30"/>
-        <location line="+62"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <location line="+473"/>
         <source>Warn</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>로그인 이름 또는 암호가 잘못되었습니다!</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Cannot enter setup mode.</source>
         <translation>설정 모드로 들어갈 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Type %1, %2</source>
         <translation>유형 %1, %2</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
         <translation>이 장치 버전은 이 도구로 구성할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Query device version error.</source>
         <translation>장치 버전 조회 오류입니다.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Configure return error(about items).</source>
         <translation>구성에서 오류를 반환했습니다(항목).</translation>
     </message>
     <message>
-        <location line="+174"/>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>구성이 변경되었습니다. 저장하려면 예, 취소하려면 아니요를 선택하십시오.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Reading device configure...</source>
-        <translation>장치 구성을 읽는 중...</translation>
-    </message>
-    <message>
-        <location line="+129"/>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>문자열을 끝까지 읽지 못했습니다.</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Applying configure changes...</source>
-        <translation>구성 변경 사항을 적용하는 중...</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>구성 업데이트: 성공 %1개, 실패 %2개.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
         <translation>장치 구성을 저장했으며 재부팅합니다!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device configure saved.</source>
         <translation>장치 구성을 저장했습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No response for device reboot command!</source>
         <translation>재부팅 명령에 대한 응답이 없습니다!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No response for save configure command!</source>
         <translation>구성 저장 명령에 대한 응답이 없습니다!</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
+        <translation>파일 %1이(가) 장치에 비해 너무 큽니다: %2바이트, 최대 %3바이트.</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>암호 표시</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>그룹 추가</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>그룹 편집</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>그룹 삭제</translation>
     </message>
 </context>
 <context>
     <name>NewDevSetup</name>
     <message>
-        <location filename="../../forms/NewDevSetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>새 장치 초기 설정</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Setup network and upload configure certificates</source>
         <translation>네트워크 설정 및 설정 인증서 업로드</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from dhcp</source>
         <translation>DHCP에서 받은 DNS 사용</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>수동 할당</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>호스트 IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Net mask</source>
         <translation>서브넷 마스크</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>게이트웨이 IP</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>DNS server IP</source>
         <translation>DNS 서버 IP</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>잘못된 IP 주소</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>잘못된 서브넷 마스크</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>잘못된 게이트웨이 IP 주소</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>IP/게이트웨이 설정이 잘못되었습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>잘못된 DNS IP 주소</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>파일 %1을(를) 저장할 수 없습니다. 디렉터리에 대한 쓰기 권한이 있는지 확인하십시오.</translation>
     </message>
@@ -2022,35 +1978,73 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>OAuthHandler</name>
     <message>
-        <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
         <translation>리디렉션 URL이 잘못되었습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Redirect URL local port error</source>
         <translation>리디렉션 URL의 로컬 포트 오류</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cannot listen to %1</source>
         <translation>%1에서 수신 대기할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+101"/>
         <source>Network request fail: </source>
         <translation>네트워크 요청 실패: </translation>
+    </message>
+    <message>
+        <source>Redirect URL must begin with http://</source>
+        <translation>리디렉션 URL은 http://로 시작해야 합니다</translation>
+    </message>
+    <message>
+        <source>Redirect URL host must be 127.0.0.1 or localhost</source>
+        <translation>리디렉션 URL의 호스트는 127.0.0.1 또는 localhost여야 합니다</translation>
+    </message>
+    <message>
+        <source>Redirect URL must have no path</source>
+        <translation>리디렉션 URL에는 경로가 없어야 합니다</translation>
+    </message>
+    <message>
+        <source>The browser came back without the state of this request.</source>
+        <translation>브라우저가 이 요청의 state 없이 돌아왔습니다.</translation>
+    </message>
+    <message>
+        <source>The browser came back with a wrong state: %1</source>
+        <translation>브라우저가 잘못된 state로 돌아왔습니다: %1</translation>
+    </message>
+    <message>
+        <source>The provider refused the authorization: %1</source>
+        <translation>공급자가 권한 부여를 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The browser came back without an authorization code.</source>
+        <translation>브라우저가 권한 부여 코드 없이 돌아왔습니다.</translation>
+    </message>
+    <message>
+        <source>No answer from the browser within %1 minutes; the authorization was stopped.</source>
+        <translation>%1분 안에 브라우저의 응답이 없어 권한 부여를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>the token endpoint did not answer within %1 seconds</source>
+        <translation>토큰 엔드포인트가 %1초 안에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply is not JSON.</source>
+        <translation>토큰 엔드포인트의 응답이 JSON이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
+        <translation>토큰 엔드포인트의 응답에 &quot;refresh_token&quot;이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
     <message>
-        <location filename="../../forms/QtGuiDrag.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -2058,12 +2052,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectNIC</name>
     <message>
-        <location filename="../../forms/SelectNIC.ui" line="+14"/>
         <source>Select network interface</source>
         <translation>네트워크 인터페이스 선택</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Network interface</source>
         <translation>네트워크 인터페이스</translation>
     </message>
@@ -2071,195 +2063,238 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectTZ</name>
     <message>
-        <location filename="../../forms/SelectTZ.ui" line="+14"/>
         <source>Select Time Zone</source>
         <translation>시간대 선택</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Continent</source>
         <translation>대륙</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>search city</source>
         <translation>도시 검색</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>City</source>
         <translation>도시</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>UTC Bias</source>
         <translation>UTC 오프셋</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Must select a city.</source>
         <translation>도시를 선택해야 합니다.</translation>
     </message>
 </context>
 <context>
-    <name>SnmpV3User</name>
+    <name>SessionTransport</name>
     <message>
-        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
-        <source>Add SNMP v3 User</source>
-        <translation>SNMP v3 사용자 추가</translation>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation>인증서 %1이(가) 없거나 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>User name</source>
-        <translation>사용자 이름</translation>
+        <source>Invalid certificate %1.</source>
+        <translation>인증서 %1이(가) 잘못되었습니다.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Rigths: </source>
-        <translation>권한: </translation>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation>개인 키 %1이(가) 없거나 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Read only</source>
-        <translation>읽기 전용</translation>
+        <source>Invalid private key %1.</source>
+        <translation>개인 키 %1이(가) 잘못되었습니다.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Read/Write</source>
-        <translation>읽기/쓰기</translation>
+        <source>Invalid CA %1.</source>
+        <translation>CA %1이(가) 잘못되었습니다.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Security Level</source>
-        <translation>보안 수준</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>noAuthNoPriv</source>
-        <translation>noAuthNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authNoPriv</source>
-        <translation>authNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authPriv</source>
-        <translation>authPriv</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Authen configure</source>
-        <translation>인증 설정</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Hash method</source>
-        <translation>해시 방식</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>MD5</source>
-        <translation>MD5</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA</source>
-        <translation>SHA</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA512</source>
-        <translation>SHA512</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA384</source>
-        <translation>SHA384</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA256</source>
-        <translation>SHA256</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA224</source>
-        <translation>SHA224</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Authen password(8 char minimum)</source>
-        <translation>인증 암호(최소 8자)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Privacy configure</source>
-        <translation>암호화 설정</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Encryption</source>
-        <translation>암호화 방식</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DES</source>
-        <translation>DES</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>AES</source>
-        <translation>AES</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Privacy password(8 char minimum)</source>
-        <translation>암호화 암호(최소 8자)</translation>
-    </message>
-    <message>
-        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <source>Cannot connect to %1:%2</source>
+        <translation>%1:%2에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation>%1:%2 또는 %3:%4에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation>장치 IP와 호스트 IP가 같은 서브넷에 있는지 확인하십시오.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>오류 메시지:</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>다른 요청이 아직 응답을 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation>세션이 연결되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation>장치가 아직 로그인을 수락하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation>요청이 한 프레임에 담을 수 있는 길이를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation>알 수 없는 요청 클래스입니다.</translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation>요청 중에 연결이 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation>암호가 틀려 연결하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>반환된 데이터 길이 오류입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <source>Add SNMP v3 User</source>
+        <translation>SNMP v3 사용자 추가</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>Rigths: </source>
+        <translation>권한: </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>읽기 전용</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>읽기/쓰기</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>보안 수준</translation>
+    </message>
+    <message>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <source>Authen configure</source>
+        <translation>인증 설정</translation>
+    </message>
+    <message>
+        <source>Hash method</source>
+        <translation>해시 방식</translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <source>Authen password(8 char minimum)</source>
+        <translation>인증 암호(최소 8자)</translation>
+    </message>
+    <message>
+        <source>Privacy configure</source>
+        <translation>암호화 설정</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>암호화 방식</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>암호화 암호(최소 8자)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
         <source>User name cannot be empty!</source>
         <translation>사용자 이름은 비워 둘 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>User name is too long, at most 31 bytes in UTF-8!</source>
         <translation>사용자 이름이 너무 깁니다. UTF-8로 최대 31바이트입니다!</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
         <translation>사용자 이름에는 &apos;,&apos; 또는 &apos;;&apos;를 사용할 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Authen password must have at least 8 chars!</source>
         <translation>인증 암호는 8자 이상이어야 합니다!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
         <translation>인증 암호가 너무 깁니다. UTF-8로 최대 63바이트입니다!</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Privacy password must have at least 8 chars!</source>
         <translation>암호화 암호는 8자 이상이어야 합니다!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
         <translation>암호화 암호가 너무 깁니다. UTF-8로 최대 63바이트입니다!</translation>
     </message>
@@ -2267,193 +2302,149 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SystemConfig</name>
     <message>
-        <location filename="../../forms/SystemConfig.ui" line="+14"/>
         <source>System configure</source>
         <translation>시스템 설정</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Current certificates</source>
         <translation>현재 인증서</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+279"/>
         <source>Root CA: </source>
         <translation>루트 CA: </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server cert:</source>
         <translation>장치 설정 서버 인증서:</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server key: </source>
         <translation>장치 설정 서버 키: </translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+255"/>
         <source>Manage client cert: </source>
         <translation>관리 클라이언트 인증서: </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Manage client key: </source>
         <translation>관리 클라이언트 키: </translation>
     </message>
     <message>
-        <location line="-224"/>
         <source>Obsolete</source>
         <translation>이전 인증서로 이동</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Previous certificates</source>
         <translation>이전 인증서</translation>
     </message>
     <message>
-        <location line="+231"/>
         <source>Default settings</source>
         <translation>기본 설정</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>To facilitate the management of multiple devices, set a device password that is used uniformly by all devices here, which should be different from the factory password.</source>
         <translation>여러 장치를 쉽게 관리할 수 있도록 모든 장치에서 공통으로 사용할 장치 암호를 여기에서 설정하십시오. 공장 암호와 달라야 합니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Current password</source>
         <translation>현재 암호</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Previous password</source>
         <translation>이전 암호</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
-        <location line="+10"/>
-        <location line="+14"/>
-        <location line="+12"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>보안상의 이유로 장치의 공장 암호를 계속 사용하지 마십시오</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>장치 암호는 UTF-8로 최대 %1바이트까지 가능합니다.</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>파일 %1을(를) 저장할 수 없습니다. 디렉터리에 대한 쓰기 권한이 있는지 확인하십시오.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+9"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="-8"/>
         <source>Certificate file %1 not exists or open fail</source>
         <translation>인증서 파일 %1이(가) 없거나 열 수 없습니다</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>잘못된 인증서 파일</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
         <source>Please select CA file</source>
         <translation>CA 파일을 선택하십시오</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+11"/>
         <source>certificates(*pem);;All file(*)</source>
         <translation>인증서 (*pem);;모든 파일 (*)</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select certificate file</source>
         <translation>인증서 파일을 선택하십시오</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select key file</source>
         <translation>키 파일을 선택하십시오</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Key file(*key);;All file(*)</source>
         <translation>키 파일 (*key);;모든 파일 (*)</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Certificate(*pem);;All file(*)</source>
         <translation>인증서 (*pem);;모든 파일 (*)</translation>
     </message>
     <message>
-        <location line="-27"/>
         <source>CA file(*pem);;All file(*)</source>
         <translation>CA 파일 (*pem);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation>인증서 정보</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>암호 표시</translation>
     </message>
 </context>
 <context>
     <name>TEditGroup</name>
     <message>
-        <location filename="../../forms/TEditGroup.ui" line="+14"/>
         <source>Device group</source>
         <translation>장치 그룹</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Group name</source>
         <translation>그룹 이름</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>장치 그룹 ID: </translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Information</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device group name required!</source>
         <translation>장치 그룹 이름이 필요합니다!</translation>
     </message>
@@ -2461,12 +2452,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TimeZoneProperty</name>
     <message>
-        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2474,43 +2463,34 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TxtFileProc</name>
     <message>
-        <location filename="../../forms/TxtFileProc.ui" line="+14"/>
         <source>File in device</source>
         <translation>장치의 파일</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Read to view</source>
         <translation>읽어서 보기</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Read and export</source>
         <translation>읽기 및 내보내기</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from edit</source>
         <translation>편집 내용으로 업데이트</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>파일에서 업데이트</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>저장할 파일 이름</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>모든 파일 (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>불러올 파일 이름</translation>
     </message>
@@ -2518,54 +2498,44 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>VEKEmailTest</name>
     <message>
-        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
         <source>Email test</source>
         <translation>이메일 테스트</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
         <translation>이메일 테스트를 하기 전에 이메일 관련 설정이 저장되고 장치가 재부팅되었는지 확인하십시오. 이메일 관련 설정은 장치가 시작될 때 한 번만 로드됩니다. 이메일 발송에는 마지막으로 저장된 설정이 사용됩니다.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Email content</source>
         <translation>이메일 내용</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>This is a test email.
 To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
         <translation>테스트 이메일입니다.
 스팸으로 처리되지 않도록 이메일 길이를 늘려야 할 수도 있지만, 최대 길이는 256바이트입니다.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Subject</source>
         <translation>제목</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>This is a test email from a talvoran device</source>
         <translation>Talvoran 장치에서 보낸 테스트 이메일입니다</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Send</source>
         <translation>보내기</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Send result</source>
         <translation>발송 결과</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Not a network configure!</source>
         <translation>네트워크 설정이 아닙니다!</translation>
     </message>
@@ -2573,27 +2543,22 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKEmailTestPropertyForm</name>
     <message>
-        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
         <source>Click the button on the right to test sending an email.</source>
         <translation>오른쪽 버튼을 클릭하여 이메일 발송을 테스트하십시오.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This function can only be executed in network configure mode.</source>
         <translation>이 기능은 네트워크 설정 모드에서만 실행할 수 있습니다.</translation>
     </message>
@@ -2601,12 +2566,10 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKFilePropertyForm</name>
     <message>
-        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2614,37 +2577,30 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKOneConfig</name>
     <message>
-        <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>className</source>
         <translation>className</translation>
     </message>
     <message>
-        <location line="+54"/>
         <source>Property</source>
         <translation>속성</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Value</source>
         <translation>값</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>settype</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -2652,60 +2608,46 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekFixIPEdit</name>
     <message>
-        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
         <source>Static IP</source>
         <translation>고정 IP</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Mask</source>
         <translation>마스크</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway</source>
         <translation>게이트웨이</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Ok</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
-        <location line="+4"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location line="-12"/>
         <source>Invalid IP address.</source>
         <translation>잘못된 IP 주소입니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid net mask.</source>
         <translation>잘못된 서브넷 마스크입니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid gate way ip.</source>
         <translation>잘못된 게이트웨이 IP입니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Invalid setting, IP address and gate way is not in the same network.</source>
         <translation>잘못된 설정입니다. IP 주소와 게이트웨이가 같은 네트워크에 있지 않습니다.</translation>
     </message>
@@ -2713,17 +2655,14 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekManualIPProperty</name>
     <message>
-        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
         <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
         <translation>IP:%u.%u.%u.%u, 마스크:%u.%u.%u.%u, 게이트웨이:%u.%u.%u.%u</translation>
     </message>
@@ -2731,86 +2670,66 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekSnmpV3UserMng</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
         <source>SNMP v3 user manage</source>
         <translation>SNMP v3 사용자 관리</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Add a SNMP v3 user</source>
         <translation>SNMP v3 사용자 추가</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Add user</source>
         <translation>사용자 추가</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Clear All</source>
         <translation>모두 지우기</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Right</source>
         <translation>권한</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>User name</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
         <source>ReadWrite</source>
         <translation>읽기/쓰기</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>ReadOnly</source>
         <translation>읽기 전용</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cannot add more than 5 users!</source>
         <translation>사용자를 5명보다 많이 추가할 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
-        <location line="+13"/>
-        <location line="+17"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>네트워크 설정이 아닙니다!</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>Device add SNMP v3 user fail. </source>
         <translation>장치에서 SNMP v3 사용자를 추가하지 못했습니다. </translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>모든 SNMP v3 사용자를 삭제하시겠습니까? 이 작업은 취소할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Device clear SNMP v3 user fail. </source>
         <translation>장치에서 SNMP v3 사용자를 지우지 못했습니다. </translation>
     </message>
@@ -2818,22 +2737,18 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekSnmpV3UserProperty</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This property can only be modified in network configure mode.</source>
         <translation>이 속성은 네트워크 설정 모드에서만 수정할 수 있습니다.</translation>
     </message>
@@ -2841,12 +2756,10 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>WaitForm</name>
     <message>
-        <location filename="../../forms/WaitForm.ui" line="+14"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Please wait...</source>
         <translation>잠시 기다려 주십시오...</translation>
     </message>
@@ -2854,74 +2767,58 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>XOAUTH2_Token</name>
     <message>
-        <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
         <translation>OAuth2 토큰 도구</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>OAUTH2 email provider</source>
         <translation>OAuth2 이메일 공급자</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
         <translation>Outlook Graph REST(개인)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Outlook tenant id</source>
         <translation>Outlook 테넌트 ID</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Client ID</source>
         <translation>클라이언트 ID</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Client secret</source>
         <translation>클라이언트 암호</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Authorized redirect URL</source>
         <translation>승인된 리디렉션 URL</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Get Refresh token</source>
         <translation>새로 고침 토큰 가져오기</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Refresh token</source>
         <translation>새로 고침 토큰</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>파일로 저장</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
-        <location line="+35"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-23"/>
         <source>Cannot write to file: </source>
         <translation>파일에 쓸 수 없습니다: </translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>File write incomplete!</source>
         <translation>파일 쓰기가 완료되지 않았습니다!</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>All Files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
@@ -2929,145 +2826,116 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>new6devsetup</name>
     <message>
-        <location filename="../../forms/new6devsetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>새 장치 초기 설정</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Setup network and upload configure certificates</source>
         <translation>네트워크 설정 및 설정 인증서 업로드</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Enable IPv4</source>
         <translation>IPv4 사용</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>IPv4 settings</source>
         <translation>IPv4 설정</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from DHCP</source>
         <translation>DHCP에서 받은 DNS 사용</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>수동 할당</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>호스트 IP</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>192.168.0.5</source>
         <translation>192.168.0.5</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Net mask</source>
         <translation>서브넷 마스크</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>게이트웨이 IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DNS server IP</source>
         <translation>DNS 서버 IP</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Enable an IPv6 manual address
 (In most cases, there is no need to manually configure an IPv6 addresses)</source>
         <translation>수동 IPv6 주소 사용
 (대부분의 경우 IPv6 주소를 수동으로 설정할 필요가 없습니다)</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Prefix length</source>
         <translation>접두사 길이</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Gateway</source>
         <translation>게이트웨이</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/new6devsetup.cpp" line="+64"/>
-        <location line="+5"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>파일 %1을(를) 저장할 수 없습니다. 디렉터리에 대한 쓰기 권한이 있는지 확인하십시오.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Invalid IPv6 prefix length</source>
         <translation>잘못된 IPv6 접두사 길이</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid IPv6 string</source>
         <translation>잘못된 IPv6 주소</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gateway ipv6 string</source>
         <translation>잘못된 IPv6 게이트웨이 주소</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ipv6 string</source>
         <translation>잘못된 IPv6 DNS 주소</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Invalid IP string</source>
         <translation>잘못된 IP 주소</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>잘못된 서브넷 마스크</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>잘못된 게이트웨이 IP 주소</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>IP/게이트웨이 설정이 잘못되었습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>잘못된 DNS IP 주소</translation>
     </message>

@@ -4,53 +4,42 @@
 <context>
     <name>Ascii2bin</name>
     <message>
-        <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
         <translation>Text ASCII în fișier binar</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Save to Bin file</source>
         <translation>Salvare ca fișier binar</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Exit</source>
         <translation>Ieșire</translation>
     </message>
     <message>
-        <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
         <translation>Indicați numele fișierului de salvat</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>All file(*)</source>
         <translation>Toate fișierele (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Cannot create file: %1</source>
         <translation>Fișierul nu poate fi creat: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File saved.</source>
         <translation>Fișier salvat.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
         <translation>Fișierul nu a putut fi salvat complet. Scriși: %1 octeți, așteptați: %2 octeți</translation>
     </message>
@@ -58,33 +47,26 @@
 <context>
     <name>BinFileProc</name>
     <message>
-        <location filename="../../forms/BinFileProc.ui" line="+14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Read and export</source>
         <translation>Citire și export</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>Actualizare din fișier</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>Numele fișierului de salvat</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>Orice fișier (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>Numele fișierului de încărcat</translation>
     </message>
@@ -92,104 +74,479 @@
 <context>
     <name>CertInfo</name>
     <message>
-        <location filename="../../forms/CertInfo.ui" line="+14"/>
         <source>Certificate file information</source>
         <translation>Informații despre fișierul de certificat</translation>
     </message>
 </context>
 <context>
-    <name>DeviceFileIo</name>
+    <name>DevNetConfig</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
-        <source>Read device file failed.</source>
-        <translation>Citirea fișierului din dispozitiv a eșuat.</translation>
+        <source>Configure via network</source>
+        <translation>Configurare prin rețea</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+12"/>
-        <location line="+10"/>
-        <location line="+15"/>
-        <location line="+8"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <source> Quit </source>
+        <translation> Ieșire </translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Folosire certificate curente</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Folosire certificate anterioare</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation> Conectare </translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation>Actualizare certificate</translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation>Se folosește setul de certificate anterior; trebuie reînnoit la setul de certificate curent.</translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation>Actualizare parolă</translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation>Actualizare parolă dispozitiv la parola curentă configurată în sistem</translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation>Configurare dispozitiv</translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation> Detectare </translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Clipire</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation> Salvare </translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation> Repornire </translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation>Repornire rapidă a programului</translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation>Repornire sistem</translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation>Repornește sistemul; este lent și durează jumătate de minut</translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation>Actualizare din fabrică</translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation>Actualizare online</translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation> Configurare din șablon </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation>Citire configurare</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Aplicare modificări</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation>Stare IO</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Interogare</translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation>Interogare module ale dispozitivului</translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation>Scanare magistrală</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresă</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>În funcțiune</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation>Valori IO</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation>Configurare modul</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurare</translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation>Restaurare la starea inițială din fabrică</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Repornire</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizare firmware</translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation>Configurare IO</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Citire toate</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificare</translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation>Salvare listă SP</translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation>Exportă întreaga listă SP într-un fișier.</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Cheie</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valoare</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Șir</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>Enumerare</translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation>Informații pentru asistență tehnică</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiere în clipboard</translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation>Script în dispozitiv</translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation>Interogare scripturi ale dispozitivului</translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation>Aplicare pe dispozitiv</translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation>Configurare de bază</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation>Număr de temporizatoare globale</translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation>Număr de variabile globale</translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation>Fire de execuție script</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Scripturi</translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation>Adăugare fir de execuție nou pentru script Lua</translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation>Modificare script Lua sau dimensiune stivă</translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation>Ștergere fir de execuție script selectat</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Dimensiune stivă</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Declanșatoare</translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation>Scripturi declanșatoare</translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation>Adăugare script declanșator nou</translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation>Editare script declanșator selectat</translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation>Ștergere declanșator selectat</translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation>Conținut script</translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation>Evenimente de declanșare</translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation>Adăugare eveniment de declanșare</translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation>Editare eveniment de declanșare</translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation>Ștergere eveniment de declanșare selectat</translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation>Tip SP</translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation>Adresă modul</translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation>Indice SP</translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation>Configurare %1 prin rețea</translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation>Configurare %1 (GBK) prin rețea</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afișare parolă</translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation>Exportare configurare dispozitiv în șablon</translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation>Importare configurare din șablon</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <source>Disconnect</source>
+        <translation>Deconectare</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectare</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informații</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation>Această funcție nu face parte din această versiune.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> nu a primit răspuns.</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> a primit un răspuns prea scurt (%1 octeți, se așteptau %2).</translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation>Interogarea categoriilor dispozitivului</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation>Interogarea categoriei %1, subcategoria %2</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation>Interogarea categoriei %1, subcategoria %2, tipul %3</translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation>Interogarea numărului de stări de funcționare</translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation>Citirea stării de funcționare</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFileIo</name>
+    <message>
+        <source>Read device file failed.</source>
+        <translation>Citirea fișierului din dispozitiv a eșuat.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
         <source>Cannot open file %1 to save!</source>
         <translation>Fișierul %1 nu poate fi deschis pentru salvare!</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes</source>
         <translation>Nu s-au putut scrie toate datele în fișierul %1. Scriși: %2 octeți, așteptați: %3 octeți</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Failed to save file %1: %2</source>
-        <translation>Salvarea fișierului %1 a eșuat: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>Fișierul %1 nu poate fi încărcat!</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>Fișierul %1 este prea mare pentru dispozitiv: %2 octeți, cel mult %3 octeți.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>Nu s-au putut citi toate datele din fișierul %1. Citiți: %2 octeți, așteptați: %3 octeți</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation>Un fișier gol nu poate fi scris pe dispozitiv; nu s-a trimis nimic.</translation>
     </message>
 </context>
 <context>
     <name>InitPassword</name>
     <message>
-        <location filename="../../forms/InitPassword.ui" line="+14"/>
         <source>Set security password</source>
         <translation>Setare parolă de securitate</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Input password</source>
         <translation>Introduceți parola</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Repeat password</source>
         <translation>Repetați parola</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
     <message>
-        <location filename="../../src/core/InitPassword.cpp" line="+25"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password required!</source>
         <translation>Parola este obligatorie!</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Warning</source>
         <translation>Avertisment</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password input is different!</source>
         <translation>Parolele introduse diferă!</translation>
     </message>
@@ -197,32 +554,26 @@
 <context>
     <name>Login</name>
     <message>
-        <location filename="../../forms/Login.ui" line="+14"/>
         <source>Login</source>
         <translation>Autentificare</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Input password</source>
         <translation>Introduceți parola</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
     <message>
-        <location filename="../../src/core/Login.cpp" line="+29"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password error!</source>
         <translation>Parolă greșită!</translation>
     </message>
@@ -230,1791 +581,1396 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="+6"/>
         <source>Device configuration tool</source>
         <translation>Instrument de configurare a dispozitivelor</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Broadcast Search</source>
         <translation>Căutare prin difuzare</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Network interface</source>
         <translation>Interfață de rețea</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Find</source>
         <translation>Căutare</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add</source>
         <translation>Adăugare</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Remove</source>
         <translation>Eliminare</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>Configurare</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-3"/>
         <source>First setup</source>
         <translation>Configurare inițială</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+6"/>
         <source>Sync time</source>
         <translation>Sincronizare oră</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add a device group</source>
         <translation>Adăugare grup de dispozitive</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit the group name</source>
         <translation>Editare nume grup</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete current group</source>
         <translation>Ștergere grup curent</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device type</source>
         <translation>Tip dispozitiv</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device name</source>
         <translation>Nume dispozitiv</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Serial number</source>
         <translation>Număr de serie</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>configure version</source>
         <translation>Versiune configurare</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IOS date</source>
         <translation>Data IOS</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>device time</source>
         <translation>Ora dispozitivului</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Serial port settings</source>
         <translation>Setări port serial</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+160"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-44"/>
         <source>Baud</source>
         <translation>Rată baud</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>115200</source>
         <translation>115200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>57600</source>
         <translation>57600</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>38400</source>
         <translation>38400</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>19200</source>
         <translation>19200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>9600</source>
         <translation>9600</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>8 data bits, 1 stop bits, No parity</source>
         <translation>8 biți de date, 1 bit de stop, fără paritate</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+151"/>
         <source>Connect</source>
         <translation>Conectare</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Login</source>
         <translation>Utilizator</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+47"/>
         <source>Password</source>
         <translation>Parolă</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Detect</source>
         <translation>Detectare</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Save</source>
         <translation>Salvare</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Reboot</source>
         <translation>Repornire</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Read configure</source>
         <translation>Citire configurare</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Apply changes</source>
         <translation>Aplicare modificări</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>quorin</source>
         <translation>quorin</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Configure mode</source>
         <translation>Mod de configurare</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Tool</source>
         <translation>Instrumente</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>About quorin</source>
         <translation>Despre quorin</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Exit</source>
         <translation>Ieșire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via network</source>
         <translation>Configurare prin rețea</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via COM</source>
         <translation>Configurare prin COM</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ASCII text to bin file</source>
         <translation>Text ASCII în fișier binar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>XOAUTH2 token utility</source>
         <translation>Utilitar token XOAUTH2</translation>
     </message>
     <message>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-149"/>
         <source>Host name</source>
         <translation>Nume gazdă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Temperature Unit</source>
         <translation>Unitate de temperatură</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable a manual IPv6 address</source>
         <translation>Activare adresă IPv6 manuală</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 address</source>
         <translation>Adresă IPv6 manuală</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 prefix length</source>
         <translation>Lungime prefix IPv6</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 gateway</source>
         <translation>Gateway IPv6 manual</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 DNS</source>
         <translation>DNS IPv6 manual</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 enable</source>
         <translation>Activare IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP enable</source>
         <translation>Activare DHCP IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP DNS enable</source>
         <translation>Activare DNS prin DHCP IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Host IPv4 address</source>
         <translation>Adresă IPv4 gazdă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DNS server</source>
         <translation>Server DNS IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable NTP synchronize time</source>
         <translation>Activare sincronizare oră prin NTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP server</source>
         <translation>Server NTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP port</source>
         <translation>Port NTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time zone</source>
         <translation>Fus orar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Modbus TCP</source>
         <translation>Activare Modbus TCP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus Tcp port(502)</source>
         <translation>Port Modbus TCP (502)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP mode</source>
         <translation>Mod Modbus TCP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP server IP for client mode</source>
         <translation>IP server Modbus TCP pentru modul client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP idle timeout(minutes)</source>
         <translation>Timp de inactivitate Modbus TCP (minute)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable BACnet</source>
         <translation>Activare BACnet</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BACnet device ID</source>
         <translation>ID dispozitiv BACnet</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+164"/>
         <source>Report interval(seconds)</source>
         <translation>Interval de raportare (secunde)</translation>
     </message>
     <message>
-        <location line="-163"/>
         <source>Trusted ca-bundle</source>
         <translation>Pachet CA de încredere</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable IFTTT</source>
         <translation>Activare IFTTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT WebHooks key</source>
         <translation>Cheie IFTTT WebHooks</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware version</source>
         <translation>Versiune hardware</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware sub version</source>
         <translation>Subversiune hardware</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software version</source>
         <translation>Versiune software</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software sub version</source>
         <translation>Subversiune software</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Firmware date</source>
         <translation>Data firmware-ului</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Secure configure port(Re-find after change)</source>
         <translation>Port de configurare securizat (căutați din nou după modificare)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Script license amount</source>
         <translation>Număr de licențe de script</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Power on DO state set method</source>
         <translation>Metodă de setare a stării DO la pornire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO1 default value</source>
         <translation>Valoare implicită DO1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO2 default value</source>
         <translation>Valoare implicită DO2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO3 default value</source>
         <translation>Valoare implicită DO3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO4 default value</source>
         <translation>Valoare implicită DO4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI1 linear convert</source>
         <translation>Conversie liniară AI1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI2 linear convert</source>
         <translation>Conversie liniară AI2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI3 linear convert</source>
         <translation>Conversie liniară AI3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI4 linear convert</source>
         <translation>Conversie liniară AI4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI5 linear convert</source>
         <translation>Conversie liniară AI5</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI6 linear convert</source>
         <translation>Conversie liniară AI6</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI7 linear convert</source>
         <translation>Conversie liniară AI7</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI8 linear convert</source>
         <translation>Conversie liniară AI8</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>State led for center type</source>
         <translation>LED de stare pentru tipul de centru</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 server</source>
         <translation>Server centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 port</source>
         <translation>Port centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 comm key</source>
         <translation>Cheie de comunicare centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 connect type</source>
         <translation>Tip conexiune centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 force CA check</source>
         <translation>Forțare verificare CA centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 TLS verify type</source>
         <translation>Tip verificare TLS centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 root CA file</source>
         <translation>Fișier CA rădăcină centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 client certificate</source>
         <translation>Certificat client centru TCP 1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 1 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 1 client key&quot;.</extracomment>
         <translation>Fișier cheie client centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 key file password</source>
         <translation>Parolă fișier cheie centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 location comment</source>
         <translation>Comentariu locație centru TCP 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 server</source>
         <translation>Server centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 port</source>
         <translation>Port centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 comm key</source>
         <translation>Cheie de comunicare centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 connect type</source>
         <translation>Tip conexiune centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 force CA check</source>
         <translation>Forțare verificare CA centru TCP 2</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>TCP ceter 2 TLS verify type</source>
         <extracomment>Shown for the device name &quot;TCP center 2 TLS verify type&quot;.</extracomment>
         <translation>Tip verificare TLS centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 root CA file</source>
         <translation>Fișier CA rădăcină centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 client certificate</source>
         <translation>Certificat client centru TCP 2</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 2 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 2 client key&quot;.</extracomment>
         <translation>Fișier cheie client centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 key file password</source>
         <translation>Parolă fișier cheie centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 location comment</source>
         <translation>Comentariu locație centru TCP 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP</source>
         <translation>Activare SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System description</source>
         <translation>Descriere sistem</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System location</source>
         <translation>Locație sistem</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 readonly SNMP v1/v2 community</source>
         <translation>Comunitate SNMP v1/v2 IPv4 doar citire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 read/write SNMP v1/v2 community</source>
         <translation>Comunitate SNMP v1/v2 IPv4 citire/scriere</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 readonly SNMP v1/v2 community</source>
         <translation>Comunitate SNMP v1/v2 IPv6 doar citire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 read/write SNMP v1/v2 community</source>
         <translation>Comunitate SNMP v1/v2 IPv6 citire/scriere</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 users</source>
         <translation>Utilizatori SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure file(Expert only)</source>
         <translation>Fișier de configurare SNMP (doar pentru experți)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP trap</source>
         <translation>Activare trap SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable timely SNMP trap</source>
         <translation>Activare trap-uri SNMP periodice</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap version</source>
         <translation>Versiune trap SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap host(&lt;IP&gt;:162)</source>
         <translation>Gazdă trap SNMP (&lt;IP&gt;:162)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v2c trap community</source>
         <translation>Comunitate trap SNMP v2c</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap security name</source>
         <translation>Nume de securitate trap SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate mode</source>
         <translation>Mod de autentificare trap SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate password</source>
         <translation>Parolă de autentificare trap SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege mode</source>
         <translation>Mod de confidențialitate trap SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege password</source>
         <translation>Parolă de confidențialitate trap SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap receiver engine ID</source>
         <translation>ID motor receptor trap SNMP v3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event use SNMP inform</source>
         <translation>Utilizare SNMP inform pentru evenimente</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform timeout seconds</source>
         <translation>Timp de expirare SNMP inform (secunde)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform retry times</source>
         <translation>Număr de reîncercări SNMP inform</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform cycles</source>
         <translation>Cicluri SNMP inform</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform Snooze period(minutes)</source>
         <translation>Perioadă de amânare SNMP inform (minute)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Com mode</source>
         <translation>Mod COM</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Char interval MS</source>
         <translation>Interval între caractere (ms)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Comm Script thread stack</source>
         <translation>Stivă fir de execuție script COM</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Data bits</source>
         <translation>Biți de date</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop bits</source>
         <translation>Biți de stop</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Parity</source>
         <translation>Paritate</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COMM script</source>
         <translation>Script COM</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Email notification</source>
         <translation>Activare notificări prin e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Max Emails sent per day(0 no limit)</source>
         <translation>Număr maxim de e-mailuri trimise pe zi (0 = fără limită)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send email interval(minutes)</source>
         <translation>Interval de trimitere e-mail (minute)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable daily Email report</source>
         <translation>Activare raport zilnic prin e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send daily email hour</source>
         <translation>Ora de trimitere a e-mailului zilnic</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP server</source>
         <translation>Server SMTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP port</source>
         <translation>Port SMTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender user name</source>
         <translation>Nume utilizator expeditor</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender password</source>
         <translation>Parolă expeditor</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SASL</source>
         <translation>Activare SASL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SSL for SMTP</source>
         <translation>Activare SSL pentru SMTP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force SSL peer verify</source>
         <translation>Forțare verificare SSL a partenerului</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy URL</source>
         <translation>URL proxy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate user</source>
         <translation>Utilizator autentificare proxy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate password</source>
         <translation>Parolă autentificare proxy</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recipients</source>
         <translation>Destinatari</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event email repeat send times</source>
         <translation>Număr de retrimiteri ale e-mailului de eveniment</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Repeat event email interval(minutes)</source>
         <translation>Interval de retrimitere a e-mailului de eveniment (minute)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email test</source>
         <translation>Test e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enabled</source>
         <translation>Activat</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT center type</source>
         <translation>Tip centru MQTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT version</source>
         <translation>Versiune MQTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keep alive time(sec)</source>
         <translation>Timp keep-alive (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clean session</source>
         <translation>Sesiune curată (clean session)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Retain publish(Not supported by most cloud)</source>
         <translation>Publicare reținută (nesuportată de majoritatea serviciilor cloud)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable will option</source>
         <translation>Activare opțiune will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will QOS</source>
         <translation>QoS will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will retain</source>
         <translation>Retain will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will topic</source>
         <translation>Topic will</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Connect type</source>
         <translation>Tip conexiune</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force CA check</source>
         <translation>Forțare verificare CA</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>CA type</source>
         <translation>Tip CA</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Root CA file</source>
         <translation>Fișier CA rădăcină</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client certificate</source>
         <translation>Certificat client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client key</source>
         <translation>Cheie client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Key file password</source>
         <translation>Parolă fișier cheie</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Websocket path</source>
         <translation>Cale WebSocket</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Publish timeout(sec)</source>
         <translation>Timp de expirare publicare (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Center IP or domain</source>
         <translation>IP sau domeniu centru</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Client ID</source>
         <translation>ID client</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User name</source>
         <translation>Nume utilizator</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Topic prefix</source>
         <translation>Prefix topic</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Topic suffix</source>
         <translation>Sufix topic</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report data format</source>
         <translation>Format date raport</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center</source>
         <translation>Centru IoT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Authen mode</source>
         <translation>Mod de autentificare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device ID</source>
         <translation>ID dispozitiv</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share access key</source>
         <translation>Cheie de acces partajată</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send properties data</source>
         <translation>Trimitere date proprietăți</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send twin data</source>
         <translation>Trimitere date geamăn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>End point</source>
         <translation>Endpoint</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thing name</source>
         <translation>Nume thing</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send shadow data</source>
         <translation>Trimitere date shadow</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuya IOT Center</source>
         <translation>Centru IoT Tuya</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Port(Default 8883)</source>
         <translation>Port (implicit 8883)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Product ID</source>
         <translation>ID produs</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device secret</source>
         <translation>Secret dispozitiv</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Home assistant server IP</source>
         <translation>IP server Home Assistant</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node ID</source>
         <translation>ID nod</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node name</source>
         <translation>Nume nod</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP(Supervisory point) name</source>
         <translation>Nume SP (punct de supraveghere)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP enabled</source>
         <translation>SP activat</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Can be controlled</source>
         <translation>Poate fi controlat</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable logging data</source>
         <translation>Activare înregistrare date</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for warn</source>
         <translation>Valoare de avertizare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level</source>
         <translation>Nivel de avertizare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn method</source>
         <translation>Metodă de avertizare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delay warn time(sec)</source>
         <translation>Întârziere avertizare (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable lock a short time</source>
         <translation>Activare blocare temporară</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for lock</source>
         <translation>Valoare de blocare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Lock time(sec)</source>
         <translation>Timp de blocare (s)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D0 description</source>
         <translation>Descriere D0</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D1 description</source>
         <translation>Descriere D1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm message</source>
         <translation>Mesaj de alarmă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT Event name</source>
         <translation>Nume eveniment IFTTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value precision</source>
         <translation>Precizia valorii</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value unit</source>
         <translation>Unitatea valorii</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report delta threshold(0 disable)</source>
         <translation>Prag de variație pentru raportare (0 = dezactivat)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No timely send data</source>
         <translation>Fără trimitere periodică a datelor</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn type</source>
         <translation>Tip avertizare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn delay time(seconds)</source>
         <translation>Întârziere avertizare (secunde)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hysteresis band</source>
         <translation>Bandă de histerezis</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 1</source>
         <translation>Activare avertizare nivel 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 high threshold</source>
         <translation>Prag superior avertizare nivel 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 low threshold</source>
         <translation>Prag inferior avertizare nivel 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 2</source>
         <translation>Activare avertizare nivel 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 high threshold</source>
         <translation>Prag superior avertizare nivel 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 low threshold</source>
         <translation>Prag inferior avertizare nivel 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 3</source>
         <translation>Activare avertizare nivel 3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 high threshold</source>
         <translation>Prag superior avertizare nivel 3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 low threshold</source>
         <translation>Prag inferior avertizare nivel 3</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Minimum value</source>
         <translation>Valoare minimă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maximum value</source>
         <translation>Valoare maximă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 high warning message</source>
         <translation>Mesaj de avertizare nivel 1 (prag superior)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 low warning message</source>
         <translation>Mesaj de avertizare nivel 1 (prag inferior)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>Mesaj de alarmă nivel 2 (prag superior)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 2 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 low alarm message&quot;.</extracomment>
         <translation>Mesaj de alarmă nivel 2 (prag inferior)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>Mesaj de alarmă nivel 3 (prag superior)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 3 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 low alarm message&quot;.</extracomment>
         <translation>Mesaj de alarmă nivel 3 (prag inferior)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ENUM values</source>
         <translation>Valori de enumerare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Basic configure</source>
         <translation>Configurare de bază</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 1 configure</source>
         <translation>Configurare centru IoT 1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 2 configure</source>
         <translation>Configurare centru IoT 2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VEK center configure</source>
         <translation>Configurare centru VEK</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure</source>
         <translation>Configurare SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email notification configure</source>
         <translation>Configurare notificări e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COM1(RS485) configure</source>
         <translation>Configurare COM1 (RS485)</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>Sistem</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+229"/>
         <source>Delete selected</source>
         <translation>Ștergere selecție</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>Ștergere toate din grup</translation>
     </message>
     <message>
-        <location line="-209"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>Certificatele trebuie setate înainte de configurarea prin rețea.</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
-        <location line="+58"/>
-        <location line="+12"/>
-        <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
-        <location line="+15"/>
         <source>Information</source>
         <translation>Informații</translation>
     </message>
     <message>
-        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>Nu se poate asocia IPv6/UDP la portul %1, poate rulează deja o altă instanță.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+42"/>
-        <location line="+30"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
-        <location line="+658"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>Confirmare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bind UDP to %1:%2 fail, another instance may exists or IP changed.<byte value="xd"/>
 If ip changed, select yes to change network interface.Otherwise select no to quit.</source>
         <translation>Asocierea UDP la %1:%2 a eșuat; poate rulează o altă instanță sau adresa IP s-a schimbat.<byte value="xd"/>
 Dacă adresa IP s-a schimbat, alegeți Da pentru a schimba interfața de rețea. Altfel alegeți Nu pentru a ieși.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>Noua configurare va intra în vigoare după repornirea programului.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Fișierul %1 nu poate fi salvat; asigurați-vă că aveți drept de scriere în director.</translation>
     </message>
     <message>
-        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Instrument de configurare a dispozitivelor Talvoran V</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version</source>
         <translation>Versiune</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>Această versiune a dispozitivului nu poate fi configurată cu acest instrument.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>New device.</source>
         <translation>Dispozitiv nou.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The device time difference is too large, the battery may be exhausted.<byte value="xd"/>
 Replace the battery, or synchronize time again before configure.</source>
         <translation>Diferența de oră a dispozitivului este prea mare, bateria poate fi descărcată.<byte value="xd"/>
 Înlocuiți bateria sau sincronizați din nou ora înainte de configurare.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Using factory default password.</source>
         <translation>Folosește parola implicită din fabrică.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous certificates.</source>
         <translation>Folosește certificatele anterioare.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous password.</source>
         <translation>Folosește parola anterioară.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Configure certificate is not for us.</source>
         <translation>Certificatul de configurare nu este al nostru.</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Blink</source>
         <translation>Clipire</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop blink</source>
         <translation>Oprire clipire</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Wait until the search or the command has finished.</source>
         <translation>Așteptați până se termină căutarea sau comanda.</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Delete device %1?</source>
         <translation>Ștergeți dispozitivul %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Delete all device in this group?</source>
         <translation>Ștergeți toate dispozitivele din acest grup?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>Ora locală a fost sincronizată pe dispozitiv</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Synchronize time no return, search again or the device need upgrade.</source>
         <translation>Sincronizarea orei nu a primit răspuns; căutați din nou sau dispozitivul necesită actualizare.</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Fail</source>
         <translation>Eșec</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>Nu se poate asculta pe %1:%2; următoarea căutare va încerca din nou.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(gol)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Add group under &quot;%1&quot;</source>
         <translation>Adăugare grup sub „%1”</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Modify group </source>
         <translation>Modificare grup </translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Has sub nodes, cannot delete!</source>
         <translation>Conține subgrupuri, nu poate fi șters!</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+7"/>
-        <location line="+14"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+14"/>
         <source>Device list of this group is not empty,cannot delete!</source>
         <translation>Lista de dispozitive a acestui grup nu este goală, nu poate fi șters!</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Please confirm</source>
         <translation>Vă rugăm să confirmați</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete group %1?</source>
         <translation>Ștergeți grupul %1?</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
-        <location line="+22"/>
         <source>Language</source>
         <translation>Limbă</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>Această funcție nu face parte din această versiune.</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>Dispozitivul a returnat codul de eroare %1.</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>Acest tip de dispozitiv nu necesită configurare IP, se transferă doar certificatul de configurare. Faceți clic pe Da pentru a inițializa dispozitivul sau pe Nu pentru a anula.</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Uploading configure CA...</source>
         <translation>Se încarcă CA de configurare...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure CA to device failed, abort configure!</source>
         <translation>Încărcarea CA de configurare pe dispozitiv a eșuat, configurarea a fost întreruptă!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure certificate...</source>
         <translation>Se încarcă certificatul de configurare...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure certificate to device failed, abort configure!</source>
         <translation>Încărcarea certificatului de configurare pe dispozitiv a eșuat, configurarea a fost întreruptă!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure key...</source>
         <translation>Se încarcă cheia de configurare...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure key to device failed, abort configure!</source>
         <translation>Încărcarea cheii de configurare pe dispozitiv a eșuat, configurarea a fost întreruptă!</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+31"/>
-        <location line="+192"/>
         <source>Please wait...</source>
         <translation>Vă rugăm să așteptați...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Updating network configure and start TLS configure...</source>
         <translation>Se actualizează configurarea rețelei și se pornește configurarea TLS...</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>First setup to device return fail!</source>
         <translation>Configurarea inițială a dispozitivului a eșuat!</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>Portul serial nu poate fi deschis, poate este folosit de alt program!</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>Deconectare</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>Nu a fost detectat niciun dispozitiv valid!</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+13"/>
-        <location line="+30"/>
-        <location line="+62"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <location line="+473"/>
         <source>Warn</source>
         <translation>Avertisment</translation>
     </message>
     <message>
-        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>Nume de utilizator sau parolă greșite!</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Cannot enter setup mode.</source>
         <translation>Nu se poate intra în modul de configurare.</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Type %1, %2</source>
         <translation>Tip %1, %2</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
         <translation>Această versiune de dispozitiv nu poate fi configurată cu acest instrument.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Query device version error.</source>
         <translation>Eroare la interogarea versiunii dispozitivului.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Configure return error(about items).</source>
         <translation>Configurarea a returnat o eroare (elemente).</translation>
     </message>
     <message>
-        <location line="+174"/>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>Configurația a fost modificată. Alegeți Da pentru a salva sau Nu pentru a renunța.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Reading device configure...</source>
-        <translation>Se citește configurația dispozitivului...</translation>
-    </message>
-    <message>
-        <location line="+129"/>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>Șirul nu a fost citit complet.</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Applying configure changes...</source>
-        <translation>Se aplică modificările de configurare...</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>Actualizare configurație: %1 reușite, %2 eșuate.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
         <translation>Configurația dispozitivului a fost salvată, se repornește!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device configure saved.</source>
         <translation>Configurația dispozitivului a fost salvată.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No response for device reboot command!</source>
         <translation>Niciun răspuns la comanda de repornire!</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No response for save configure command!</source>
         <translation>Niciun răspuns la comanda de salvare a configurației!</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
+        <translation>Fișierul %1 este prea mare pentru dispozitiv: %2 octeți, cel mult %3 octeți.</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afișare parolă</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Adăugare grup</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Editare grup</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Ștergere grup</translation>
     </message>
 </context>
 <context>
     <name>NewDevSetup</name>
     <message>
-        <location filename="../../forms/NewDevSetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>Configurarea inițială a unui dispozitiv nou</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Setup network and upload configure certificates</source>
         <translation>Configurare rețea și încărcare certificate de configurare</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from dhcp</source>
         <translation>Utilizare DNS obținut prin DHCP</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>Atribuire manuală</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>IP gazdă</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Net mask</source>
         <translation>Mască de rețea</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>IP gateway</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>DNS server IP</source>
         <translation>IP server DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>Adresă IP nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>Mască de rețea nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>Adresă IP gateway nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>Setare IP/gateway greșită</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>Adresă IP DNS nevalidă</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Fișierul %1 nu poate fi salvat; asigurați-vă că aveți drept de scriere în director.</translation>
     </message>
@@ -2022,35 +1978,73 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>OAuthHandler</name>
     <message>
-        <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
         <translation>URL-ul de redirecționare nu este valid.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Redirect URL local port error</source>
         <translation>Portul local al URL-ului de redirecționare este greșit</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cannot listen to %1</source>
         <translation>Nu se poate asculta pe %1</translation>
     </message>
     <message>
-        <location line="+101"/>
         <source>Network request fail: </source>
         <translation>Cererea de rețea a eșuat: </translation>
+    </message>
+    <message>
+        <source>Redirect URL must begin with http://</source>
+        <translation>URL-ul de redirecționare trebuie să înceapă cu http://</translation>
+    </message>
+    <message>
+        <source>Redirect URL host must be 127.0.0.1 or localhost</source>
+        <translation>Gazda URL-ului de redirecționare trebuie să fie 127.0.0.1 sau localhost</translation>
+    </message>
+    <message>
+        <source>Redirect URL must have no path</source>
+        <translation>URL-ul de redirecționare nu trebuie să aibă cale</translation>
+    </message>
+    <message>
+        <source>The browser came back without the state of this request.</source>
+        <translation>Browserul a revenit fără starea (state) acestei cereri.</translation>
+    </message>
+    <message>
+        <source>The browser came back with a wrong state: %1</source>
+        <translation>Browserul a revenit cu o stare (state) greșită: %1</translation>
+    </message>
+    <message>
+        <source>The provider refused the authorization: %1</source>
+        <translation>Furnizorul a refuzat autorizarea: %1</translation>
+    </message>
+    <message>
+        <source>The browser came back without an authorization code.</source>
+        <translation>Browserul a revenit fără cod de autorizare.</translation>
+    </message>
+    <message>
+        <source>No answer from the browser within %1 minutes; the authorization was stopped.</source>
+        <translation>Niciun răspuns de la browser în %1 minute; autorizarea a fost oprită.</translation>
+    </message>
+    <message>
+        <source>the token endpoint did not answer within %1 seconds</source>
+        <translation>punctul final al tokenului nu a răspuns în %1 secunde</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply is not JSON.</source>
+        <translation>Răspunsul punctului final al tokenului nu este JSON.</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
+        <translation>Răspunsul punctului final al tokenului nu conține „refresh_token”.</translation>
     </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
     <message>
-        <location filename="../../forms/QtGuiDrag.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -2058,12 +2052,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectNIC</name>
     <message>
-        <location filename="../../forms/SelectNIC.ui" line="+14"/>
         <source>Select network interface</source>
         <translation>Selectare interfață de rețea</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Network interface</source>
         <translation>Interfață de rețea</translation>
     </message>
@@ -2071,195 +2063,238 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectTZ</name>
     <message>
-        <location filename="../../forms/SelectTZ.ui" line="+14"/>
         <source>Select Time Zone</source>
         <translation>Selectare fus orar</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Continent</source>
         <translation>Continent</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>search city</source>
         <translation>căutare oraș</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>City</source>
         <translation>Oraș</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>UTC Bias</source>
         <translation>Decalaj UTC</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Must select a city.</source>
         <translation>Trebuie să selectați un oraș.</translation>
     </message>
 </context>
 <context>
-    <name>SnmpV3User</name>
+    <name>SessionTransport</name>
     <message>
-        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
-        <source>Add SNMP v3 User</source>
-        <translation>Adăugare utilizator SNMP v3</translation>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation>Certificatul %1 nu există sau nu poate fi deschis.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>User name</source>
-        <translation>Nume utilizator</translation>
+        <source>Invalid certificate %1.</source>
+        <translation>Certificat %1 nevalid.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Rigths: </source>
-        <translation>Drepturi: </translation>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation>Cheia privată %1 nu există sau nu poate fi deschisă.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Read only</source>
-        <translation>Doar citire</translation>
+        <source>Invalid private key %1.</source>
+        <translation>Cheie privată %1 nevalidă.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Read/Write</source>
-        <translation>Citire/scriere</translation>
+        <source>Invalid CA %1.</source>
+        <translation>CA %1 nevalidă.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Security Level</source>
-        <translation>Nivel de securitate</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>noAuthNoPriv</source>
-        <translation>noAuthNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authNoPriv</source>
-        <translation>authNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authPriv</source>
-        <translation>authPriv</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Authen configure</source>
-        <translation>Configurare autentificare</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Hash method</source>
-        <translation>Metodă hash</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>MD5</source>
-        <translation>MD5</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA</source>
-        <translation>SHA</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA512</source>
-        <translation>SHA512</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA384</source>
-        <translation>SHA384</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA256</source>
-        <translation>SHA256</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA224</source>
-        <translation>SHA224</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Authen password(8 char minimum)</source>
-        <translation>Parolă de autentificare (minimum 8 caractere)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Privacy configure</source>
-        <translation>Configurare confidențialitate</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Encryption</source>
-        <translation>Criptare</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DES</source>
-        <translation>DES</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>AES</source>
-        <translation>AES</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Privacy password(8 char minimum)</source>
-        <translation>Parolă de confidențialitate (minimum 8 caractere)</translation>
-    </message>
-    <message>
-        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <source>Cannot connect to %1:%2</source>
+        <translation>Nu se poate conecta la %1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation>Nu se poate conecta la %1:%2 sau la %3:%4</translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation>Asigurați-vă că IP-ul dispozitivului și IP-ul gazdei sunt în aceeași subrețea.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Mesaj de eroare:</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>O altă cerere își așteaptă încă răspunsul.</translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation>Sesiunea nu este conectată.</translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation>Dispozitivul nu a acceptat încă autentificarea.</translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation>Cererea este mai lungă decât încape într-un cadru.</translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation>Clasă de cerere necunoscută.</translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation>Conexiunea s-a încheiat în timpul cererii.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informații</translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation>Parolă greșită, conectarea a eșuat!</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Eroare de lungime a datelor returnate.</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <source>Add SNMP v3 User</source>
+        <translation>Adăugare utilizator SNMP v3</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nume utilizator</translation>
+    </message>
+    <message>
+        <source>Rigths: </source>
+        <translation>Drepturi: </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Doar citire</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Citire/scriere</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Nivel de securitate</translation>
+    </message>
+    <message>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <source>Authen configure</source>
+        <translation>Configurare autentificare</translation>
+    </message>
+    <message>
+        <source>Hash method</source>
+        <translation>Metodă hash</translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <source>Authen password(8 char minimum)</source>
+        <translation>Parolă de autentificare (minimum 8 caractere)</translation>
+    </message>
+    <message>
+        <source>Privacy configure</source>
+        <translation>Configurare confidențialitate</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Criptare</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>Parolă de confidențialitate (minimum 8 caractere)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
         <source>User name cannot be empty!</source>
         <translation>Numele de utilizator nu poate fi gol!</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>User name is too long, at most 31 bytes in UTF-8!</source>
         <translation>Numele de utilizator este prea lung, cel mult 31 de octeți în UTF-8!</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
         <translation>Numele de utilizator nu poate conține &apos;,&apos; sau &apos;;&apos;!</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Authen password must have at least 8 chars!</source>
         <translation>Parola de autentificare trebuie să aibă cel puțin 8 caractere!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
         <translation>Parola de autentificare este prea lungă, cel mult 63 de octeți în UTF-8!</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Privacy password must have at least 8 chars!</source>
         <translation>Parola de confidențialitate trebuie să aibă cel puțin 8 caractere!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
         <translation>Parola de confidențialitate este prea lungă, cel mult 63 de octeți în UTF-8!</translation>
     </message>
@@ -2267,193 +2302,149 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SystemConfig</name>
     <message>
-        <location filename="../../forms/SystemConfig.ui" line="+14"/>
         <source>System configure</source>
         <translation>Configurare sistem</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Current certificates</source>
         <translation>Certificate curente</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+279"/>
         <source>Root CA: </source>
         <translation>CA rădăcină: </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server cert:</source>
         <translation>Certificat server de configurare dispozitive:</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server key: </source>
         <translation>Cheie server de configurare dispozitive: </translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+255"/>
         <source>Manage client cert: </source>
         <translation>Certificat client de administrare: </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Manage client key: </source>
         <translation>Cheie client de administrare: </translation>
     </message>
     <message>
-        <location line="-224"/>
         <source>Obsolete</source>
         <translation>Marcare ca învechite</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Previous certificates</source>
         <translation>Certificate anterioare</translation>
     </message>
     <message>
-        <location line="+231"/>
         <source>Default settings</source>
         <translation>Setări implicite</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>To facilitate the management of multiple devices, set a device password that is used uniformly by all devices here, which should be different from the factory password.</source>
         <translation>Pentru a ușura administrarea mai multor dispozitive, setați aici o parolă folosită în comun de toate dispozitivele, diferită de parola din fabrică.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Current password</source>
         <translation>Parola curentă</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Previous password</source>
         <translation>Parola anterioară</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
-        <location line="+10"/>
-        <location line="+14"/>
-        <location line="+12"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>Din motive de securitate, nu ar trebui să folosiți în continuare parola din fabrică a dispozitivului</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>O parolă de dispozitiv poate avea cel mult %1 octeți în UTF-8.</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Fișierul %1 nu poate fi salvat; asigurați-vă că aveți drept de scriere în director.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+9"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="-8"/>
         <source>Certificate file %1 not exists or open fail</source>
         <translation>Fișierul de certificat %1 nu există sau nu poate fi deschis</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>Fișier de certificat nevalid</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
         <source>Please select CA file</source>
         <translation>Selectați fișierul CA</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+11"/>
         <source>certificates(*pem);;All file(*)</source>
         <translation>Certificate (*pem);;Toate fișierele (*)</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select certificate file</source>
         <translation>Selectați fișierul de certificat</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select key file</source>
         <translation>Selectați fișierul cheie</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Key file(*key);;All file(*)</source>
         <translation>Fișier cheie (*key);;Toate fișierele (*)</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Certificate(*pem);;All file(*)</source>
         <translation>Certificat (*pem);;Toate fișierele (*)</translation>
     </message>
     <message>
-        <location line="-27"/>
         <source>CA file(*pem);;All file(*)</source>
         <translation>Fișier CA (*pem);;Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Alegere fișier</translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation>Informații certificat</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afișare parolă</translation>
     </message>
 </context>
 <context>
     <name>TEditGroup</name>
     <message>
-        <location filename="../../forms/TEditGroup.ui" line="+14"/>
         <source>Device group</source>
         <translation>Grup de dispozitive</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Group name</source>
         <translation>Nume grup</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>ID grup de dispozitive: </translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Information</source>
         <translation>Informații</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device group name required!</source>
         <translation>Numele grupului este obligatoriu!</translation>
     </message>
@@ -2461,12 +2452,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TimeZoneProperty</name>
     <message>
-        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2474,43 +2463,34 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TxtFileProc</name>
     <message>
-        <location filename="../../forms/TxtFileProc.ui" line="+14"/>
         <source>File in device</source>
         <translation>Fișier în dispozitiv</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Read to view</source>
         <translation>Citire pentru vizualizare</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Read and export</source>
         <translation>Citire și export</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from edit</source>
         <translation>Actualizare din editor</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>Actualizare din fișier</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>Numele fișierului de salvat</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>Orice fișier (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>Numele fișierului de încărcat</translation>
     </message>
@@ -2518,54 +2498,44 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>VEKEmailTest</name>
     <message>
-        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
         <source>Email test</source>
         <translation>Test e-mail</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
         <translation>Înainte de a face un test de e-mail, asigurați-vă că setările de e-mail au fost salvate și că dispozitivul a fost repornit, deoarece aceste setări sunt încărcate o singură dată, la pornirea dispozitivului. Pentru trimitere se folosesc ultimele setări salvate.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Email content</source>
         <translation>Conținutul e-mailului</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>This is a test email.
 To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
         <translation>Acesta este un e-mail de test.
 Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mailului, dar lungimea maximă este de 256 de octeți.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Subject</source>
         <translation>Subiect</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>This is a test email from a talvoran device</source>
         <translation>Acesta este un e-mail de test de la un dispozitiv Talvoran</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Send</source>
         <translation>Trimitere</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Send result</source>
         <translation>Rezultatul trimiterii</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Not a network configure!</source>
         <translation>Nu este o configurare prin rețea!</translation>
     </message>
@@ -2573,27 +2543,22 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VEKEmailTestPropertyForm</name>
     <message>
-        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
         <source>Click the button on the right to test sending an email.</source>
         <translation>Faceți clic pe butonul din dreapta pentru a testa trimiterea unui e-mail.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This function can only be executed in network configure mode.</source>
         <translation>Această funcție poate fi executată doar în modul de configurare prin rețea.</translation>
     </message>
@@ -2601,12 +2566,10 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VEKFilePropertyForm</name>
     <message>
-        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2614,37 +2577,30 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VEKOneConfig</name>
     <message>
-        <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>className</source>
         <translation>className</translation>
     </message>
     <message>
-        <location line="+54"/>
         <source>Property</source>
         <translation>Proprietate</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Value</source>
         <translation>Valoare</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>settype</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>Nu</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
@@ -2652,60 +2608,46 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VekFixIPEdit</name>
     <message>
-        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
         <source>Static IP</source>
         <translation>IP static</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Mask</source>
         <translation>Mască</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway</source>
         <translation>Gateway</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
-        <location line="+4"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Warning</source>
         <translation>Avertisment</translation>
     </message>
     <message>
-        <location line="-12"/>
         <source>Invalid IP address.</source>
         <translation>Adresă IP nevalidă.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid net mask.</source>
         <translation>Mască de rețea nevalidă.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid gate way ip.</source>
         <translation>IP gateway nevalid.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Invalid setting, IP address and gate way is not in the same network.</source>
         <translation>Setare nevalidă: adresa IP și gateway-ul nu sunt în aceeași rețea.</translation>
     </message>
@@ -2713,17 +2655,14 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VekManualIPProperty</name>
     <message>
-        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
         <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
         <translation>IP: %u.%u.%u.%u, mască: %u.%u.%u.%u, gateway: %u.%u.%u.%u</translation>
     </message>
@@ -2731,86 +2670,66 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VekSnmpV3UserMng</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
         <source>SNMP v3 user manage</source>
         <translation>Administrare utilizatori SNMP v3</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Add a SNMP v3 user</source>
         <translation>Adăugare utilizator SNMP v3</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Add user</source>
         <translation>Adăugare utilizator</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Clear All</source>
         <translation>Ștergere totală</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Right</source>
         <translation>Drept</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>User name</source>
         <translation>Nume utilizator</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
         <source>ReadWrite</source>
         <translation>Citire/scriere</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>ReadOnly</source>
         <translation>Doar citire</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cannot add more than 5 users!</source>
         <translation>Nu se pot adăuga mai mult de 5 utilizatori!</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
-        <location line="+13"/>
-        <location line="+17"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>Nu este o configurare prin rețea!</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>Device add SNMP v3 user fail. </source>
         <translation>Dispozitivul nu a putut adăuga utilizatorul SNMP v3. </translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirmare</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>Ștergeți toți utilizatorii SNMP v3? Această operație nu poate fi anulată.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Device clear SNMP v3 user fail. </source>
         <translation>Dispozitivul nu a putut șterge utilizatorii SNMP v3. </translation>
     </message>
@@ -2818,22 +2737,18 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>VekSnmpV3UserProperty</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This property can only be modified in network configure mode.</source>
         <translation>Această proprietate poate fi modificată doar în modul de configurare prin rețea.</translation>
     </message>
@@ -2841,12 +2756,10 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>WaitForm</name>
     <message>
-        <location filename="../../forms/WaitForm.ui" line="+14"/>
         <source>Tip</source>
         <translation>Notă</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Please wait...</source>
         <translation>Vă rugăm să așteptați...</translation>
     </message>
@@ -2854,74 +2767,58 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>XOAUTH2_Token</name>
     <message>
-        <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
         <translation>Utilitar token OAuth2</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>OAUTH2 email provider</source>
         <translation>Furnizor de e-mail OAuth2</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
         <translation>Outlook Graph REST (personal)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Outlook tenant id</source>
         <translation>ID chiriaș Outlook</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Client ID</source>
         <translation>ID client</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Client secret</source>
         <translation>Secret client</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Authorized redirect URL</source>
         <translation>URL de redirecționare autorizat</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Get Refresh token</source>
         <translation>Obține tokenul de reîmprospătare</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Refresh token</source>
         <translation>Token de reîmprospătare</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>Salvare în fișier</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
-        <location line="+35"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="-23"/>
         <source>Cannot write to file: </source>
         <translation>Nu se poate scrie în fișier: </translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>File write incomplete!</source>
         <translation>Scrierea fișierului este incompletă!</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>All Files (*)</source>
         <translation>Toate fișierele (*)</translation>
     </message>
@@ -2929,145 +2826,116 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
 <context>
     <name>new6devsetup</name>
     <message>
-        <location filename="../../forms/new6devsetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>Configurarea inițială a unui dispozitiv nou</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Setup network and upload configure certificates</source>
         <translation>Configurare rețea și încărcare certificate de configurare</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Enable IPv4</source>
         <translation>Activare IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>IPv4 settings</source>
         <translation>Setări IPv4</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from DHCP</source>
         <translation>Utilizare DNS obținut prin DHCP</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>Atribuire manuală</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>IP gazdă</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>192.168.0.5</source>
         <translation>192.168.0.5</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Net mask</source>
         <translation>Mască de rețea</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>IP gateway</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DNS server IP</source>
         <translation>IP server DNS</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Enable an IPv6 manual address
 (In most cases, there is no need to manually configure an IPv6 addresses)</source>
         <translation>Activare adresă IPv6 manuală
 (În majoritatea cazurilor nu este necesară configurarea manuală a unei adrese IPv6)</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Prefix length</source>
         <translation>Lungime prefix</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Gateway</source>
         <translation>Gateway</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/new6devsetup.cpp" line="+64"/>
-        <location line="+5"/>
         <source>Error</source>
         <translation>Eroare</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>Fișierul %1 nu poate fi salvat; asigurați-vă că aveți drept de scriere în director.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Invalid IPv6 prefix length</source>
         <translation>Lungime prefix IPv6 nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid IPv6 string</source>
         <translation>Adresă IPv6 nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gateway ipv6 string</source>
         <translation>Adresă IPv6 gateway nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ipv6 string</source>
         <translation>Adresă IPv6 DNS nevalidă</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Invalid IP string</source>
         <translation>Adresă IP nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>Mască de rețea nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>Adresă IP gateway nevalidă</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>Setare IP/gateway greșită</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>Adresă IP DNS nevalidă</translation>
     </message>

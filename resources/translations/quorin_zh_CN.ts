@@ -4,53 +4,42 @@
 <context>
     <name>Ascii2bin</name>
     <message>
-        <location filename="../../forms/Ascii2bin.ui" line="+14"/>
         <source>ASCII text to bin file</source>
         <translation>ASCII 文本转二进制文件</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Save to Bin file</source>
         <translation>保存为二进制文件</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../src/tools/Ascii2bin.cpp" line="+41"/>
         <source>Please set save file name</source>
         <translation>请设置保存的文件名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>All file(*)</source>
         <translation>所有文件(*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Cannot create file: %1</source>
         <translation>无法创建文件：%1</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File saved.</source>
         <translation>文件已保存。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to save file completely. Written: %1 bytes, Expected: %2 bytes</source>
         <translation>文件未能完整保存。已写入：%1 字节，应为：%2 字节</translation>
     </message>
@@ -58,33 +47,26 @@
 <context>
     <name>BinFileProc</name>
     <message>
-        <location filename="../../forms/BinFileProc.ui" line="+14"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Read and export</source>
         <translation>读取并导出</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>从文件更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/BinFileProc.cpp" line="+47"/>
         <source>File name to save</source>
         <translation>保存的文件名</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+15"/>
         <source>Any file (*.*)</source>
         <translation>所有文件 (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>加载的文件名</translation>
     </message>
@@ -92,104 +74,479 @@
 <context>
     <name>CertInfo</name>
     <message>
-        <location filename="../../forms/CertInfo.ui" line="+14"/>
         <source>Certificate file information</source>
         <translation>证书文件信息</translation>
     </message>
 </context>
 <context>
-    <name>DeviceFileIo</name>
+    <name>DevNetConfig</name>
     <message>
-        <location filename="../../src/editors/FileTransferChannel.cpp" line="+90"/>
-        <source>Read device file failed.</source>
-        <translation>读取设备文件失败。</translation>
+        <source>Configure via network</source>
+        <translation>通过网络配置</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+12"/>
-        <location line="+10"/>
-        <location line="+15"/>
-        <location line="+8"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <source> Quit </source>
+        <translation> 退出 </translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>使用当前证书</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>使用旧证书</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source> Connect </source>
+        <translation> 连接 </translation>
+    </message>
+    <message>
+        <source>Update Certificates</source>
+        <translation>更新证书</translation>
+    </message>
+    <message>
+        <source>Using previous certificates set, need renew to current certificates set.</source>
+        <translation>正在使用旧证书组，需要更新为当前证书组。</translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation>更新密码</translation>
+    </message>
+    <message>
+        <source>Update device password to the system configured current password</source>
+        <translation>将设备密码更新为系统配置的当前密码</translation>
+    </message>
+    <message>
+        <source>Device configure</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source> Detect </source>
+        <translation> 检测 </translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source> Save </source>
+        <translation> 保存 </translation>
+    </message>
+    <message>
+        <source> Reboot </source>
+        <translation> 重启 </translation>
+    </message>
+    <message>
+        <source>Quick restart the program</source>
+        <translation>快速重启程序</translation>
+    </message>
+    <message>
+        <source>Sys reboot</source>
+        <translation>系统重启</translation>
+    </message>
+    <message>
+        <source>Reboot system, slow and need half a minute</source>
+        <translation>重启系统，较慢，约需半分钟</translation>
+    </message>
+    <message>
+        <source>Factory Upgrade</source>
+        <translation>工厂升级</translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation>在线更新</translation>
+    </message>
+    <message>
+        <source> Template Config </source>
+        <translation> 模板配置 </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Read configure</source>
+        <translation>读取配置</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>应用更改</translation>
+    </message>
+    <message>
+        <source>IO state</source>
+        <translation>IO状态</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Query modules of the device</source>
+        <translation>查询设备的模块</translation>
+    </message>
+    <message>
+        <source>Bus Scan</source>
+        <translation>总线扫描</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IO values</source>
+        <translation>IO值</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Module configure</source>
+        <translation>模块配置</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Restore to factory init state</source>
+        <translation>恢复到出厂初始状态</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>IO configure</source>
+        <translation>IO配置</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>全部读取</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Save SP list</source>
+        <translation>保存SP列表</translation>
+    </message>
+    <message>
+        <source>Export all sp list to a file.</source>
+        <translation>将全部SP列表导出到文件。</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>键</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>字符串</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>枚举</translation>
+    </message>
+    <message>
+        <source>Technical support information</source>
+        <translation>技术支持信息</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Script in device</source>
+        <translation>设备中的脚本</translation>
+    </message>
+    <message>
+        <source>Query scripts of the device</source>
+        <translation>查询设备的脚本</translation>
+    </message>
+    <message>
+        <source>Apply to device</source>
+        <translation>应用到设备</translation>
+    </message>
+    <message>
+        <source>Basic configure</source>
+        <translation>基本配置</translation>
+    </message>
+    <message>
+        <source>Global timer number</source>
+        <translation>全局定时器数量</translation>
+    </message>
+    <message>
+        <source>Global variable number</source>
+        <translation>全局变量数量</translation>
+    </message>
+    <message>
+        <source>Script threads</source>
+        <translation>脚本线程</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Add a new lua script thread</source>
+        <translation>添加新的Lua脚本线程</translation>
+    </message>
+    <message>
+        <source>Modify lua script or stack size</source>
+        <translation>修改Lua脚本或栈大小</translation>
+    </message>
+    <message>
+        <source>Delete selected script thread</source>
+        <translation>删除选中的脚本线程</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>栈大小</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>触发器</translation>
+    </message>
+    <message>
+        <source>Trigger scripts</source>
+        <translation>触发脚本</translation>
+    </message>
+    <message>
+        <source>Add a new trigger script</source>
+        <translation>添加新的触发脚本</translation>
+    </message>
+    <message>
+        <source>Edit selected trigger script</source>
+        <translation>编辑选中的触发脚本</translation>
+    </message>
+    <message>
+        <source>Delete selected trigger</source>
+        <translation>删除选中的触发器</translation>
+    </message>
+    <message>
+        <source>Script content</source>
+        <translation>脚本内容</translation>
+    </message>
+    <message>
+        <source>Trig events</source>
+        <translation>触发事件</translation>
+    </message>
+    <message>
+        <source>Add a trig event</source>
+        <translation>添加触发事件</translation>
+    </message>
+    <message>
+        <source>Edit a trig event</source>
+        <translation>编辑触发事件</translation>
+    </message>
+    <message>
+        <source>Delete selected trig event</source>
+        <translation>删除选中的触发事件</translation>
+    </message>
+    <message>
+        <source>SP type</source>
+        <translation>SP类型</translation>
+    </message>
+    <message>
+        <source>Module address</source>
+        <translation>模块地址</translation>
+    </message>
+    <message>
+        <source>SP Index</source>
+        <translation>SP索引</translation>
+    </message>
+    <message>
+        <source>Configure %1 via network</source>
+        <translation>通过网络配置%1</translation>
+    </message>
+    <message>
+        <source>Configure %1(GBK) via network</source>
+        <translation>通过网络配置%1(GBK)</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Device configure export to template</source>
+        <translation>将设备配置导出为模板</translation>
+    </message>
+    <message>
+        <source>Import configure from a template</source>
+        <translation>从模板导入配置</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>This function is not part of this build.</source>
+        <translation>此版本不包含该功能。</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> 无响应。</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> 返回错误码 %1。</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> 应答过短（%1 字节，应为 %2 字节）。</translation>
+    </message>
+    <message>
+        <source>Query device categorys</source>
+        <translation>查询设备类别</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2</source>
+        <translation>查询类别%1子类%2</translation>
+    </message>
+    <message>
+        <source>Query category%1 sub%2 type%3</source>
+        <translation>查询类别%1子类%2类型%3</translation>
+    </message>
+    <message>
+        <source>Query run state number</source>
+        <translation>查询运行状态数量</translation>
+    </message>
+    <message>
+        <source>Read run state</source>
+        <translation>读取运行状态</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceFileIo</name>
+    <message>
+        <source>Read device file failed.</source>
+        <translation>读取设备文件失败。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
         <source>Cannot open file %1 to save!</source>
         <translation>无法打开文件%1进行保存！</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Failed to write all data to file %1. Written: %2 bytes, Expected: %3 bytes</source>
         <translation>未能将全部数据写入文件%1。已写入：%2字节，应为：%3字节</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Failed to save file %1: %2</source>
-        <translation>保存文件%1失败：%2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot load file %1!</source>
         <translation>无法加载文件%1！</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
         <translation>文件%1对设备来说太大：%2字节，最多%3字节。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Failed to read all data from file %1. Read: %2 bytes, Expected: %3 bytes</source>
         <translation>未能从文件%1读取全部数据。已读取：%2字节，应为：%3字节</translation>
+    </message>
+    <message>
+        <source>An empty file cannot be written to the device; nothing was sent.</source>
+        <translation>空文件无法写入设备，未发送任何内容。</translation>
     </message>
 </context>
 <context>
     <name>InitPassword</name>
     <message>
-        <location filename="../../forms/InitPassword.ui" line="+14"/>
         <source>Set security password</source>
         <translation>设置安全密码</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Input password</source>
         <translation>输入密码</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Repeat password</source>
         <translation>重复密码</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../src/core/InitPassword.cpp" line="+25"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password required!</source>
         <translation>需要输入密码！</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password input is different!</source>
         <translation>两次输入的密码不一致！</translation>
     </message>
@@ -197,32 +554,26 @@
 <context>
     <name>Login</name>
     <message>
-        <location filename="../../forms/Login.ui" line="+14"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Input password</source>
         <translation>输入密码</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../src/core/Login.cpp" line="+29"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Password error!</source>
         <translation>密码错误！</translation>
     </message>
@@ -230,1791 +581,1396 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="+6"/>
         <source>Device configuration tool</source>
         <translation>设备配置工具</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Broadcast Search</source>
         <translation>广播搜索</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Network interface</source>
         <translation>网络接口</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Find</source>
         <translation>查找</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+81"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+296"/>
         <source>Configure</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-3"/>
         <source>First setup</source>
         <translation>首次设置</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+6"/>
         <source>Sync time</source>
         <translation>同步时间</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Add a device group</source>
         <translation>添加设备分组</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit the group name</source>
         <translation>编辑分组名称</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete current group</source>
         <translation>删除当前分组</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device type</source>
         <translation>设备类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Serial number</source>
         <translation>序列号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>configure version</source>
         <translation>配置版本</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IOS date</source>
         <translation>IOS日期</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>device time</source>
         <translation>设备时间</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Serial port settings</source>
         <translation>串口设置</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+160"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-44"/>
         <source>Baud</source>
         <translation>波特率</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>115200</source>
         <translation>115200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>57600</source>
         <translation>57600</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>38400</source>
         <translation>38400</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>19200</source>
         <translation>19200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>9600</source>
         <translation>9600</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>8 data bits, 1 stop bits, No parity</source>
         <translation>8位数据位，1位停止位，无校验</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+151"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Login</source>
         <translation>登录名</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../src/core/ItemTranslations.cpp" line="+47"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Detect</source>
         <translation>检测</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Reboot</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Category</source>
         <translation>类别</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Read configure</source>
         <translation>读取配置</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Apply changes</source>
         <translation>应用更改</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>quorin</source>
         <translation>quorin</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Configure mode</source>
         <translation>配置模式</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Tool</source>
         <translation>工具</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>About quorin</source>
         <translation>关于quorin</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via network</source>
         <translation>通过网络配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configure via COM</source>
         <translation>通过串口配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ASCII text to bin file</source>
         <translation>ASCII文本转二进制文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>XOAUTH2 token utility</source>
         <translation>XOAUTH2令牌工具</translation>
     </message>
     <message>
-        <location filename="../../src/core/ItemTranslations.cpp" line="-149"/>
         <source>Host name</source>
         <translation>主机名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Temperature Unit</source>
         <translation>温度单位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable a manual IPv6 address</source>
         <translation>启用手动IPv6地址</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 address</source>
         <translation>手动IPv6地址</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 prefix length</source>
         <translation>IPv6前缀长度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 gateway</source>
         <translation>手动IPv6网关</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual IPv6 DNS</source>
         <translation>手动IPv6 DNS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 enable</source>
         <translation>启用IPv4</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP enable</source>
         <translation>启用IPv4 DHCP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DHCP DNS enable</source>
         <translation>启用IPv4 DHCP DNS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Host IPv4 address</source>
         <translation>主机IPv4地址</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 DNS server</source>
         <translation>IPv4 DNS服务器</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable NTP synchronize time</source>
         <translation>启用NTP时间同步</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP server</source>
         <translation>NTP服务器</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>NTP port</source>
         <translation>NTP端口</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time zone</source>
         <translation>时区</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Modbus TCP</source>
         <translation>启用Modbus TCP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus Tcp port(502)</source>
         <translation>Modbus TCP端口(502)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP mode</source>
         <translation>Modbus TCP模式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP server IP for client mode</source>
         <translation>客户端模式下的Modbus TCP服务器IP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Modbus TCP idle timeout(minutes)</source>
         <translation>Modbus TCP空闲超时(分钟)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable BACnet</source>
         <translation>启用BACnet</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BACnet device ID</source>
         <translation>BACnet设备ID</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+164"/>
         <source>Report interval(seconds)</source>
         <translation>上报间隔(秒)</translation>
     </message>
     <message>
-        <location line="-163"/>
         <source>Trusted ca-bundle</source>
         <translation>受信任的CA证书包</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable IFTTT</source>
         <translation>启用IFTTT</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT WebHooks key</source>
         <translation>IFTTT WebHooks密钥</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware version</source>
         <translation>硬件版本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hardware sub version</source>
         <translation>硬件子版本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software version</source>
         <translation>软件版本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Software sub version</source>
         <translation>软件子版本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Firmware date</source>
         <translation>固件日期</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Secure configure port(Re-find after change)</source>
         <translation>安全配置端口(修改后需重新查找)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Script license amount</source>
         <translation>脚本授权数量</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Power on DO state set method</source>
         <translation>上电DO状态设置方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO1 default value</source>
         <translation>DO1默认值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO2 default value</source>
         <translation>DO2默认值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO3 default value</source>
         <translation>DO3默认值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DO4 default value</source>
         <translation>DO4默认值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI1 linear convert</source>
         <translation>AI1线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI2 linear convert</source>
         <translation>AI2线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI3 linear convert</source>
         <translation>AI3线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI4 linear convert</source>
         <translation>AI4线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI5 linear convert</source>
         <translation>AI5线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI6 linear convert</source>
         <translation>AI6线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI7 linear convert</source>
         <translation>AI7线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>AI8 linear convert</source>
         <translation>AI8线性转换</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>State led for center type</source>
         <translation>中心类型状态指示灯</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 server</source>
         <translation>TCP中心1服务器</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 port</source>
         <translation>TCP中心1端口</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 comm key</source>
         <translation>TCP中心1通信密钥</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 connect type</source>
         <translation>TCP中心1连接类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 force CA check</source>
         <translation>TCP中心1强制CA校验</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 TLS verify type</source>
         <translation>TCP中心1 TLS验证类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 root CA file</source>
         <translation>TCP中心1根CA文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 client certificate</source>
         <translation>TCP中心1客户端证书</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 1 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 1 client key&quot;.</extracomment>
         <translation>TCP中心1客户端密钥文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 key file password</source>
         <translation>TCP中心1密钥文件密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 1 location comment</source>
         <translation>TCP中心1位置备注</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 server</source>
         <translation>TCP中心2服务器</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 port</source>
         <translation>TCP中心2端口</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 comm key</source>
         <translation>TCP中心2通信密钥</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 connect type</source>
         <translation>TCP中心2连接类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 force CA check</source>
         <translation>TCP中心2强制CA校验</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>TCP ceter 2 TLS verify type</source>
         <extracomment>Shown for the device name &quot;TCP center 2 TLS verify type&quot;.</extracomment>
         <translation>TCP中心2 TLS验证类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 root CA file</source>
         <translation>TCP中心2根CA文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 client certificate</source>
         <translation>TCP中心2客户端证书</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>TCP center 2 client key file</source>
         <extracomment>Shown for the device name &quot;TCP center 2 client key&quot;.</extracomment>
         <translation>TCP中心2客户端密钥文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 key file password</source>
         <translation>TCP中心2密钥文件密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TCP center 2 location comment</source>
         <translation>TCP中心2位置备注</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP</source>
         <translation>启用SNMP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System description</source>
         <translation>系统描述</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System location</source>
         <translation>系统位置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 readonly SNMP v1/v2 community</source>
         <translation>IPv4只读SNMP v1/v2团体名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv4 read/write SNMP v1/v2 community</source>
         <translation>IPv4读写SNMP v1/v2团体名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 readonly SNMP v1/v2 community</source>
         <translation>IPv6只读SNMP v1/v2团体名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPv6 read/write SNMP v1/v2 community</source>
         <translation>IPv6读写SNMP v1/v2团体名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 users</source>
         <translation>SNMP v3用户</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure file(Expert only)</source>
         <translation>SNMP配置文件(仅限专家)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SNMP trap</source>
         <translation>启用SNMP Trap</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable timely SNMP trap</source>
         <translation>启用定时SNMP Trap</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap version</source>
         <translation>SNMP Trap版本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP trap host(&lt;IP&gt;:162)</source>
         <translation>SNMP Trap主机(&lt;IP&gt;:162)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v2c trap community</source>
         <translation>SNMP v2c Trap团体名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap security name</source>
         <translation>SNMP v3 Trap安全名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate mode</source>
         <translation>SNMP v3 Trap认证方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap authenticate password</source>
         <translation>SNMP v3 Trap认证密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege mode</source>
         <translation>SNMP v3 Trap加密方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap privilege password</source>
         <translation>SNMP v3 Trap加密密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP v3 trap receiver engine ID</source>
         <translation>SNMP v3 Trap接收方引擎ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event use SNMP inform</source>
         <translation>事件使用SNMP Inform</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform timeout seconds</source>
         <translation>SNMP Inform超时(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform retry times</source>
         <translation>SNMP Inform重试次数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform cycles</source>
         <translation>SNMP Inform循环次数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP inform Snooze period(minutes)</source>
         <translation>SNMP Inform暂停周期(分钟)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Com mode</source>
         <translation>串口模式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Char interval MS</source>
         <translation>字符间隔(毫秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Comm Script thread stack</source>
         <translation>串口脚本线程栈</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Data bits</source>
         <translation>数据位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop bits</source>
         <translation>停止位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Parity</source>
         <translation>校验位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COMM script</source>
         <translation>串口脚本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Email notification</source>
         <translation>启用邮件通知</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Max Emails sent per day(0 no limit)</source>
         <translation>每天最多发送邮件数(0为不限制)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send email interval(minutes)</source>
         <translation>邮件发送间隔(分钟)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable daily Email report</source>
         <translation>启用每日邮件报告</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send daily email hour</source>
         <translation>每日邮件发送时刻</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP server</source>
         <translation>SMTP服务器</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SMTP port</source>
         <translation>SMTP端口</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender user name</source>
         <translation>发件人用户名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sender password</source>
         <translation>发件人密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SASL</source>
         <translation>启用SASL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable SSL for SMTP</source>
         <translation>SMTP启用SSL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force SSL peer verify</source>
         <translation>强制SSL对端验证</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy URL</source>
         <translation>代理URL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate user</source>
         <translation>代理认证用户名</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Proxy authenticate password</source>
         <translation>代理认证密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recipients</source>
         <translation>收件人</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event email repeat send times</source>
         <translation>事件邮件重复发送次数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Repeat event email interval(minutes)</source>
         <translation>事件邮件重复发送间隔(分钟)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email test</source>
         <translation>邮件测试</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enabled</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT center type</source>
         <translation>MQTT中心类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>MQTT version</source>
         <translation>MQTT版本</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keep alive time(sec)</source>
         <translation>保活时间(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Clean session</source>
         <translation>清除会话</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Retain publish(Not supported by most cloud)</source>
         <translation>保留发布(大多数云平台不支持)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable will option</source>
         <translation>启用遗嘱选项</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will QOS</source>
         <translation>遗嘱QoS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will retain</source>
         <translation>遗嘱保留</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Will topic</source>
         <translation>遗嘱主题</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Connect type</source>
         <translation>连接类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Force CA check</source>
         <translation>强制CA校验</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>CA type</source>
         <translation>CA类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Root CA file</source>
         <translation>根CA文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client certificate</source>
         <translation>客户端证书</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client key</source>
         <translation>客户端密钥</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Key file password</source>
         <translation>密钥文件密码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Websocket path</source>
         <translation>WebSocket路径</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Publish timeout(sec)</source>
         <translation>发布超时(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Center IP or domain</source>
         <translation>中心IP或域名</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Client ID</source>
         <translation>客户端ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User name</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Topic prefix</source>
         <translation>主题前缀</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Topic suffix</source>
         <translation>主题后缀</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report data format</source>
         <translation>上报数据格式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center</source>
         <translation>物联网中心</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Authen mode</source>
         <translation>认证方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device ID</source>
         <translation>设备ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share access key</source>
         <translation>共享访问密钥</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send properties data</source>
         <translation>发送属性数据</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send twin data</source>
         <translation>发送孪生数据</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>End point</source>
         <translation>终端节点</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thing name</source>
         <translation>事物名称</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Send shadow data</source>
         <translation>发送影子数据</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tuya IOT Center</source>
         <translation>涂鸦物联网中心</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Port(Default 8883)</source>
         <translation>端口(默认8883)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Product ID</source>
         <translation>产品ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device secret</source>
         <translation>设备密钥</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Home assistant server IP</source>
         <translation>Home Assistant服务器IP</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node ID</source>
         <translation>节点ID</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Node name</source>
         <translation>节点名称</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP(Supervisory point) name</source>
         <translation>SP(监控点)名称</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SP enabled</source>
         <translation>SP启用</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Can be controlled</source>
         <translation>可控制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable logging data</source>
         <translation>启用数据记录</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for warn</source>
         <translation>告警值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level</source>
         <translation>告警级别</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn method</source>
         <translation>告警方式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delay warn time(sec)</source>
         <translation>告警延时(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable lock a short time</source>
         <translation>启用短时锁定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value for lock</source>
         <translation>锁定值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Lock time(sec)</source>
         <translation>锁定时间(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D0 description</source>
         <translation>D0描述</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>D1 description</source>
         <translation>D1描述</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm message</source>
         <translation>报警信息</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IFTTT Event name</source>
         <translation>IFTTT事件名称</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value precision</source>
         <translation>数值精度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Value unit</source>
         <translation>数值单位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Report delta threshold(0 disable)</source>
         <translation>上报变化阈值(0为禁用)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No timely send data</source>
         <translation>不定时发送数据</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn type</source>
         <translation>告警类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn delay time(seconds)</source>
         <translation>告警延时(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hysteresis band</source>
         <translation>回差</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 1</source>
         <translation>启用1级告警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 high threshold</source>
         <translation>1级告警上限阈值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 1 low threshold</source>
         <translation>1级告警下限阈值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 2</source>
         <translation>启用2级告警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 high threshold</source>
         <translation>2级告警上限阈值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 2 low threshold</source>
         <translation>2级告警下限阈值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable warn level 3</source>
         <translation>启用3级告警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 high threshold</source>
         <translation>3级告警上限阈值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Warn level 3 low threshold</source>
         <translation>3级告警下限阈值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Minimum value</source>
         <translation>最小值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maximum value</source>
         <translation>最大值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 high warning message</source>
         <translation>1级上限告警信息</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 1 low warning message</source>
         <translation>1级下限告警信息</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 2 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 high alarm message&quot;.</extracomment>
         <translation>2级上限报警信息</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 2 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 2 low alarm message&quot;.</extracomment>
         <translation>2级下限报警信息</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Level 3 high warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 high alarm message&quot;.</extracomment>
         <translation>3级上限报警信息</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Level 3 low warning message</source>
         <extracomment>Shown for the device name &quot;Level 3 low alarm message&quot;.</extracomment>
         <translation>3级下限报警信息</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ENUM values</source>
         <translation>枚举值</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Basic configure</source>
         <translation>基本配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 1 configure</source>
         <translation>物联网中心1配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IOT center 2 configure</source>
         <translation>物联网中心2配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VEK center configure</source>
         <translation>VEK中心配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SNMP configure</source>
         <translation>SNMP配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Email notification configure</source>
         <translation>邮件通知配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COM1(RS485) configure</source>
         <translation>COM1(RS485)配置</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+78"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <location line="+229"/>
         <source>Delete selected</source>
         <translation>删除所选</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+230"/>
         <source>Delete all in group</source>
         <translation>删除分组内全部</translation>
     </message>
     <message>
-        <location line="-209"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+59"/>
         <source>Certificates need be set before network configuration.</source>
         <translation>网络配置前需要先设置证书。</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+73"/>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+244"/>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+23"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+0"/>
-        <location line="+58"/>
-        <location line="+12"/>
-        <location line="+14"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+756"/>
-        <location line="+15"/>
         <source>Information</source>
         <translation>信息</translation>
     </message>
     <message>
-        <location line="-37"/>
         <source>Cannot bind to IPv6/UDP in port %1, may another instance exists.</source>
         <translation>无法将IPv6/UDP绑定到端口%1，可能已有另一个实例在运行。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+42"/>
-        <location line="+30"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+101"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="+79"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-99"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-790"/>
-        <location line="+658"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-65"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="+23"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="-162"/>
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bind UDP to %1:%2 fail, another instance may exists or IP changed.<byte value="xd"/>
 If ip changed, select yes to change network interface.Otherwise select no to quit.</source>
         <translation>绑定UDP到%1:%2失败，可能已有另一个实例在运行或IP已改变。<byte value="xd"/>
 如果IP已改变，请选择“是”更换网络接口；否则请选择“否”退出。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>The new configuration takes effect after the re-run.</source>
         <translation>新配置将在重新运行程序后生效。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="+32"/>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>无法保存文件%1，请确认您对该目录有写权限。</translation>
     </message>
     <message>
-        <location line="+68"/>
         <source>Talvoran device configure tool V</source>
         <translation>Talvoran设备配置工具 V</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDevices.cpp" line="-299"/>
         <source>Device version cannot configure by this tool.</source>
         <translation>此版本的设备无法用本工具配置。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>New device.</source>
         <translation>新设备。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The device time difference is too large, the battery may be exhausted.<byte value="xd"/>
 Replace the battery, or synchronize time again before configure.</source>
         <translation>设备时间偏差过大，电池可能已耗尽。<byte value="xd"/>
 请更换电池，或在配置前重新同步时间。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Using factory default password.</source>
         <translation>正在使用出厂默认密码。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous certificates.</source>
         <translation>正在使用旧证书。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Using previous password.</source>
         <translation>正在使用旧密码。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Configure certificate is not for us.</source>
         <translation>配置证书不是本工具的。</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Blink</source>
         <translation>闪烁</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop blink</source>
         <translation>停止闪烁</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Wait until the search or the command has finished.</source>
         <translation>请等待查找或命令完成。</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Delete device %1?</source>
         <translation>删除设备%1？</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Delete all device in this group?</source>
         <translation>删除该分组内的全部设备？</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowDiscovery.cpp" line="+0"/>
         <source>The local time has been synchronized to the device</source>
         <translation>本地时间已同步到设备</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Synchronize time no return, search again or the device need upgrade.</source>
         <translation>同步时间无响应，请重新查找，或设备需要升级。</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Fail</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Cannot listen on %1:%2; the next search tries again.</source>
         <translation>无法在%1:%2上监听，下次查找时将重试。</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowGroups.cpp" line="-2"/>
         <source>(empty)</source>
         <translation>(空)</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Add group under &quot;%1&quot;</source>
         <translation>在“%1”下添加分组</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Modify group </source>
         <translation>修改分组 </translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Has sub nodes, cannot delete!</source>
         <translation>存在子分组，无法删除！</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+7"/>
-        <location line="+14"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+14"/>
         <source>Device list of this group is not empty,cannot delete!</source>
         <translation>该分组的设备列表不为空，无法删除！</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Please confirm</source>
         <translation>请确认</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete group %1?</source>
         <translation>删除分组%1？</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLanguage.cpp" line="+59"/>
-        <location line="+22"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowLaunchers.cpp" line="+0"/>
         <source>This function is not part of this build.</source>
         <translation>此版本不包含该功能。</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindowSetup.cpp" line="-23"/>
         <source>Device return error code %1.</source>
         <translation>设备返回错误码%1。</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>This type of device does not require an IP configuration, just download the configuration certificate. Click Yes to initialize the device, or No to cancel.</source>
         <translation>此类设备无需IP配置，只需下载配置证书。点击“是”初始化设备，点击“否”取消。</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Uploading configure CA...</source>
         <translation>正在上传配置CA...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure CA to device failed, abort configure!</source>
         <translation>上传配置CA到设备失败，终止配置！</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure certificate...</source>
         <translation>正在上传配置证书...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure certificate to device failed, abort configure!</source>
         <translation>上传配置证书到设备失败，终止配置！</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uploading configure key...</source>
         <translation>正在上传配置密钥...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Upload configure key to device failed, abort configure!</source>
         <translation>上传配置密钥到设备失败，终止配置！</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+31"/>
-        <location line="+192"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Updating network configure and start TLS configure...</source>
         <translation>正在更新网络配置并启动TLS配置...</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>First setup to device return fail!</source>
         <translation>设备首次设置返回失败！</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="-719"/>
         <source>Cannot open COM port, may used by other programe!</source>
         <translation>无法打开串口，可能已被其他程序占用！</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/MainWindow.cpp" line="+30"/>
-        <location filename="../../src/serial/SerialPage.cpp" line="+10"/>
         <source>Disconnect</source>
         <translation>断开</translation>
     </message>
     <message>
-        <location filename="../../src/serial/SerialPage.cpp" line="+192"/>
         <source>Cannot detect valid device!</source>
         <translation>未检测到有效设备！</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+13"/>
-        <location line="+30"/>
-        <location line="+62"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <location line="+473"/>
         <source>Warn</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-581"/>
         <source>Login name or password error!</source>
         <translation>登录名或密码错误！</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Cannot enter setup mode.</source>
         <translation>无法进入设置模式。</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Type %1, %2</source>
         <translation>类型 %1, %2</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Device verison cannot be configured by this tool.</source>
         <translation>此设备版本无法用本工具配置。</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Query device version error.</source>
         <translation>查询设备版本出错。</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Configure return error(about items).</source>
         <translation>配置返回错误（配置项）。</translation>
     </message>
     <message>
-        <location line="+174"/>
-        <source>Configure has changed. select Yes to save or No to discard.</source>
-        <translation>配置已更改。选择“是”保存，选择“否”放弃。</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Reading device configure...</source>
-        <translation>正在读取设备配置...</translation>
-    </message>
-    <message>
-        <location line="+129"/>
-        <source>Get string doesn&apos;t finish all.</source>
-        <translation>字符串未能完整读取。</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Applying configure changes...</source>
-        <translation>正在应用配置更改...</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Update config %1 success,%2 failed.</source>
-        <translation>配置更新：%1 项成功，%2 项失败。</translation>
-    </message>
-    <message>
-        <location line="+14"/>
         <source>Device configure saved and rebooting!</source>
         <translation>设备配置已保存，正在重启！</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device configure saved.</source>
         <translation>设备配置已保存。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No response for device reboot command!</source>
         <translation>设备重启命令无响应！</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No response for save configure command!</source>
         <translation>保存配置命令无响应！</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for the device: %2 bytes, at most %3 bytes.</source>
+        <translation>文件%1对设备来说太大：%2字节，最多%3字节。</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>编辑分组</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>删除分组</translation>
     </message>
 </context>
 <context>
     <name>NewDevSetup</name>
     <message>
-        <location filename="../../forms/NewDevSetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>新设备首次设置</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Setup network and upload configure certificates</source>
         <translation>设置网络并上传配置证书</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from dhcp</source>
         <translation>使用DHCP获取的DNS</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>手动分配</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>主机IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Net mask</source>
         <translation>子网掩码</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>网关IP</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>DNS server IP</source>
         <translation>DNS服务器IP</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/NewDevSetup.cpp" line="+97"/>
         <source>Invalid IP string</source>
         <translation>无效的IP地址</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>无效的子网掩码</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>无效的网关IP地址</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>IP/网关设置错误</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>无效的DNS IP地址</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>无法保存文件%1，请确认您对该目录有写权限。</translation>
     </message>
@@ -2022,35 +1978,73 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>OAuthHandler</name>
     <message>
-        <location filename="../../src/tools/OAuthHandler.cpp" line="+121"/>
         <source>Redirect URL is invalid.</source>
         <translation>重定向 URL 无效。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Redirect URL local port error</source>
         <translation>重定向 URL 本地端口错误</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cannot listen to %1</source>
         <translation>无法监听 %1</translation>
     </message>
     <message>
-        <location line="+101"/>
         <source>Network request fail: </source>
         <translation>网络请求失败：</translation>
+    </message>
+    <message>
+        <source>Redirect URL must begin with http://</source>
+        <translation>重定向 URL 必须以 http:// 开头</translation>
+    </message>
+    <message>
+        <source>Redirect URL host must be 127.0.0.1 or localhost</source>
+        <translation>重定向 URL 的主机必须是 127.0.0.1 或 localhost</translation>
+    </message>
+    <message>
+        <source>Redirect URL must have no path</source>
+        <translation>重定向 URL 不能包含路径</translation>
+    </message>
+    <message>
+        <source>The browser came back without the state of this request.</source>
+        <translation>浏览器返回时没有此请求的 state。</translation>
+    </message>
+    <message>
+        <source>The browser came back with a wrong state: %1</source>
+        <translation>浏览器返回了错误的 state：%1</translation>
+    </message>
+    <message>
+        <source>The provider refused the authorization: %1</source>
+        <translation>服务商拒绝了授权：%1</translation>
+    </message>
+    <message>
+        <source>The browser came back without an authorization code.</source>
+        <translation>浏览器返回时没有授权码。</translation>
+    </message>
+    <message>
+        <source>No answer from the browser within %1 minutes; the authorization was stopped.</source>
+        <translation>%1 分钟内浏览器没有应答，授权已停止。</translation>
+    </message>
+    <message>
+        <source>the token endpoint did not answer within %1 seconds</source>
+        <translation>令牌端点在 %1 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply is not JSON.</source>
+        <translation>令牌端点的应答不是 JSON。</translation>
+    </message>
+    <message>
+        <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
+        <translation>令牌端点的应答中没有“refresh_token”。</translation>
     </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
     <message>
-        <location filename="../../forms/QtGuiDrag.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -2058,12 +2052,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectNIC</name>
     <message>
-        <location filename="../../forms/SelectNIC.ui" line="+14"/>
         <source>Select network interface</source>
         <translation>选择网络接口</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Network interface</source>
         <translation>网络接口</translation>
     </message>
@@ -2071,195 +2063,238 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SelectTZ</name>
     <message>
-        <location filename="../../forms/SelectTZ.ui" line="+14"/>
         <source>Select Time Zone</source>
         <translation>选择时区</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Continent</source>
         <translation>大洲</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>search city</source>
         <translation>搜索城市</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>City</source>
         <translation>城市</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>UTC Bias</source>
         <translation>UTC偏移</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SelectTZ.cpp" line="+169"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Must select a city.</source>
         <translation>必须选择一个城市。</translation>
     </message>
 </context>
 <context>
-    <name>SnmpV3User</name>
+    <name>SessionTransport</name>
     <message>
-        <location filename="../../forms/SnmpV3User.ui" line="+14"/>
-        <source>Add SNMP v3 User</source>
-        <translation>添加SNMP v3用户</translation>
+        <source>Certificate %1 not exists or cannot be open.</source>
+        <translation>证书%1不存在或无法打开。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>User name</source>
-        <translation>用户名</translation>
+        <source>Invalid certificate %1.</source>
+        <translation>证书%1无效。</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Rigths: </source>
-        <translation>权限： </translation>
+        <source>Private key %1 not exists or cannot be open.</source>
+        <translation>私钥%1不存在或无法打开。</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Read only</source>
-        <translation>只读</translation>
+        <source>Invalid private key %1.</source>
+        <translation>私钥%1无效。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Read/Write</source>
-        <translation>读写</translation>
+        <source>Invalid CA %1.</source>
+        <translation>CA %1无效。</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Security Level</source>
-        <translation>安全级别</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>noAuthNoPriv</source>
-        <translation>noAuthNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authNoPriv</source>
-        <translation>authNoPriv</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>authPriv</source>
-        <translation>authPriv</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Authen configure</source>
-        <translation>认证配置</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Hash method</source>
-        <translation>哈希算法</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>MD5</source>
-        <translation>MD5</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA</source>
-        <translation>SHA</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA512</source>
-        <translation>SHA512</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA384</source>
-        <translation>SHA384</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA256</source>
-        <translation>SHA256</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>SHA224</source>
-        <translation>SHA224</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Authen password(8 char minimum)</source>
-        <translation>认证密码(至少8个字符)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Privacy configure</source>
-        <translation>加密配置</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Encryption</source>
-        <translation>加密算法</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DES</source>
-        <translation>DES</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>AES</source>
-        <translation>AES</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Privacy password(8 char minimum)</source>
-        <translation>加密密码(至少8个字符)</translation>
-    </message>
-    <message>
-        <location filename="../../src/editors/SnmpV3User.cpp" line="+49"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <source>Cannot connect to %1:%2</source>
+        <translation>无法连接到%1:%2</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2 or %3:%4</source>
+        <translation>无法连接到%1:%2或%3:%4</translation>
+    </message>
+    <message>
+        <source>Make sure device IP and host IP are in the same subnet.<byte value="xd"/>
+</source>
+        <translation>请确认设备IP与主机IP在同一子网内。<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>错误信息：</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>另一个请求仍在等待应答。</translation>
+    </message>
+    <message>
+        <source>The session is not connected.</source>
+        <translation>会话未连接。</translation>
+    </message>
+    <message>
+        <source>The device has not accepted the login yet.</source>
+        <translation>设备尚未接受登录。</translation>
+    </message>
+    <message>
+        <source>The request is longer than one frame takes.</source>
+        <translation>请求超出了一帧可容纳的长度。</translation>
+    </message>
+    <message>
+        <source>Unknown request class.</source>
+        <translation>未知的请求类别。</translation>
+    </message>
+    <message>
+        <source>The connection ended during the request.</source>
+        <translation>请求期间连接已断开。</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Wrong password, connect fail!</source>
+        <translation>密码错误，连接失败！</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>返回数据长度错误。</translation>
+    </message>
+</context>
+<context>
+    <name>SnmpV3User</name>
+    <message>
+        <source>Add SNMP v3 User</source>
+        <translation>添加SNMP v3用户</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Rigths: </source>
+        <translation>权限： </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>读写</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>安全级别</translation>
+    </message>
+    <message>
+        <source>noAuthNoPriv</source>
+        <translation>noAuthNoPriv</translation>
+    </message>
+    <message>
+        <source>authNoPriv</source>
+        <translation>authNoPriv</translation>
+    </message>
+    <message>
+        <source>authPriv</source>
+        <translation>authPriv</translation>
+    </message>
+    <message>
+        <source>Authen configure</source>
+        <translation>认证配置</translation>
+    </message>
+    <message>
+        <source>Hash method</source>
+        <translation>哈希算法</translation>
+    </message>
+    <message>
+        <source>MD5</source>
+        <translation>MD5</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
+    <message>
+        <source>SHA512</source>
+        <translation>SHA512</translation>
+    </message>
+    <message>
+        <source>SHA384</source>
+        <translation>SHA384</translation>
+    </message>
+    <message>
+        <source>SHA256</source>
+        <translation>SHA256</translation>
+    </message>
+    <message>
+        <source>SHA224</source>
+        <translation>SHA224</translation>
+    </message>
+    <message>
+        <source>Authen password(8 char minimum)</source>
+        <translation>认证密码(至少8个字符)</translation>
+    </message>
+    <message>
+        <source>Privacy configure</source>
+        <translation>加密配置</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>加密算法</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DES</translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation>AES</translation>
+    </message>
+    <message>
+        <source>Privacy password(8 char minimum)</source>
+        <translation>加密密码(至少8个字符)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
         <source>User name cannot be empty!</source>
         <translation>用户名不能为空！</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>User name is too long, at most 31 bytes in UTF-8!</source>
         <translation>用户名过长，UTF-8编码最多31字节！</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>User name cannot contain &apos;,&apos; or &apos;;&apos;!</source>
         <translation>用户名不能包含&apos;,&apos;或&apos;;&apos;！</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Authen password must have at least 8 chars!</source>
         <translation>认证密码至少需要8个字符！</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Authen password is too long, at most 63 bytes in UTF-8!</source>
         <translation>认证密码过长，UTF-8编码最多63字节！</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Privacy password must have at least 8 chars!</source>
         <translation>加密密码至少需要8个字符！</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Privacy password is too long, at most 63 bytes in UTF-8!</source>
         <translation>加密密码过长，UTF-8编码最多63字节！</translation>
     </message>
@@ -2267,193 +2302,149 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>SystemConfig</name>
     <message>
-        <location filename="../../forms/SystemConfig.ui" line="+14"/>
         <source>System configure</source>
         <translation>系统配置</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Current certificates</source>
         <translation>当前证书</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+279"/>
         <source>Root CA: </source>
         <translation>根CA： </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server cert:</source>
         <translation>设备配置服务器证书：</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Device config server key: </source>
         <translation>设备配置服务器密钥： </translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+255"/>
         <source>Manage client cert: </source>
         <translation>管理客户端证书： </translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+255"/>
         <source>Manage client key: </source>
         <translation>管理客户端密钥： </translation>
     </message>
     <message>
-        <location line="-224"/>
         <source>Obsolete</source>
         <translation>设为旧证书</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Previous certificates</source>
         <translation>旧证书</translation>
     </message>
     <message>
-        <location line="+231"/>
         <source>Default settings</source>
         <translation>默认设置</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>To facilitate the management of multiple devices, set a device password that is used uniformly by all devices here, which should be different from the factory password.</source>
         <translation>为便于管理多台设备，请在此设置所有设备统一使用的设备密码，该密码应不同于出厂密码。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Current password</source>
         <translation>当前密码</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Previous password</source>
         <translation>旧密码</translation>
     </message>
     <message>
-        <location filename="../../src/core/SystemConfig.cpp" line="+112"/>
-        <location line="+10"/>
-        <location line="+14"/>
-        <location line="+12"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-35"/>
         <source>For security reasons, you should not continue to use the factory password of the device</source>
         <translation>出于安全考虑，不应继续使用设备的出厂密码</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>A device password can have at most %1 bytes in UTF-8.</source>
         <translation>设备密码的UTF-8编码最多%1字节。</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>无法保存文件%1，请确认您对该目录有写权限。</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+9"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-8"/>
         <source>Certificate file %1 not exists or open fail</source>
         <translation>证书文件%1不存在或打开失败</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Certificate file invalid</source>
         <translation>证书文件无效</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+42"/>
         <source>Please select CA file</source>
         <translation>请选择CA文件</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+11"/>
         <source>certificates(*pem);;All file(*)</source>
         <translation>证书(*pem);;所有文件(*)</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select certificate file</source>
         <translation>请选择证书文件</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Please select key file</source>
         <translation>请选择密钥文件</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+16"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Key file(*key);;All file(*)</source>
         <translation>密钥文件(*key);;所有文件(*)</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+26"/>
-        <location line="+16"/>
         <source>Certificate(*pem);;All file(*)</source>
         <translation>证书(*pem);;所有文件(*)</translation>
     </message>
     <message>
-        <location line="-27"/>
         <source>CA file(*pem);;All file(*)</source>
         <translation>CA文件(*pem);;所有文件(*)</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Certificate information</source>
+        <translation>证书信息</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
     </message>
 </context>
 <context>
     <name>TEditGroup</name>
     <message>
-        <location filename="../../forms/TEditGroup.ui" line="+14"/>
         <source>Device group</source>
         <translation>设备分组</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+7"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Group name</source>
         <translation>分组名称</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/TEditGroup.cpp" line="+23"/>
         <source>Device group id：</source>
         <translation>设备分组ID：</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Information</source>
         <translation>信息</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device group name required!</source>
         <translation>需要输入设备分组名称！</translation>
     </message>
@@ -2461,12 +2452,10 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TimeZoneProperty</name>
     <message>
-        <location filename="../../forms/TimeZoneProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2474,43 +2463,34 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>TxtFileProc</name>
     <message>
-        <location filename="../../forms/TxtFileProc.ui" line="+14"/>
         <source>File in device</source>
         <translation>设备中的文件</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Read to view</source>
         <translation>读取查看</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Read and export</source>
         <translation>读取并导出</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from edit</source>
         <translation>从编辑内容更新</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Update from file</source>
         <translation>从文件更新</translation>
     </message>
     <message>
-        <location filename="../../src/editors/TxtFileProc.cpp" line="+110"/>
         <source>File name to save</source>
         <translation>保存的文件名</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+24"/>
         <source>Any file (*.*)</source>
         <translation>所有文件 (*.*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>File name to load</source>
         <translation>加载的文件名</translation>
     </message>
@@ -2518,54 +2498,44 @@ Replace the battery, or synchronize time again before configure.</source>
 <context>
     <name>VEKEmailTest</name>
     <message>
-        <location filename="../../forms/VEKEmailTest.ui" line="+14"/>
         <source>Email test</source>
         <translation>邮件测试</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Before doing an email test, please make sure that the email-related settings have been saved and the device has been rebooted, because the email-related settings are only loaded once when the device is started. The last saved settings are used to send emails.</source>
         <translation>进行邮件测试前，请确认邮件相关设置已保存且设备已重启，因为邮件相关设置只在设备启动时加载一次。发送邮件时使用最后保存的设置。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Email content</source>
         <translation>邮件内容</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>This is a test email.
 To avoid being treated as spam, you may need to increase the length of the email, but the maximum length is 256 bytes.</source>
         <translation>这是一封测试邮件。
 为避免被当作垃圾邮件，可能需要增加邮件长度，但最大长度为256字节。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Subject</source>
         <translation>主题</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>This is a test email from a talvoran device</source>
         <translation>这是一封来自Talvoran设备的测试邮件</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Send</source>
         <translation>发送</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Send result</source>
         <translation>发送结果</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKEmailTest.cpp" line="+40"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Not a network configure!</source>
         <translation>不是网络配置！</translation>
     </message>
@@ -2573,27 +2543,22 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKEmailTestPropertyForm</name>
     <message>
-        <location filename="../../forms/VEKEmailTestPropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/EmailTestCell.cpp" line="+14"/>
         <source>Click the button on the right to test sending an email.</source>
         <translation>点击右侧按钮测试发送邮件。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This function can only be executed in network configure mode.</source>
         <translation>此功能只能在网络配置模式下执行。</translation>
     </message>
@@ -2601,12 +2566,10 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKFilePropertyForm</name>
     <message>
-        <location filename="../../forms/VEKFilePropertyForm.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -2614,37 +2577,30 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VEKOneConfig</name>
     <message>
-        <location filename="../../forms/VEKOneConfig.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>className</source>
         <translation>className</translation>
     </message>
     <message>
-        <location line="+54"/>
         <source>Property</source>
         <translation>属性</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Value</source>
         <translation>值</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>settype</source>
         <translation>settype</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VEKOneConfig.cpp" line="+191"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -2652,60 +2608,46 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekFixIPEdit</name>
     <message>
-        <location filename="../../forms/VekFixIPEdit.ui" line="+14"/>
         <source>Static IP</source>
         <translation>静态IP</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Mask</source>
         <translation>掩码</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway</source>
         <translation>网关</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekFixIPEdit.cpp" line="+66"/>
-        <location line="+4"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-12"/>
         <source>Invalid IP address.</source>
         <translation>无效的IP地址。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid net mask.</source>
         <translation>无效的子网掩码。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Invalid gate way ip.</source>
         <translation>无效的网关IP。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Invalid setting, IP address and gate way is not in the same network.</source>
         <translation>设置无效，IP地址与网关不在同一网络。</translation>
     </message>
@@ -2713,17 +2655,14 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekManualIPProperty</name>
     <message>
-        <location filename="../../forms/VekManualIPProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/IpAddressCell.cpp" line="+11"/>
         <source>IP:%u.%u.%u.%u, Mask:%u.%u.%u.%u, GateWay:%u.%u.%u.%u</source>
         <translation>IP：%u.%u.%u.%u，掩码：%u.%u.%u.%u，网关：%u.%u.%u.%u</translation>
     </message>
@@ -2731,86 +2670,66 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekSnmpV3UserMng</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserMng.ui" line="+14"/>
         <source>SNMP v3 user manage</source>
         <translation>SNMP v3用户管理</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Add a SNMP v3 user</source>
         <translation>添加一个SNMP v3用户</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Add user</source>
         <translation>添加用户</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Right</source>
         <translation>权限</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>User name</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location filename="../../src/editors/VekSnmpV3UserMng.cpp" line="+41"/>
         <source>ReadWrite</source>
         <translation>读写</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>ReadOnly</source>
         <translation>只读</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cannot add more than 5 users!</source>
         <translation>最多只能添加5个用户！</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+27"/>
-        <location line="+13"/>
-        <location line="+17"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+40"/>
         <source>Not a network configure!</source>
         <translation>不是网络配置！</translation>
     </message>
     <message>
-        <location line="-13"/>
         <source>Device add SNMP v3 user fail. </source>
         <translation>设备添加SNMP v3用户失败。 </translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete all SNMP v3 users? this operation cannot be undo.</source>
         <translation>删除全部SNMP v3用户？此操作无法撤销。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Device clear SNMP v3 user fail. </source>
         <translation>设备清除SNMP v3用户失败。 </translation>
     </message>
@@ -2818,22 +2737,18 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>VekSnmpV3UserProperty</name>
     <message>
-        <location filename="../../forms/VekSnmpV3UserProperty.ui" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../src/editors/SnmpV3UserCell.cpp" line="+32"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This property can only be modified in network configure mode.</source>
         <translation>此属性只能在网络配置模式下修改。</translation>
     </message>
@@ -2841,12 +2756,10 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>WaitForm</name>
     <message>
-        <location filename="../../forms/WaitForm.ui" line="+14"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
@@ -2854,74 +2767,58 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>XOAUTH2_Token</name>
     <message>
-        <location filename="../../forms/XOAUTH2_Token.ui" line="+14"/>
         <source>OAUTH2 token util</source>
         <translation>OAuth2 令牌工具</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>OAUTH2 email provider</source>
         <translation>OAuth2 邮件服务商</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Outlook graph REST(Personal)</source>
         <translation>Outlook Graph REST（个人）</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Outlook tenant id</source>
         <translation>Outlook 租户 ID</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Client ID</source>
         <translation>客户端 ID</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Client secret</source>
         <translation>客户端密钥</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Authorized redirect URL</source>
         <translation>已授权的重定向 URL</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Get Refresh token</source>
         <translation>获取刷新令牌</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Refresh token</source>
         <translation>刷新令牌</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="+84"/>
         <source>Save to file</source>
         <translation>保存到文件</translation>
     </message>
     <message>
-        <location filename="../../src/tools/XOAUTH2_Token.cpp" line="-29"/>
-        <location line="+35"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-23"/>
         <source>Cannot write to file: </source>
         <translation>无法写入文件：</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>File write incomplete!</source>
         <translation>文件写入不完整！</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>All Files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
@@ -2929,145 +2826,116 @@ To avoid being treated as spam, you may need to increase the length of the email
 <context>
     <name>new6devsetup</name>
     <message>
-        <location filename="../../forms/new6devsetup.ui" line="+14"/>
         <source>New device first setup</source>
         <translation>新设备首次设置</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Setup network and upload configure certificates</source>
         <translation>设置网络并上传配置证书</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Enable IPv4</source>
         <translation>启用IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>IPv4 settings</source>
         <translation>IPv4设置</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>DHCP</source>
         <translation>DHCP</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>use dns get from DHCP</source>
         <translation>使用DHCP获取的DNS</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Manual assign</source>
         <translation>手动分配</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Host IP</source>
         <translation>主机IP</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>192.168.0.5</source>
         <translation>192.168.0.5</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Net mask</source>
         <translation>子网掩码</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Gateway IP</source>
         <translation>网关IP</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>DNS server IP</source>
         <translation>DNS服务器IP</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Enable an IPv6 manual address
 (In most cases, there is no need to manually configure an IPv6 addresses)</source>
         <translation>启用手动IPv6地址
 (大多数情况下无需手动配置IPv6地址)</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Prefix length</source>
         <translation>前缀长度</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Gateway</source>
         <translation>网关</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../../src/devicelist/new6devsetup.cpp" line="+64"/>
-        <location line="+5"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot save file %1, make sure you have write privilege int the directory.</source>
         <translation>无法保存文件%1，请确认您对该目录有写权限。</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Invalid IPv6 prefix length</source>
         <translation>无效的IPv6前缀长度</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid IPv6 string</source>
         <translation>无效的IPv6地址</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gateway ipv6 string</source>
         <translation>无效的IPv6网关地址</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ipv6 string</source>
         <translation>无效的IPv6 DNS地址</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Invalid IP string</source>
         <translation>无效的IP地址</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid net mask string</source>
         <translation>无效的子网掩码</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid gate way ip string</source>
         <translation>无效的网关IP地址</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Wrong ip/gateway setting</source>
         <translation>IP/网关设置错误</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Invalid DNS ip string</source>
         <translation>无效的DNS IP地址</translation>
     </message>

@@ -195,6 +195,15 @@ private:
     // with the address, kind and SP (and the setting, when above 0) as the first arguments.
     void showIoReadFailure(const QString& noReply, const QString& refused, quint8 address, int kind,
         int sp, const SessionReply& reply, int setting = 0);
+
+    // JSON configuration templates.
+public:
+    // The device's JSON document as received; empty after a failure (its box shown) or when
+    // the device reports size 0.
+    QByteArray readJsonConfig();
+    // Reads the pages of the shown category again (after an applied template). The pages' own
+    // code installs it; without it nothing is re-read.
+    std::function<void()> rereadCategoryPages;
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString trTransport(const char* text)
-{
-    return QCoreApplication::translate("SessionTransport", text);
-}
-
 quint16 le16(const QByteArray& d, int at)
 {
     return at + 2 <= d.size() ? qFromLittleEndian<quint16>(d.constData() + at) : 0;
@@ -99,30 +94,35 @@ bool LoadedCertificates::load(const CertificateSet& set, QString* errorText)
     *this = LoadedCertificates();
     QByteArray content;
     if (!readWhole(set.cliCertPath, &content)) {
-        *errorText
-            = trTransport("Certificate %1 not exists or cannot be open.").arg(set.cliCertPath);
+        *errorText = QCoreApplication::translate(
+            "SessionTransport", "Certificate %1 not exists or cannot be open.")
+                         .arg(set.cliCertPath);
         return false;
     }
     cliCert = QSslCertificate(content, QSsl::Pem);
     if (cliCert.isNull()) {
-        *errorText = trTransport("Invalid certificate %1.").arg(set.cliCertPath);
+        *errorText = QCoreApplication::translate("SessionTransport", "Invalid certificate %1.")
+                         .arg(set.cliCertPath);
         return false;
     }
     if (!readWhole(set.cliKeyPath, &content)) {
-        *errorText
-            = trTransport("Private key %1 not exists or cannot be open.").arg(set.cliKeyPath);
+        *errorText = QCoreApplication::translate(
+            "SessionTransport", "Private key %1 not exists or cannot be open.")
+                         .arg(set.cliKeyPath);
         return false;
     }
     cliKey = QSslKey(content, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
     if (cliKey.isNull()) {
-        *errorText = trTransport("Invalid private key %1.").arg(set.cliKeyPath);
+        *errorText = QCoreApplication::translate("SessionTransport", "Invalid private key %1.")
+                         .arg(set.cliKeyPath);
         return false;
     }
     content.clear();
     readWhole(set.caPath, &content);
     ca = QSslCertificate(content, QSsl::Pem);
     if (ca.isNull()) {
-        *errorText = trTransport("Invalid CA %1.").arg(set.caPath);
+        *errorText
+            = QCoreApplication::translate("SessionTransport", "Invalid CA %1.").arg(set.caPath);
         return false;
     }
     content.clear();
@@ -202,7 +202,7 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
     QString loadError;
     if (!certs.load(set, &loadError)) {
         out.result = ConnectResult::CertificateError;
-        out.errorTitle = trTransport("Error");
+        out.errorTitle = QCoreApplication::translate("SessionTransport", "Error");
         out.errorText = loadError;
         return out;
     }
@@ -244,18 +244,22 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
     }
     sock->abort();
     out.result = ConnectResult::Failed;
-    out.errorTitle = trTransport("Error");
-    QString text = skipIPv6 ? trTransport("Cannot connect to %1:%2").arg(ipv4Text).arg(port)
-                            : trTransport("Cannot connect to %1:%2 or %3:%4")
-                                  .arg(ipv6Text)
-                                  .arg(port)
-                                  .arg(ipv4Text)
-                                  .arg(port);
+    out.errorTitle = QCoreApplication::translate("SessionTransport", "Error");
+    QString text = skipIPv6
+        ? QCoreApplication::translate("SessionTransport", "Cannot connect to %1:%2")
+              .arg(ipv4Text)
+              .arg(port)
+        : QCoreApplication::translate("SessionTransport", "Cannot connect to %1:%2 or %3:%4")
+              .arg(ipv6Text)
+              .arg(port)
+              .arg(ipv4Text)
+              .arg(port);
     text += QStringLiteral("\r\n");
     if (skipIPv6)
-        text += trTransport("Make sure device IP and host IP are in the same subnet.\r\n");
+        text += QCoreApplication::translate(
+            "SessionTransport", "Make sure device IP and host IP are in the same subnet.\r\n");
     if (!lastErrorText.isEmpty())
-        text += trTransport("Error message:") + lastErrorText;
+        text += QCoreApplication::translate("SessionTransport", "Error message:") + lastErrorText;
     out.errorText = text;
     return out;
 }
@@ -286,15 +290,18 @@ bool SessionTransport::waitForLogin(int timeoutMs)
 QString SessionTransport::refusalFor(quint8 cls, const QByteArray& data) const
 {
     if (requestRunning)
-        return trTransport("Another request is still waiting for its reply.");
+        return QCoreApplication::translate(
+            "SessionTransport", "Another request is still waiting for its reply.");
     if (!connected)
-        return trTransport("The session is not connected.");
+        return QCoreApplication::translate("SessionTransport", "The session is not connected.");
     if (!loggedIn)
-        return trTransport("The device has not accepted the login yet.");
+        return QCoreApplication::translate(
+            "SessionTransport", "The device has not accepted the login yet.");
     if (data.size() > kCfgFrameMaxInfo)
-        return trTransport("The request is longer than one frame takes.");
+        return QCoreApplication::translate(
+            "SessionTransport", "The request is longer than one frame takes.");
     if (cls != kClassS && cls != kClassX && cls != kClassY && cls != kClassZ)
-        return trTransport("Unknown request class.");
+        return QCoreApplication::translate("SessionTransport", "Unknown request class.");
     return QString();
 }
 
@@ -302,7 +309,9 @@ SessionTransport::RequestOutcome SessionTransport::sendAndWait(
     quint8 cls, const QByteArray& data, int timeoutMs, LogInfo log)
 {
     RequestOutcome out;
-    out.refusal = cls == kClassZ ? trTransport("Unknown request class.") : refusalFor(cls, data);
+    out.refusal = cls == kClassZ
+        ? QCoreApplication::translate("SessionTransport", "Unknown request class.")
+        : refusalFor(cls, data);
     if (!out.refusal.isEmpty()) {
         out.status = RequestStatus::Refused;
         return out;
@@ -338,15 +347,17 @@ SessionTransport::RequestOutcome SessionTransport::sendAndWait(
     } else {
         out.status = RequestStatus::NoReply;
         if (sessionSerial != serial)
-            out.refusal = trTransport("The connection ended during the request.");
+            out.refusal = QCoreApplication::translate(
+                "SessionTransport", "The connection ended during the request.");
     }
     return out;
 }
 
 bool SessionTransport::sendOnly(quint8 cls, const QByteArray& data, QString* refusal, LogInfo log)
 {
-    const QString why
-        = cls == kClassZ ? trTransport("Unknown request class.") : refusalFor(cls, data);
+    const QString why = cls == kClassZ
+        ? QCoreApplication::translate("SessionTransport", "Unknown request class.")
+        : refusalFor(cls, data);
     if (!why.isEmpty()) {
         if (refusal)
             *refusal = why;
@@ -392,7 +403,8 @@ SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
     if (mailDone)
         out.status = mailCode == 0 ? RequestStatus::Ok : RequestStatus::DeviceError;
     else if (sessionSerial != serial)
-        out.refusal = trTransport("The connection ended during the request.");
+        out.refusal = QCoreApplication::translate(
+            "SessionTransport", "The connection ended during the request.");
     return out;
 }
 
@@ -572,8 +584,9 @@ void SessionTransport::handleLine(QByteArray line)
             if (n == 0 || quint8(data[0]) == 0) {
                 loggedIn = false;
                 disconnectFromDevice();
-                emit loginRefused(
-                    trTransport("Info"), trTransport("Wrong password, connect fail!"));
+                emit loginRefused(QCoreApplication::translate("SessionTransport", "Info"),
+                    QCoreApplication::translate(
+                        "SessionTransport", "Wrong password, connect fail!"));
                 return;
             }
             if (n < DevInfo::kSize && logEnabled(1))
@@ -635,7 +648,8 @@ void SessionTransport::handleLine(QByteArray line)
         } else if (n <= 2) {
             mailDone = true;
             mailOk = false;
-            mailText = trTransport("Return data length error.").toUtf8();
+            mailText = QCoreApplication::translate("SessionTransport", "Return data length error.")
+                           .toUtf8();
         } else {
             mailText += data.mid(2);
             mailOk = quint8(data[0]) == 1;

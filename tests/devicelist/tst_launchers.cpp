@@ -7,6 +7,7 @@
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "session/DevNetConfig.h"
+#include "session/ManualAddDevice.h"
 #include "ui_MainWindow.h"
 
 #include <QDialog>
@@ -308,10 +309,22 @@ private slots:
         QCOMPARE(w->udpSocket4.state(), QAbstractSocket::BoundState);
     }
 
-    void missingManualAdditionSaysWhy()
+    void addRunsTheManualAddition()
     {
+        registerManualAddDevice();
+        QPointer<QDialog> shown;
+        QString title;
+        const size_t known = w->devices.size();
+        rec->dialogHandler = [&](QDialog* d) {
+            shown = qobject_cast<ManualAddDevice*>(d);
+            title = d->windowTitle();
+            return int(QDialog::Rejected);
+        };
         w->btnManualAddClick();
-        QCOMPARE(rec->texts(), QStringList { "This function is not part of this build." });
+        QCOMPARE(title, QStringLiteral("Manual add device"));
+        QVERIFY(shown.isNull()); // deleted after its run
+        QCOMPARE(w->devices.size(), known);
+        QCOMPARE(rec->prompts.size(), 1); // the run itself, no "not part of this build"
     }
 };
 

@@ -224,7 +224,7 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "modules", "io" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "modules", "io", "json" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -271,6 +271,10 @@ struct Loader
             return false;
         if (o.contains(QLatin1String("io"))
             && !parseSimIo(o.value(QLatin1String("io")), t.io, at + QLatin1String(".io"), error))
+            return false;
+        if (o.contains(QLatin1String("json"))
+            && !parseSimJson(
+                o.value(QLatin1String("json")), t.json, at + QLatin1String(".json"), error))
             return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {

@@ -2,6 +2,7 @@
 // The simulated devices as the description file gives them, and what each keeps at run time.
 
 #include "SimCatalogue.h"
+#include "SimJson.h"
 #include "SimIo.h"
 #include "SimModules.h"
 #include <QByteArray>
@@ -83,6 +84,7 @@ struct TlsDescription
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimModules modules; // likewise for the module requests
     SimIo io; // and for the IO point settings requests
+    SimJsonDescription json; // the JSON configuration and the device-information answer
 };
 
 struct DeviceDescription

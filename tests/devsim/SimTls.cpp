@@ -310,11 +310,15 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
 void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteArray& request)
 {
     const quint8 replyClass = row && row->replyClass >= 0 ? quint8(row->replyClass) : cls;
-    const quint8 code = row ? quint8(row->code) : 0;
+    quint8 code = row ? quint8(row->code) : 0;
     QList<QByteArray> infos;
     QByteArray catalogueData;
+    int jsonCode = 0;
     const DeviceDescription* d = describe(connections.value(s).uid);
-    if (!row && cls == 'S' && d
+    if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
+        infos << request.left(6) + catalogueData;
+        code = quint8(jsonCode);
+    } else if (!row && cls == 'S' && d
         && (simCatalogueAnswer(d->tls.catalogue, request, catalogueData)
             || simModulesAnswer(d->tls.modules, runtime[connections.value(s).uid].moduleWrites,
                 request, catalogueData)
@@ -387,5 +391,6 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
     o[QStringLiteral("ioSaveFlags")] = QJsonArray::fromStringList(rt.io.saveFlags);
+    o[QStringLiteral("json")] = json.state(uid);
     return o;
 }

@@ -4,6 +4,7 @@
 // table of the description. It checks every frame the tool sends and keeps what is written.
 
 #include "SimDevice.h"
+#include "SimJson.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -67,4 +68,5 @@ private:
     QList<DeviceDescription> devices;
     QHash<QByteArray, Runtime> runtime;
     QHash<QSslSocket*, Connection> connections;
+    SimJson json; // the JSON configuration and device-information requests
 };

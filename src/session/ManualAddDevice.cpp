@@ -1,0 +1,328 @@
+#include "session/ManualAddDevice.h"
+
+#include "core/AddressText.h"
+#include "core/AppConfig.h"
+#include "core/PromptService.h"
+#include "core/TextCodec.h"
+#include "devicelist/Launchers.h"
+#include "devicelist/MainWindow.h"
+#include "ui_ManualAddDevice.h"
+
+#include <QHostAddress>
+
+namespace {
+
+constexpr int kQueryTimeoutMs = 1000;
+constexpr int kTextField = 40;
+
+QByteArray fieldText(const QByteArray& d, int offset)
+{
+    const QByteArray f = d.mid(offset, kTextField);
+    const qsizetype zero = f.indexOf('\0');
+    return zero < 0 ? f : f.left(zero);
+}
+
+bool linkLocal(const Ipv6Bytes& a)
+{
+    return a[0] == 0xFE && (a[1] & 0xC0) == 0x80;
+}
+
+// A decimal port number; 0 (no connection can be made to it) for anything else, also for a
+// number that does not fit 16 bits, which would otherwise wrap to another port.
+quint16 portOf(const QString& text)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 10);
+    return ok && value <= 65535 ? quint16(value) : 0;
+}
+
+} // namespace
+
+bool DeviceInfoReply::parse(const QByteArray& info, DeviceInfoReply* out)
+{
+    if (info.size() < kSize)
+        return false;
+    DeviceInfoReply r;
+    r.version = quint8(info[6]);
+    r.devType = quint8(info[7]);
+    r.uid = info.mid(8, 16);
+    r.mac = info.mid(24, 6);
+    r.serial = fieldText(info, 30);
+    r.subType = fieldText(info, 70);
+    r.name = fieldText(info, 110);
+    *out = r;
+    return true;
+}
+
+ManualAddDevice::ManualAddDevice(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::ManualAddDevice)
+    , transport(new SessionTransport(this))
+{
+    ui->setupUi(this);
+    connect(ui->btnConnect, &QPushButton::clicked, this, &ManualAddDevice::btnConnectClick);
+    connect(ui->btnQuit, &QPushButton::clicked, this, &ManualAddDevice::btnQuitClick);
+    connect(transport, &SessionTransport::loginAccepted, this, &ManualAddDevice::loginAccepted);
+    connect(transport, &SessionTransport::loginRefused, this, &ManualAddDevice::loginRefused);
+    // The received bytes pass through here on their way to the transport's line handler, so
+    // that the login result's own length is known.
+    QSslSocket* sock = transport->socket();
+    disconnect(sock, &QIODevice::readyRead, transport, nullptr);
+    connect(sock, &QIODevice::readyRead, this, &ManualAddDevice::NetReadMessage);
+    connect(sock, &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState s) {
+        if (s == QAbstractSocket::UnconnectedState)
+            lineSoFar.clear();
+    });
+}
+
+ManualAddDevice::~ManualAddDevice()
+{
+    delete ui;
+}
+
+void ManualAddDevice::done(int result)
+{
+    quitting = true;
+    transport->abort();
+    QDialog::done(result);
+}
+
+QByteArray ManualAddDevice::deviceInfoRequest()
+{
+    return QByteArray("\x00\x04\x00\x00\x00\x0A", 6);
+}
+
+void ManualAddDevice::NetReadMessage()
+{
+    const QByteArray bytes = transport->socket()->readAll();
+    const qsizetype lineLimit = SessionTransport::kMaxLineChars + 1;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        const qsizetype cr = bytes.indexOf('\r', from);
+        const qsizetype end = cr < 0 ? bytes.size() : cr;
+        lineSoFar
+            += bytes.mid(from, qMin(end - from, qMax<qsizetype>(0, lineLimit - lineSoFar.size())));
+        const qsizetype next = cr < 0 ? bytes.size() : cr + 1;
+        if (cr >= 0) {
+            lastLine = lineSoFar;
+            lineSoFar.clear();
+        }
+        // One line (or the rest of the read) at a time, so that lastLine is the one handled.
+        transport->feedBytes(bytes.mid(from, next - from));
+        from = next;
+    }
+}
+
+void ManualAddDevice::loginAccepted(const DevInfo& info)
+{
+    featureBytes = info.features;
+    // The transport accepted the line: "~", VER, ADR, CID1, CID2, then the LENGTH word whose
+    // low 12 bits count the INFO characters.
+    bool ok = false;
+    const uint length = lastLine.mid(9, 4).toUInt(&ok, 16);
+    loginResultSize = ok ? int((length & 0x0FFF) / 2) : -1;
+}
+
+void ManualAddDevice::loginRefused(const QString& title, const QString& text)
+{
+    if (!quitting)
+        showInfoBox(title, text);
+}
+
+void ManualAddDevice::btnQuitClick()
+{
+    reject();
+}
+
+void ManualAddDevice::btnConnectClick()
+{
+    // One attempt at a time: the buttons are off meanwhile, and a click queued before that
+    // finds the attempt still running.
+    if (attemptRunning)
+        return;
+    attemptRunning = true;
+    ui->btnConnect->setEnabled(false);
+    ui->btnQuit->setEnabled(false);
+    runAttempt();
+    attemptRunning = false;
+    if (!quitting) {
+        ui->btnConnect->setEnabled(true);
+        ui->btnQuit->setEnabled(true);
+    }
+}
+
+bool ManualAddDevice::checkAddresses()
+{
+    const QString v6 = ui->edtIPv6->text();
+    const QString v4 = ui->edtIPv4->text();
+    if (v6.isEmpty() && v4.isEmpty()) {
+        showInfoBox(tr("Tip"), tr("Need an IP address!"));
+        return false;
+    }
+    if (!v6.isEmpty()) {
+        const qsizetype percent = v6.indexOf(u'%');
+        const QString address = percent < 0 ? v6 : v6.left(percent);
+        const QString scope = percent < 0 ? QString() : v6.mid(percent + 1);
+        Ipv6Bytes bytes {};
+        if (!parseStrictIPv6(address, &bytes) || (percent >= 0 && scope.isEmpty())) {
+            showInfoBox(tr("Tip"), tr("Invalid IPv6 address %1.").arg(v6));
+            return false;
+        }
+        if (linkLocal(bytes) && scope.isEmpty()) {
+            showInfoBox(tr("Tip"),
+                tr("The link-local address %1 needs its interface after \"%\", e.g. %1%eth0.")
+                    .arg(v6));
+            return false;
+        }
+    }
+    quint32 unused = 0;
+    if (!v4.isEmpty() && !parseStrictIPv4(v4, &unused)) {
+        showInfoBox(tr("Tip"), tr("Invalid IPv4 address %1.").arg(v4));
+        return false;
+    }
+    return true;
+}
+
+void ManualAddDevice::runAttempt()
+{
+    const bool currentSet = ui->rbCurrent->isChecked();
+    const CertificateSet set
+        = currentSet ? CertificateSet::current(appConfig()) : CertificateSet::previous(appConfig());
+    // The certificate boxes come before the address ones; the transport loads the set again.
+    QString certError;
+    if (!LoadedCertificates().load(set, &certError)) {
+        showInfoBox(tr("Error"), certError);
+        return;
+    }
+    if (!checkAddresses())
+        return;
+    // A connection that an earlier failed attempt left open goes first.
+    if (transport->socket()->state() != QAbstractSocket::UnconnectedState)
+        transport->socket()->abort();
+    featureBytes = {};
+    loginResultSize = -1;
+    lastLine.clear();
+    lineSoFar.clear();
+
+    addressText = ui->edtIPv6->text().isEmpty() ? ui->edtIPv4->text() : ui->edtIPv6->text();
+    const quint16 port = portOf(ui->edtPort->text());
+    const QByteArray password = ui->edtCurPwd->text().toUtf8();
+    const SessionTransport::ConnectOutcome outcome
+        = transport->connectToDevice(QString(), addressText, port, set, password);
+    if (quitting)
+        return;
+    if (outcome.result == SessionTransport::ConnectResult::CertificateError) {
+        showInfoBox(outcome.errorTitle, outcome.errorText);
+        return;
+    }
+    if (!outcome.up()) {
+        QString text = tr("Cannot connect to %1:%2.\r\n").arg(addressText).arg(port);
+        if (!transport->lastError().isEmpty())
+            text += tr("Error message:") + transport->lastError();
+        showInfoBox(tr("Error"), text);
+        return;
+    }
+
+    const bool loggedIn = transport->waitForLogin(qMax(1, appConfig().connectTimeout) * 1000);
+    if (quitting)
+        return;
+    if (!loggedIn) {
+        showInfoBox(tr("Error"),
+            tr("Cannot login %1:%2 password may error!\r\n").arg(addressText).arg(port));
+        return;
+    }
+    if (loginResultSize < DevInfo::kSize) {
+        showInfoBox(tr("Error"),
+            tr("The device's login result is too short (%1 bytes, %2 expected).")
+                .arg(qMax(loginResultSize, 0))
+                .arg(DevInfo::kSize));
+        return;
+    }
+
+    const SessionTransport::RequestOutcome reply
+        = transport->sendAndWait(SessionTransport::kClassS, deviceInfoRequest(), kQueryTimeoutMs);
+    if (quitting)
+        return;
+    replyHeader = transport->replyHeader();
+    replyInfo = reply.info;
+    const QString phrase = tr("Query device information");
+    switch (reply.status) {
+    case SessionTransport::RequestStatus::Ok:
+        break;
+    case SessionTransport::RequestStatus::DeviceError:
+        showInfoBox(tr("Error"), phrase + tr(" return error code %1.").arg(reply.code));
+        return;
+    case SessionTransport::RequestStatus::NoReply:
+        showInfoBox(tr("Error"), phrase + tr(" no return."));
+        return;
+    case SessionTransport::RequestStatus::Refused:
+        showInfoBox(tr("Error"), phrase + QLatin1String(": ") + reply.refusal);
+        return;
+    }
+    DeviceInfoReply info;
+    if (!DeviceInfoReply::parse(reply.info, &info)) {
+        showInfoBox(tr("Error"),
+            phrase
+                + tr(" reply too short (%1 bytes, %2 expected).")
+                      .arg(reply.info.size())
+                      .arg(DeviceInfoReply::kSize));
+        return;
+    }
+    buildEntry(info, port, currentSet);
+    accept();
+}
+
+void ManualAddDevice::buildEntry(const DeviceInfoReply& reply, quint16 port, bool currentSet)
+{
+    DeviceEntry e;
+    const bool utf8 = featureBytes[3] == 1;
+    // The UTF-8 flag lives in the feature word, so that it survives the device database.
+    e.setFeatures(utf8 ? DeviceEntry::FeatureUtf8Texts : 0);
+    e.version = reply.version;
+    e.devType = reply.devType;
+    e.UID = reply.uid;
+    e.mac = reply.mac;
+    e.devSerial = reply.serial;
+    e.devSubType = utf8 ? reply.subType : ansiToUtf8(reply.subType);
+    e.devName = utf8 ? reply.name : ansiToUtf8(reply.name);
+    e.ipv4 = ui->edtIPv4->text();
+    e.ipv6 = ui->edtIPv6->text();
+    if (!e.ipv4.isEmpty()) {
+        e.ipFlag |= DeviceEntry::HeardOnIPv4;
+        e.ipv4Address = QHostAddress(e.ipv4);
+    }
+    if (!e.ipv6.isEmpty()) {
+        e.ipFlag |= DeviceEntry::HeardOnIPv6;
+        e.ipv6Address = QHostAddress(e.ipv6);
+    }
+    e.ConfigPort = port;
+    e.password = ui->edtCurPwd->text().toUtf8();
+    const auto& digests = appConfig().certDigests;
+    const int base = currentSet ? CertCa : CertOldCa;
+    e.cfgCa = { 1, digests[size_t(base)].md5 };
+    e.cfgCert = { 1, digests[size_t(base + 1)].md5 };
+    e.cfgKey = { 1, digests[size_t(base + 2)].md5 };
+    e.isNew = 0;
+    e.sameWithCurrent = currentSet ? 1 : 0;
+    e.sameWithPrev = currentSet ? 0 : 1;
+    e.isPrevPwd = e.password == appConfig().prevPassword ? 1 : 0;
+    e.isFactoryPwd = 0;
+    for (const QString& factory : appConfig().factoryPasswords)
+        if (e.password == factory.toUtf8())
+            e.isFactoryPwd = 1;
+    QColor unused;
+    MainWindow::deviceStatusNote(e, unused);
+    entry = e;
+}
+
+void registerManualAddDevice()
+{
+    dialogLaunchers().manualAdd = [](QWidget* parent) -> std::optional<DeviceEntry> {
+        auto* dlg = new ManualAddDevice(parent);
+        std::optional<DeviceEntry> added;
+        if (prompts().execDialog(dlg) == QDialog::Accepted)
+            added = dlg->entry;
+        delete dlg;
+        return added;
+    };
+}

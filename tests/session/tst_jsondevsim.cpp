@@ -1,0 +1,220 @@
+// JSON export and template import over the real session against the simulated device on
+// loopback: the blocks it logged, a misstated size and a short slice, and the document it
+// applied, compared parsed.
+#include "DevsimProcess.h"
+#include "PromptRecorder.h"
+#include "core/AppConfig.h"
+#include "core/Wait.h"
+#include "session/ConfirmJsonCfg.h"
+#include "session/DevNetConfig.h"
+#include "ui_ConfirmJsonCfg.h"
+#include "ui_DevNetConfig.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+
+QString pki(const QString& name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+}
+
+// A device document of exactly size bytes: its padding member takes what the rest leaves.
+QByteArray documentOf(int size)
+{
+    const QJsonObject section { { "host name", "dev-a" }, { "DHCP", 1 }, { "EnableBacnet", 0 } };
+    QJsonObject config { { "section_Config", section }, { "pad", QString() } };
+    const int bare = int(
+        QJsonDocument(QJsonObject { { "config", config } }).toJson(QJsonDocument::Compact).size());
+    config["pad"] = QString(size - bare, u'p');
+    return QJsonDocument(QJsonObject { { "config", config } }).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject description(const QJsonObject& json)
+{
+    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "json", json } };
+    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
+        { "version", 4 }, { "tls", tls } };
+    return QJsonObject { { "devices", QJsonArray { dev } } };
+}
+
+QStringList boxes(const PromptRecorder& rec)
+{
+    QStringList l;
+    for (const auto& p : rec.prompts)
+        if (p.kind == QLatin1String("info"))
+            l << p.text;
+    return l;
+}
+
+} // namespace
+
+class TestJsonDevsim : public QObject
+{
+    Q_OBJECT
+private:
+    DevsimProcess sim;
+    std::unique_ptr<PromptRecorder> rec;
+    std::unique_ptr<QTemporaryDir> dir;
+    DeviceEntry entry;
+    std::unique_ptr<DevNetConfig> dlg;
+
+    bool connectTo(const QJsonObject& json)
+    {
+        if (!sim.start(description(json), QString(), { "--no-udp", "--listen", "127.0.0.1" }))
+            return false;
+        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
+        dlg = std::make_unique<DevNetConfig>(&entry);
+        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
+        dlg->ui->btnConnect->click();
+        return dlg->transport->waitForLogin(3000);
+    }
+    QJsonObject jsonState(const std::function<bool(const QJsonObject&)>& done)
+    {
+        auto jsonOf = [](const QJsonObject& s) {
+            return s.value("devices")
+                .toArray()
+                .at(0)
+                .toObject()
+                .value("tls")
+                .toObject()
+                .value("json")
+                .toObject();
+        };
+        sim.waitFor([&](const QJsonObject& s) { return done(jsonOf(s)); }, 3000);
+        return jsonOf(sim.state());
+    }
+    QStringList requests()
+    {
+        QStringList out;
+        for (const QJsonValue r :
+            sim.device(kUid).value("tls").toObject().value("requests").toArray())
+            out << r.toObject().value("info").toString().left(28);
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        appConfig().caPath = pki("ca.pem").toUtf8();
+        appConfig().cliCertPath = pki("client.pem").toUtf8();
+        appConfig().cliKeyPath = pki("client.key").toUtf8();
+        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
+        appConfig().connectTimeout = 2;
+        rec = std::make_unique<PromptRecorder>();
+        dir = std::make_unique<QTemporaryDir>();
+        entry = DeviceEntry();
+        entry.version = 4;
+        entry.ipv4 = QStringLiteral("127.0.0.1");
+        entry.sameWithCurrent = 1;
+    }
+    void cleanup()
+    {
+        dlg.reset();
+        sim.stop();
+        rec.reset();
+        dir.reset();
+    }
+
+    void exportReads513BytesIn2Blocks()
+    {
+        const QByteArray doc = documentOf(513);
+        QCOMPARE(doc.size(), 513);
+        QVERIFY2(connectTo({ { "document", QString::fromUtf8(doc) } }), qPrintable(sim.lastError));
+        rec->fileAnswers << dir->filePath("out.json");
+        dlg->btnExportJsonClick();
+        QVERIFY2(boxes(*rec).isEmpty(), qPrintable(boxes(*rec).value(0)));
+        QFile f(dir->filePath("out.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(f.readAll()), QJsonDocument::fromJson(doc));
+        jsonState([](const QJsonObject& j) { return j.value("reads").toInt() == 2; });
+        QCOMPARE(requests(),
+            QStringList({ "00040000000d", "00040001000d0000000000020000",
+                "00040001000d0100000001000000" }));
+    }
+
+    void brokenTransfersWriteNoFile_data()
+    {
+        QTest::addColumn<QJsonObject>("misbehave");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("size stated too large")
+            << QJsonObject { { "reportSize", 1100 } }
+            << "Read device json configure block 3 returned 0 data bytes, 76 asked.";
+        QTest::newRow("short slice")
+            << QJsonObject { { "shortBlock", 0 } }
+            << "Read device json configure block 1 returned 511 data bytes, 512 asked.";
+        QTest::newRow("long slice")
+            << QJsonObject { { "longBlock", 1 } }
+            << "Read device json configure block 2 returned 513 data bytes, 512 asked.";
+        QTest::newRow("size above 16 MiB")
+            << QJsonObject { { "reportSize", 16777217 } }
+            << "The device reports a configuration of 16777217 bytes, more than the 16777216 "
+               "bytes this tool reads.";
+    }
+    void brokenTransfersWriteNoFile()
+    {
+        QFETCH(QJsonObject, misbehave);
+        QFETCH(QString, text);
+        QJsonObject json = misbehave;
+        json.insert("document", QString::fromUtf8(documentOf(1024)));
+        QVERIFY2(connectTo(json), qPrintable(sim.lastError));
+        rec->fileAnswers << dir->filePath("never.json");
+        dlg->btnExportJsonClick();
+        QCOMPARE(boxes(*rec), QStringList { text });
+        QVERIFY(!QFile::exists(dir->filePath("never.json")));
+    }
+
+    void importReachesTheDeviceWhole()
+    {
+        QVERIFY2(connectTo({ { "document", QString::fromUtf8(documentOf(700)) } }),
+            qPrintable(sim.lastError));
+        // Members the confirmation does not know, at several levels, over three blocks.
+        const QJsonObject tpl {
+            { "config",
+                QJsonObject {
+                    { "section_Config",
+                        QJsonObject { { "host name", "t" }, { "DHCP", 1 }, { "zone", "UTC+8" } } },
+                    { "serial", QJsonObject { { "baud", 9600 }, { "parity", "none" } } },
+                    { "text", QString(1100, u'x') } } },
+            { "list", QJsonArray { 1, 2.5, QJsonValue::Null, "\u00e9" } }
+        };
+        QFile f(dir->filePath("t.cfg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(tpl).toJson());
+        f.close();
+        rec->fileAnswers << f.fileName();
+        rec->dialogHandler = [](QDialog* d) {
+            auto* c = qobject_cast<ConfirmJsonCfg*>(d);
+            if (!c)
+                return int(QDialog::Rejected);
+            c->ui->btnKeepHostName->click();
+            c->ui->btnOk->click();
+            return c->result();
+        };
+        dlg->btnImportJsonClick();
+        QCOMPARE(boxes(*rec), QStringList { "Configuration template applied!" });
+        const QJsonObject j
+            = jsonState([](const QJsonObject& j) { return j.value("applies").toInt() == 1; });
+        QCOMPARE(j.value("badWrites").toInt(), 0);
+        QJsonObject expected = tpl;
+        QJsonObject config = expected["config"].toObject();
+        QJsonObject section = config["section_Config"].toObject();
+        section["host name"] = "dev-a"; // the kept device name
+        config["section_Config"] = section;
+        expected["config"] = config;
+        const QByteArray applied = j.value("applied").toString().toUtf8();
+        QCOMPARE(QJsonDocument::fromJson(applied), QJsonDocument(expected));
+        QVERIFY(!applied.contains('\n'));
+        const int blocks = int((applied.size() + 511) / 512);
+        QCOMPARE(j.value("writes").toInt(), blocks);
+    }
+};
+
+QTEST_MAIN(TestJsonDevsim)
+#include "tst_jsondevsim.moc"

@@ -1,0 +1,410 @@
+// Manual addition of a device against the simulated device on loopback: the login, the
+// device-information query and the entry built from it, the address checks before any
+// connection, and the failures that build no entry.
+#include "DevsimProcess.h"
+#include "PromptRecorder.h"
+#include "core/AppConfig.h"
+#include "core/CfgFrame.h"
+#include "core/Wait.h"
+#include "session/ManualAddDevice.h"
+#include "ui_ManualAddDevice.h"
+
+#include <QJsonArray>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+
+QString pki(const QString& name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+}
+
+QJsonArray features(int utf8)
+{
+    return { 0, 0, 0, utf8, 0, 0, 0, 0 };
+}
+
+QJsonObject description(const QJsonObject& device, const QJsonObject& tlsExtra = {})
+{
+    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "features", features(1) } };
+    for (auto it = tlsExtra.begin(); it != tlsExtra.end(); ++it)
+        tls.insert(it.key(), it.value());
+    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
+        { "version", 4 }, { "devType", 7 }, { "serial", "SN-42" }, { "name", "gate" },
+        { "subType", "edge" }, { "tls", tls } };
+    for (auto it = device.begin(); it != device.end(); ++it)
+        dev.insert(it.key(), it.value());
+    return QJsonObject { { "devices", QJsonArray { dev } } };
+}
+
+QByteArray md5Of(char c)
+{
+    return QByteArray(16, c);
+}
+
+} // namespace
+
+class TestManualAdd : public QObject
+{
+    Q_OBJECT
+private:
+    DevsimProcess sim;
+    std::unique_ptr<PromptRecorder> rec;
+    std::unique_ptr<ManualAddDevice> dlg;
+    quint16 port = 0;
+
+    bool start(const QJsonObject& d)
+    {
+        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1", "--listen", "::1" }))
+            return false;
+        port = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
+        return port != 0;
+    }
+    QJsonObject tlsState() { return sim.device(kUid).value("tls").toObject(); }
+    // The device's TLS state once it satisfies done (the state file trails the device a little).
+    QJsonObject tlsStateWhen(const std::function<bool(const QJsonObject&)>& done)
+    {
+        sim.waitFor(
+            [&](const QJsonObject& s) {
+                return done(s.value("devices").toArray().at(0).toObject().value("tls").toObject());
+            },
+            3000);
+        return tlsState();
+    }
+    // The dialog filled for loopback IPv4, the device's port and its password.
+    void fill(const QString& v6 = QString(), const QString& v4 = QStringLiteral("127.0.0.1"),
+        const QString& password = QStringLiteral("secret"))
+    {
+        dlg = std::make_unique<ManualAddDevice>();
+        dlg->ui->edtIPv6->setText(v6);
+        dlg->ui->edtIPv4->setText(v4);
+        dlg->ui->edtPort->setText(QString::number(port));
+        dlg->ui->edtCurPwd->setText(password);
+    }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        auto& cfg = appConfig();
+        cfg.caPath = cfg.oldCaPath = pki("ca.pem").toUtf8();
+        cfg.cliCertPath = cfg.oldCliCertPath = pki("client.pem").toUtf8();
+        cfg.cliKeyPath = cfg.oldCliKeyPath = pki("client.key").toUtf8();
+        cfg.svrCertPath = cfg.oldSvrCertPath = pki("svrcert.pem").toUtf8();
+        cfg.connectTimeout = 2;
+        for (int i = 0; i < CertCount; ++i)
+            cfg.certDigests[size_t(i)] = { 1, md5Of(char('a' + i)) };
+        cfg.prevPassword = "previous";
+        rec = std::make_unique<PromptRecorder>();
+    }
+    void cleanup()
+    {
+        dlg.reset();
+        sim.stop();
+        rec.reset();
+        Timeouts::setScalePercent(100);
+    }
+
+    void queryFrame()
+    {
+        CfgFrameHeader h;
+        h.CID2 = 0x53;
+        QCOMPARE(h.encodeCfgFrame(ManualAddDevice::deviceInfoRequest()),
+            QByteArray("~01000053400C00040000000AFB4B\r"));
+    }
+
+    void addsOverIPv4()
+    {
+        QVERIFY2(start(description({})), qPrintable(sim.lastError));
+        fill();
+        dlg->ui->btnConnect->click();
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        const DeviceEntry& e = dlg->entry;
+        QCOMPARE(e.version, quint8(4));
+        QCOMPARE(e.devType, quint16(7));
+        QCOMPARE(e.uidText(), kUid);
+        QCOMPARE(e.mac.toHex(), QByteArray("020000ddeeff"));
+        QCOMPARE(e.devSerial, QByteArray("SN-42"));
+        QCOMPARE(e.devName, QByteArray("gate"));
+        QCOMPARE(e.devSubType, QByteArray("edge"));
+        QCOMPARE(e.utf8Names, quint8(1));
+        QCOMPARE(e.ipv4, QStringLiteral("127.0.0.1"));
+        QCOMPARE(e.ipv4Address, QHostAddress(QStringLiteral("127.0.0.1")));
+        QCOMPARE(e.ipv6, QString());
+        QCOMPARE(e.ipFlag, quint8(1));
+        QCOMPARE(e.ConfigPort, port);
+        QCOMPARE(e.password, QByteArray("secret"));
+        QCOMPARE(e.cfgCa.present, quint8(1));
+        QCOMPARE(e.cfgCa.md5, md5Of('a'));
+        QCOMPARE(e.cfgCert.md5, md5Of('b'));
+        QCOMPARE(e.cfgKey.md5, md5Of('c'));
+        QCOMPARE(e.sameWithCurrent, quint8(1));
+        QCOMPARE(e.sameWithPrev, quint8(0));
+        QCOMPARE(e.isNew, quint8(0));
+        QCOMPARE(e.hint, QString());
+        QCOMPARE(e.groupID, 0);
+        const QJsonArray requests = tlsStateWhen(
+            [](const QJsonObject& t) { return !t.value("requests").toArray().isEmpty(); })
+                                        .value("requests")
+                                        .toArray();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(
+            requests.at(0).toObject().value("info").toString(), QStringLiteral("00040000000a"));
+    }
+
+    void bothAddressesUseIPv6()
+    {
+        QVERIFY2(start(description({})), qPrintable(sim.lastError));
+        // The IPv4 address is one that nothing answers: only IPv6 can bring the session up.
+        fill(QStringLiteral("::1"), QStringLiteral("192.0.2.1"));
+        dlg->ui->btnConnect->click();
+        if (!rec->prompts.isEmpty() && rec->prompts.at(0).text.contains(QLatin1String("::1")))
+            QSKIP("loopback IPv6 is not available here");
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(dlg->entry.ipFlag, quint8(3));
+        QCOMPARE(dlg->entry.ipv6, QStringLiteral("::1"));
+        QCOMPARE(dlg->entry.ipv4, QStringLiteral("192.0.2.1"));
+        QCOMPARE(dlg->entry.ipv6Address, QHostAddress(QStringLiteral("::1")));
+    }
+
+    void namesByFeatureByte3_data()
+    {
+        QTest::addColumn<int>("utf8");
+        QTest::addColumn<QString>("nameHex");
+        QTest::addColumn<QByteArray>("name");
+        // 网络 in GBK and in UTF-8.
+        QTest::newRow("UTF-8 kept")
+            << 1 << "e7bd91e7bb9c" << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c");
+        QTest::newRow("ANSI converted")
+            << 0 << "cdf8c2e7" << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c");
+        QTest::newRow("40 bytes, no NUL") << 1 << QString(80, u'a') << QByteArray(40, '\xaa');
+    }
+    void namesByFeatureByte3()
+    {
+        QFETCH(int, utf8);
+        QFETCH(QString, nameHex);
+        QFETCH(QByteArray, name);
+        const QJsonObject dev { { "nameHex", nameHex }, { "subTypeHex", nameHex } };
+        QJsonObject d = description(dev, { { "features", features(utf8) } });
+        QJsonObject first = d["devices"].toArray().at(0).toObject();
+        first.remove("name");
+        first.remove("subType");
+        d["devices"] = QJsonArray { first };
+        QVERIFY2(start(d), qPrintable(sim.lastError));
+        fill();
+        dlg->ui->btnConnect->click();
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(dlg->entry.devName, name);
+        QCOMPARE(dlg->entry.devSubType, name);
+        QCOMPARE(dlg->entry.utf8Names, quint8(utf8));
+        QCOMPARE(bool(dlg->entry.features & DeviceEntry::FeatureUtf8Texts), utf8 == 1);
+    }
+
+    void statusNote_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("previousSet");
+        QTest::addColumn<QByteArray>("previousPassword");
+        QTest::addColumn<QString>("hint");
+        const QByteArray prev = "previous";
+        QTest::newRow("current set") << "secret" << false << prev << "";
+        QTest::newRow("previous set") << "secret" << true << prev << "Using previous certificates.";
+        QTest::newRow("factory, previous set")
+            << "pelnarix" << true << prev
+            << "Using factory default password.Using previous certificates.";
+        QTest::newRow("previous password")
+            << "previous" << false << prev << "Using previous password.";
+        QTest::newRow("both empty") << "" << false << QByteArray() << "Using previous password.";
+    }
+    void statusNote()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, previousSet);
+        QFETCH(QByteArray, previousPassword);
+        QFETCH(QString, hint);
+        appConfig().prevPassword = previousPassword;
+        QVERIFY2(start(description({ { "password", password } })), qPrintable(sim.lastError));
+        fill(QString(), QStringLiteral("127.0.0.1"), password);
+        dlg->ui->rbPrev->setChecked(previousSet);
+        dlg->ui->btnConnect->click();
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        const DeviceEntry& e = dlg->entry;
+        QCOMPARE(e.hint, hint);
+        QCOMPARE(e.sameWithPrev, quint8(previousSet));
+        QCOMPARE(e.sameWithCurrent, quint8(!previousSet));
+        QCOMPARE(e.cfgCa.md5, md5Of(previousSet ? 'f' : 'a'));
+        QCOMPARE(e.cfgKey.md5, md5Of(previousSet ? 'h' : 'c'));
+    }
+
+    void failuresBuildNoEntry_data()
+    {
+        QTest::addColumn<QJsonObject>("tlsExtra");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("code 5") << QJsonObject { { "replies",
+            QJsonArray {
+                QJsonObject { { "class", "S" }, { "match", "00040000000a" }, { "code", 5 } } } } }
+                                << "Query device information return error code 5.";
+        QTest::newRow("reply of 149 bytes")
+            << QJsonObject { { "json", QJsonObject { { "deviceInfoSize", 149 } } } }
+            << "Query device information reply too short (149 bytes, 150 expected).";
+        QTest::newRow("reply of the head only")
+            << QJsonObject { { "json", QJsonObject { { "deviceInfoSize", 6 } } } }
+            << "Query device information reply too short (6 bytes, 150 expected).";
+        QTest::newRow("no reply") << QJsonObject {
+            { "replies", QJsonArray { QJsonObject { { "class", "S" }, { "drop", -1 } } } }
+        } << "Query device information no return.";
+        QTest::newRow("short login result")
+            << QJsonObject { { "loginResult", "0100020000000000000000000000000001" } }
+            << "The device's login result is too short (17 bytes, 24 expected).";
+    }
+    void failuresBuildNoEntry()
+    {
+        QFETCH(QJsonObject, tlsExtra);
+        QFETCH(QString, text);
+        QVERIFY2(start(description({}, tlsExtra)), qPrintable(sim.lastError));
+        fill();
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->texts(), QStringList { text });
+        QCOMPARE(rec->titles(), QStringList { "Error" });
+        QCOMPARE(dlg->result(), 0); // still open
+        QVERIFY(dlg->entry.UID == QByteArray(16, '\0'));
+        QVERIFY(dlg->ui->btnConnect->isEnabled());
+        QVERIFY(dlg->ui->btnQuit->isEnabled());
+    }
+
+    void wrongPassword()
+    {
+        QVERIFY2(start(description({})), qPrintable(sim.lastError));
+        fill(QString(), QStringLiteral("127.0.0.1"), QStringLiteral("wrong"));
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->texts(),
+            QStringList({ "Wrong password, connect fail!",
+                QStringLiteral("Cannot login 127.0.0.1:%1 password may error!\r\n").arg(port) }));
+        QCOMPARE(rec->titles(), QStringList({ "Info", "Error" }));
+        QCOMPARE(dlg->result(), 0);
+    }
+
+    void addressesCheckedBeforeConnecting_data()
+    {
+        QTest::addColumn<QString>("v6");
+        QTest::addColumn<QString>("v4");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << ""
+                              << ""
+                              << "Need an IP address!";
+        QTest::newRow("v4 10") << ""
+                               << "10"
+                               << "Invalid IPv4 address 10.";
+        QTest::newRow("v4 1.2.3") << ""
+                                  << "1.2.3"
+                                  << "Invalid IPv4 address 1.2.3.";
+        QTest::newRow("v4 leading zero") << ""
+                                         << "010.0.0.1"
+                                         << "Invalid IPv4 address 010.0.0.1.";
+        QTest::newRow("v4 beside v6") << "::1"
+                                      << "1.2.3.4.5"
+                                      << "Invalid IPv4 address 1.2.3.4.5.";
+        QTest::newRow("v6 garbage") << "::g"
+                                    << ""
+                                    << "Invalid IPv6 address ::g.";
+        QTest::newRow("v6 empty scope") << "fe80::1%"
+                                        << ""
+                                        << "Invalid IPv6 address fe80::1%.";
+        QTest::newRow("v6 link-local without scope")
+            << "fe80::1"
+            << ""
+            << "The link-local address fe80::1 needs its interface after \"%\", e.g. "
+               "fe80::1%eth0.";
+    }
+    void addressesCheckedBeforeConnecting()
+    {
+        QFETCH(QString, v6);
+        QFETCH(QString, v4);
+        QFETCH(QString, text);
+        fill(v6, v4);
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->texts(), QStringList { text });
+        QCOMPARE(rec->titles(), QStringList { "Tip" });
+        QCOMPARE(dlg->transport->socket()->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(dlg->transport->frameStats().framesOut, quint32(0));
+    }
+
+    void certificateBoxesComeFirst()
+    {
+        appConfig().cliCertPath = pki("absent.pem").toUtf8();
+        fill(QString(), QString());
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->texts(),
+            QStringList { QStringLiteral("Certificate %1 not exists or cannot be open.")
+                              .arg(pki("absent.pem")) });
+    }
+
+    void portWithoutNumberCannotConnect()
+    {
+        Timeouts::setScalePercent(20);
+        fill();
+        dlg->ui->edtPort->setText(QStringLiteral("70000")); // no 16-bit port: never wrapped
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->prompts.size(), 1);
+        QVERIFY2(rec->prompts.at(0).text.startsWith(
+                     QStringLiteral("Cannot connect to 127.0.0.1:0.\r\n")),
+            qPrintable(rec->prompts.at(0).text));
+    }
+
+    void tryTwiceStartsOneAttempt()
+    {
+        QVERIFY2(start(description({})), qPrintable(sim.lastError));
+        fill();
+        bool disabledMeanwhile = false;
+        QTimer::singleShot(0, dlg.get(), [&] {
+            disabledMeanwhile = !dlg->ui->btnConnect->isEnabled() && !dlg->ui->btnQuit->isEnabled();
+            dlg->ui->btnConnect->click();
+            dlg->btnConnectClick();
+        });
+        dlg->ui->btnConnect->click();
+        QVERIFY(disabledMeanwhile);
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        const QJsonObject t = tlsStateWhen(
+            [](const QJsonObject& t) { return !t.value("requests").toArray().isEmpty(); });
+        QCOMPARE(t.value("connections").toInt(), 1);
+        QCOMPARE(t.value("requests").toArray().size(), 1);
+    }
+
+    void retryAbortsTheLeftConnection()
+    {
+        const QJsonObject failOnce { { "replies",
+            QJsonArray {
+                QJsonObject { { "class", "S" }, { "match", "00040000000a" }, { "code", 5 } } } } };
+        QVERIFY2(start(description({}, failOnce)), qPrintable(sim.lastError));
+        fill();
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->texts(), QStringList { "Query device information return error code 5." });
+        QVERIFY(dlg->transport->isConnected());
+        dlg->ui->btnConnect->click();
+        QCOMPARE(rec->prompts.size(), 2);
+        const QJsonObject t = tlsStateWhen(
+            [](const QJsonObject& t) { return t.value("requests").toArray().size() == 2; });
+        QCOMPARE(t.value("connections").toInt(), 2);
+        QCOMPARE(t.value("handshakes").toInt(), 2);
+    }
+
+    void formAndQuit()
+    {
+        ManualAddDevice d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Manual add device"));
+        QCOMPARE(d.ui->edtPort->text(), QStringLiteral("6104"));
+        QVERIFY(d.ui->rbCurrent->isChecked());
+        QCOMPARE(d.ui->edtCurPwd->echoMode(), QLineEdit::Password);
+        d.ui->btnQuit->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestManualAdd)
+#include "tst_manualadd.moc"

@@ -2,8 +2,8 @@
 // The simulated devices as the description file gives them, and what each keeps at run time.
 
 #include "SimCatalogue.h"
-#include "SimJson.h"
 #include "SimIo.h"
+#include "SimJson.h"
 #include "SimModules.h"
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QSettings>
 
-const char kDefaultUpdateSite[] = "https://update.quorin.example/";
-
 namespace {
 
 int readInt(const QSettings& ini, const QString& key, int missing)
@@ -52,9 +50,8 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
             result.screenFactor = 0.0;
         }
     }
-    cfg.updateSite = ini.contains(QStringLiteral("Config/UpdateSite"))
-        ? readText(ini, QStringLiteral("Config/UpdateSite"))
-        : QByteArray(kDefaultUpdateSite);
+    // No default: there is no update server to name, and the online update says so.
+    cfg.updateSite = readText(ini, QStringLiteral("Config/UpdateSite"));
 
     if (!ini.contains(QStringLiteral("Config/SvrPort"))) {
         cfg.svrPort = kDefaultSvrPort;

@@ -14,7 +14,6 @@ constexpr int kMaxDeviceTypes = 1000;
 constexpr quint16 kDefaultSvrPort = 6104;
 constexpr int kDefaultConnectTimeout = 2;
 constexpr double kMaxScreenFactor = 10.0; // larger factors are taken as damage
-extern const char kDefaultUpdateSite[];
 
 struct SettingsReadResult
 {

@@ -52,6 +52,8 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
     ui->V4Panel->setVisible(configVersion > 3);
     ui->btnCheckUpdate->hide();
     ui->tabWidget->hideTab(kScriptTab);
+    // Nothing to write back before the device's script settings have been read.
+    ui->btnApplyScripts->setEnabled(false);
 
     const QString name = deviceName(*entry);
     setWindowTitle(entry->utf8Names ? tr("Configure %1 via network").arg(name)
@@ -454,24 +456,6 @@ void DevNetConfig::writeDeviceFile(quint16, QProgressBar*)
     notInThisBuild();
 }
 
-bool DevNetConfig::addSnmpV3User(const QByteArray&, QString& error)
-{
-    error = tr("This function is not part of this build.");
-    return false;
-}
-
-bool DevNetConfig::clearSnmpV3Users(QString& error)
-{
-    error = tr("This function is not part of this build.");
-    return false;
-}
-
-bool DevNetConfig::sendTestEmail(const QString&, const QString&, QString& result)
-{
-    result = tr("This function is not part of this build.");
-    return false;
-}
-
 void DevNetConfig::classTypeChanged(int, int)
 {
     notInThisBuild();
@@ -494,26 +478,9 @@ QUORIN_NOT_IN_THIS_BUILD(btnReadConfig)
 QUORIN_NOT_IN_THIS_BUILD(btnWriteConfig)
 QUORIN_NOT_IN_THIS_BUILD(SaveClick)
 QUORIN_NOT_IN_THIS_BUILD(RebootClick)
-QUORIN_NOT_IN_THIS_BUILD(UpdateCerts)
-QUORIN_NOT_IN_THIS_BUILD(UpdatePassword)
 QUORIN_NOT_IN_THIS_BUILD(btnBlink)
-QUORIN_NOT_IN_THIS_BUILD(QueryScript)
-QUORIN_NOT_IN_THIS_BUILD(addScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(editScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(delScriptClick)
-QUORIN_NOT_IN_THIS_BUILD(addTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(editTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(delTriggerClick)
-QUORIN_NOT_IN_THIS_BUILD(addCondClick)
-QUORIN_NOT_IN_THIS_BUILD(editCondClick)
-QUORIN_NOT_IN_THIS_BUILD(delCondClick)
-QUORIN_NOT_IN_THIS_BUILD(ApplyScript)
 QUORIN_NOT_IN_THIS_BUILD(btnRebootSysClick)
-QUORIN_NOT_IN_THIS_BUILD(btnUpgradeClick)
-QUORIN_NOT_IN_THIS_BUILD(btnCheckUpdateClick)
 QUORIN_CELL_NOT_IN_THIS_BUILD(categoryClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(fixScriptCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(trigScriptCellClick)
 
 void registerNetConfigSession()
 {

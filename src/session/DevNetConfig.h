@@ -8,6 +8,7 @@
 #include "devicelist/Launchers.h"
 #include "editors/GridOwner.h"
 #include "session/ModuleItemChannel.h"
+#include "session/ScriptRecords.h"
 #include "session/SessionCatalogue.h"
 #include "session/SessionIo.h"
 #include "session/SessionModules.h"
@@ -15,6 +16,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -204,6 +206,41 @@ public:
     // Reads the pages of the shown category again (after an applied template). The pages' own
     // code installs it; without it nothing is re-read.
     std::function<void()> rereadCategoryPages;
+
+    // Maintenance: SNMP v3 users, e-mail test, renewal, firmware upload, online update.
+public:
+    // Uploads one file of the certificate set (0 CA, 1 server certificate, 2 server key) in
+    // acknowledged blocks; false after the box of the block that failed.
+    bool sendCertFile(quint16 file, const QByteArray& data);
+
+private:
+    // One request of any class but 'Z'; secret keeps its INFO out of the log.
+    SessionReply maintRequest(
+        quint8 cls, const QByteArray& info, int timeoutMs, bool secret = false);
+    // A box, unless the dialog is closing.
+    void maintBox(const QString& title, const QString& text);
+    void showWait(const QString& message);
+
+    // Lua scripts: the settings record, fixed threads, trigger scripts and their conditions.
+public:
+    ScriptSetting scriptSetting;
+    bool scriptSettingRead = false; // a settings read has succeeded once
+    QMap<int, FixScript> fixScripts;
+    QMap<int, QString> trigScripts;
+    QMap<int, QList<TrigEvent>> trigEvents;
+    int curFixIndex = -1;
+    int curFixRow = 0;
+    int curTrigIndex = -1;
+    int curTrigRow = 0;
+
+    void showTrigEvents(int trigger);
+    // Refills the thread and trigger tables from the held maps and selects their first rows.
+    void fillScriptTables();
+
+private:
+    SessionRequest scriptRequest();
+    // The current row of the condition table when it names a held condition of curTrigIndex.
+    bool currentCondition(int& row) const;
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

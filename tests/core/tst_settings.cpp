@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(cfg.showLanguageMenu, quint8(fileExists ? 1 : 0));
         QCOMPARE(cfg.useProxy, quint8(0));
         QCOMPARE(cfg.connectTimeout, 2);
-        QCOMPARE(cfg.updateSite, fileExists ? QByteArray(kDefaultUpdateSite) : QByteArray());
+        QVERIFY(cfg.updateSite.isEmpty());
         const char* defaults[5] = { "/cfgcert/vekcfg1ca.pem", "/cfgcert/vekcfg1svr.pem",
             "/cfgcert/vekcfg1svr.key", "/cfgcert/vekcfg1client.pem", "/cfgcert/vekcfg1client.key" };
         for (int i = 0; i < 5; ++i) {

@@ -224,7 +224,8 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "modules", "io", "json" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "modules", "io", "json",
+                    "maint", "scripts" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -275,6 +276,14 @@ struct Loader
         if (o.contains(QLatin1String("json"))
             && !parseSimJson(
                 o.value(QLatin1String("json")), t.json, at + QLatin1String(".json"), error))
+            return false;
+        if (o.contains(QLatin1String("maint"))
+            && !parseSimMaint(
+                o.value(QLatin1String("maint")), t.maint, at + QLatin1String(".maint"), error))
+            return false;
+        if (o.contains(QLatin1String("scripts"))
+            && !parseSimScripts(o.value(QLatin1String("scripts")), t.scripts,
+                at + QLatin1String(".scripts"), error))
             return false;
         const QJsonArray rows = o.value(QLatin1String("replies")).toArray();
         for (int i = 0; i < rows.size(); ++i) {

@@ -4,7 +4,9 @@
 #include "SimCatalogue.h"
 #include "SimIo.h"
 #include "SimJson.h"
+#include "SimMaint.h"
 #include "SimModules.h"
+#include "SimScripts.h"
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -85,6 +87,8 @@ struct TlsDescription
     SimModules modules; // likewise for the module requests
     SimIo io; // and for the IO point settings requests
     SimJsonDescription json; // the JSON configuration and the device-information answer
+    SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
+    SimScripts scripts; // answers the scripts group that no row of replies matches
 };
 
 struct DeviceDescription

@@ -275,8 +275,13 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
     if (cls == 'S' && info.size() >= 6) {
         const quint8 access = quint8(info[0]);
         const quint8 op = quint8(info[5]);
-        if (access == 0x01 && op != 0x0B)
+        if (access == 0x01 && op != 0x0B) {
             rt.written.append(QString::fromLatin1(info.toHex()));
+            // Bounded like the request log: long uploads and script writes would otherwise make
+            // every state write larger than the last.
+            while (rt.written.size() > kRequestsKept)
+                rt.written.removeFirst();
+        }
         if (access == 0x03)
             ++rt.saves;
         if (access == 0x02 || (access == 0x01 && op == 0x0B))
@@ -315,7 +320,23 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     QByteArray catalogueData;
     int jsonCode = 0;
     const DeviceDescription* d = describe(connections.value(s).uid);
-    if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
+    QList<SimMaintFrame> maintFrames;
+    int gapMs = 0;
+    QString why;
+    if (!row && d && d->tls.maint.present
+        && simMaintAnswer(d->tls.maint, runtime[connections.value(s).uid].maint, cls, request,
+            maintFrames, gapMs, why)) {
+        if (!why.isEmpty())
+            violation(runtime[connections.value(s).uid], why, request.left(40).toHex());
+        writeMaintFrames(s, maintFrames, gapMs);
+        return;
+    }
+    QByteArray scriptData;
+    if (!row && cls == 'S' && d && d->tls.scripts.present
+        && scriptAnswer(connections.value(s).uid, *d, request, code, scriptData)) {
+        const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
+        infos << request.left(headSize) + scriptData;
+    } else if (!row && cls == 'S' && d && json.answer(*d, request, catalogueData, jsonCode)) {
         infos << request.left(6) + catalogueData;
         code = quint8(jsonCode);
     } else if (!row && cls == 'S' && d
@@ -369,6 +390,39 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
     writeNow(s, bytes);
 }
 
+void SimTls::writeMaintFrames(QSslSocket* s, const QList<SimMaintFrame>& frames, int gapMs)
+{
+    if (gapMs <= 0 || frames.size() < 2) {
+        QByteArray bytes;
+        for (const SimMaintFrame& f : frames)
+            bytes += simframe::encode(0x01, 0x00, f.cls, f.code, f.info);
+        writeNow(s, bytes);
+        return;
+    }
+    // A stream: each frame its own write, gapMs apart, so that each arrives as its own read.
+    QPointer<QSslSocket> guard(s);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray bytes
+            = simframe::encode(0x01, 0x00, frames[i].cls, frames[i].code, frames[i].info);
+        QTimer::singleShot(i * gapMs, this, [this, guard, bytes] {
+            if (guard && connections.contains(guard))
+                writeNow(guard, bytes);
+        });
+    }
+}
+
+bool SimTls::scriptAnswer(const QByteArray& uid, const DeviceDescription& d,
+    const QByteArray& request, quint8& code, QByteArray& data)
+{
+    SimScriptState& st = runtime[uid].scripts;
+    // A reload that changes the description's scripts starts the device's scripts afresh.
+    if (!st.held.present || st.held.source != d.tls.scripts.source) {
+        st = SimScriptState();
+        st.held = d.tls.scripts;
+    }
+    return simScriptAnswer(st, request, code, data);
+}
+
 QJsonObject SimTls::deviceState(const QByteArray& uid) const
 {
     auto it = runtime.constFind(uid);
@@ -392,5 +446,10 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("violations")] = rt.violations;
     o[QStringLiteral("ioSaveFlags")] = QJsonArray::fromStringList(rt.io.saveFlags);
     o[QStringLiteral("json")] = json.state(uid);
+    const DeviceDescription* d = describe(uid);
+    if (d && d->tls.maint.present)
+        o[QStringLiteral("maint")] = simMaintState(d->tls.maint, rt.maint);
+    if (rt.scripts.held.present)
+        o[QStringLiteral("scripts")] = simScriptSummary(rt.scripts);
     return o;
 }

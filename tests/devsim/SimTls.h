@@ -48,6 +48,8 @@ private:
         QHash<int, int> rowSeen; // matching requests per table row, for drop
         SimModuleWrites moduleWrites;
         SimIoState io;
+        SimMaintState maint;
+        SimScriptState scripts;
     };
     struct Connection
     {
@@ -61,6 +63,9 @@ private:
     void handleLine(QSslSocket* s, const QByteArray& line);
     void handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info);
     void reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteArray& request);
+    void writeMaintFrames(QSslSocket* s, const QList<SimMaintFrame>& frames, int gapMs);
+    bool scriptAnswer(const QByteArray& uid, const DeviceDescription& d, const QByteArray& request,
+        quint8& code, QByteArray& data);
     void violation(Runtime& rt, const QString& why, const QByteArray& line);
     const DeviceDescription* describe(const QByteArray& uid) const;
 

@@ -309,11 +309,8 @@ private slots:
     void laterOperationsSaySo_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char* b : { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys",
-                 "btnBlink", "btnUpgrade", "btnCheckUpdate", "btnRenewCert", "btnChgPwd",
-                 "btnScriptQuery", "btnApplyScripts", "btnAddScript", "btnEditScript",
-                 "btnDelScript", "btnAddTrigger", "btnEditTrigger", "btnDelTrigger",
-                 "btnAddTrigEvent", "btnEditTrigEvent", "btnDelTrigEvent" })
+        for (const char* b :
+            { "btnRead", "btnWrite", "btnSave", "btnReboot", "btnRebootSys", "btnBlink" })
             QTest::newRow(b) << QString::fromLatin1(b);
     }
     void laterOperationsSaySo()
@@ -338,17 +335,19 @@ private slots:
         DeviceEntry e = makeEntry(4, 1, "x", "n", true);
         DevNetConfig d(&e);
         d.categoryClick(0, 1);
-        d.trigScriptCellClick(0, 0);
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
-        QCOMPARE(rec->prompts.size(), 4);
+        QCOMPARE(rec->prompts.size(), 3);
+        // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
-        QCOMPARE(error, QStringLiteral("This function is not part of this build."));
+        QCOMPARE(error, QStringLiteral("Add snmp v3 user: The session is not connected."));
         QVERIFY(!d.clearSnmpV3Users(error));
+        QCOMPARE(error, QStringLiteral("Clear snmp v3 user: The session is not connected."));
         QString result;
         QVERIFY(!d.sendTestEmail("s", "c", result));
-        QVERIFY(!result.isEmpty());
+        QCOMPARE(result, QStringLiteral("Send test email: The session is not connected."));
+        QVERIFY(d.waitForm->isHidden());
     }
 
     void detectWithoutSessionSaysWhy()

@@ -1,0 +1,158 @@
+// Firmware upload through the session dialog against the simulated device on loopback, beside
+// the floor of the same run: the image's block count times the round trip of one firmware
+// block request, measured on the same session. Also the SHA-256 time of the same image alone
+// (the digest the upload computes as its blocks go out).
+//   bench_maint [--smoke] [--mib N]
+#include "DevsimProcess.h"
+#include "core/AppConfig.h"
+#include "core/PromptService.h"
+#include "session/DevNetConfig.h"
+#include "session/SessionMaint.h"
+#include "ui_DevNetConfig.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+
+QString pki(const char* name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
+}
+
+// Answers the file chooser with the image and records the boxes.
+class Prompts : public PromptService
+{
+public:
+    QString file;
+    QStringList texts;
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&,
+        const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        texts << text;
+        return QMessageBox::Yes;
+    }
+    void infoBox(const QString&, const QString& text) override { texts << text; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return file;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool smoke = args.contains(QStringLiteral("--smoke"));
+    int mib = smoke ? 1 : 16;
+    const int at = int(args.indexOf(QStringLiteral("--mib")));
+    if (at > 0 && at + 1 < args.size())
+        mib = qMax(1, args.at(at + 1).toInt());
+    if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
+        qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
+
+    QTemporaryDir dir;
+    QByteArray image(qsizetype(mib) * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < image.size(); ++i)
+        image[i] = char((i * 131) >> 3);
+    const QString path = dir.filePath(QStringLiteral("fw.bin"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size()) {
+            std::fprintf(stderr, "bench_maint: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+
+    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "maint", QJsonObject() } };
+    const QJsonObject description { { "devices",
+        QJsonArray { QJsonObject {
+            { "uid", kUid }, { "configPort", 0 }, { "password", "secret" }, { "tls", tls } } } } };
+    DevsimProcess sim;
+    if (!sim.start(description, QString(),
+            { QStringLiteral("--no-udp"), QStringLiteral("--listen"),
+                QStringLiteral("127.0.0.1") })) {
+        std::fprintf(stderr, "bench_maint: %s\n", qPrintable(sim.lastError));
+        return 1;
+    }
+    appConfig().connectTimeout = 2;
+    appConfig().caPath = pki("ca.pem").toUtf8();
+    appConfig().cliCertPath = pki("client.pem").toUtf8();
+    appConfig().cliKeyPath = pki("client.key").toUtf8();
+    appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
+    DeviceEntry entry;
+    entry.ipv4 = QStringLiteral("127.0.0.1");
+    entry.password = "secret";
+    entry.sameWithCurrent = 1;
+    entry.ConfigPort = quint16(sim.device(kUid)
+                                   .value(QStringLiteral("tls"))
+                                   .toObject()
+                                   .value(QStringLiteral("port"))
+                                   .toInt());
+    Prompts prompts;
+    prompts.file = path;
+    setPromptService(&prompts);
+    DevNetConfig dlg(&entry);
+    dlg.ui->btnConnect->click();
+    if (!dlg.transport->waitForLogin(3000)) {
+        std::fprintf(stderr, "bench_maint: no session\n");
+        return 1;
+    }
+    dlg.ui->tableCategory->setRowCount(1);
+
+    const qint64 blocks = maint::blockCount(image.size());
+    const QByteArray block0 = maint::firmwareBlockRequest(0, image.left(maint::kBlockBytes));
+    // Alternate the upload and the floor, three rounds each, and keep each one's best.
+    double bestUpload = 0, bestFloor = 0;
+    for (int round = 0; round < 3; ++round) {
+        prompts.texts.clear();
+        QElapsedTimer t;
+        t.start();
+        dlg.btnUpgradeClick();
+        const double seconds = double(t.nsecsElapsed()) / 1e9;
+        if (prompts.texts
+            != QStringList { QStringLiteral("Upgrade file send to device, reboot to "
+                                            "apply!") }) {
+            std::fprintf(stderr, "bench_maint: upload failed: %s\n",
+                qPrintable(prompts.texts.join(QLatin1Char('|'))));
+            return 1;
+        }
+        bestUpload = qMax(bestUpload, image.size() / 1048576.0 / seconds);
+
+        // The same number of block requests of the same size, nothing else: the floor.
+        const int trips = int(blocks);
+        QElapsedTimer f;
+        f.start();
+        for (int i = 0; i < trips; ++i) {
+            if (!dlg.transport->sendAndWait(SessionTransport::kClassS, block0, 2000).ok()) {
+                std::fprintf(stderr, "bench_maint: a block round trip failed\n");
+                return 1;
+            }
+        }
+        const double perBlock = double(f.nsecsElapsed()) / 1e9 / trips;
+        bestFloor = qMax(bestFloor, image.size() / 1048576.0 / (perBlock * double(blocks)));
+    }
+    QElapsedTimer h;
+    h.start();
+    maint::Sha256 sha;
+    sha.addData(image.constData(), image.size());
+    const QByteArray digest = sha.hexResult();
+    const double hashMs = double(h.nsecsElapsed()) / 1e6;
+
+    std::printf("firmware upload of %d MiB (%lld blocks): %.2f MiB/s\n", mib, blocks, bestUpload);
+    std::printf("floor (blocks x measured block round trip): %.2f MiB/s\n", bestFloor);
+    std::printf("upload / floor: %.1f%% (aim: at least 80%%)\n", 100.0 * bestUpload / bestFloor);
+    std::printf(
+        "SHA-256 of the image alone: %.1f ms (%s...)\n", hashMs, digest.left(16).constData());
+    setPromptService(nullptr);
+    dlg.transport->disconnectFromDevice();
+    return sim.stop() == 0 ? 0 : 1;
+}

@@ -1,0 +1,284 @@
+// The script page over the real TLS session against the simulated device: the query of
+// settings, threads, triggers and conditions, a device that never ends a script, and a
+// re-query after the device changed.
+#include "DevsimProcess.h"
+#include "PromptRecorder.h"
+#include "core/AppConfig.h"
+#include "core/Wait.h"
+#include "session/DevNetConfig.h"
+#include "ui_DevNetConfig.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+
+QString pki(const QString& name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+}
+
+QString filler(int size, char seed)
+{
+    QString s;
+    for (int i = 0; i < size; ++i)
+        s.append(QChar(i % 40 == 39 ? '\n' : char(seed + i % 7)));
+    return s;
+}
+
+QJsonObject description(const QJsonObject& scripts)
+{
+    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "features", QJsonArray { 1, 0, 0, 0, 0, 0, 0, 0 } },
+        { "scripts", scripts } };
+    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
+        { "tls", tls } };
+    return QJsonObject { { "devices", QJsonArray { dev } } };
+}
+
+QStringList errorTexts(const PromptRecorder& rec)
+{
+    QStringList out;
+    for (const auto& p : rec.prompts)
+        if (p.title == QLatin1String("Error"))
+            out << p.text;
+    return out;
+}
+
+} // namespace
+
+class TestScriptDevsim : public QObject
+{
+    Q_OBJECT
+private:
+    DevsimProcess sim;
+    std::unique_ptr<PromptRecorder> rec;
+    DeviceEntry entry;
+    std::unique_ptr<DevNetConfig> dlg;
+
+    bool start(const QJsonObject& d)
+    {
+        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
+            return false;
+        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
+        return entry.ConfigPort != 0;
+    }
+    bool connectDialog()
+    {
+        dlg = std::make_unique<DevNetConfig>(&entry);
+        dlg->setDeviceTextsUtf8(true);
+        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
+        dlg->ui->btnConnect->click();
+        return dlg->transport->waitForLogin(3000);
+    }
+    static QStringList matching(const QJsonObject& state, const QString& prefix)
+    {
+        QStringList out;
+        const QJsonArray devices = state.value("devices").toArray();
+        for (const QJsonValue r :
+            devices.at(0).toObject().value("tls").toObject().value("requests").toArray()) {
+            const QString info = r.toObject().value("info").toString();
+            if (info.startsWith(prefix))
+                out << info;
+        }
+        return out;
+    }
+    // The requests the device logged that start with prefix, once it has written them all.
+    QStringList scriptRequests(const QString& prefix, int expected)
+    {
+        sim.waitFor(
+            [&](const QJsonObject& s) { return matching(s, prefix).size() >= expected; }, 3000);
+        return matching(sim.state(), prefix);
+    }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        appConfig().caPath = pki("ca.pem").toUtf8();
+        appConfig().cliCertPath = pki("client.pem").toUtf8();
+        appConfig().cliKeyPath = pki("client.key").toUtf8();
+        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
+        appConfig().connectTimeout = 2;
+        rec = std::make_unique<PromptRecorder>();
+        entry = DeviceEntry();
+        entry.ipv4 = QStringLiteral("127.0.0.1");
+        entry.password = "secret";
+        entry.sameWithCurrent = 1;
+        entry.version = 4;
+        entry.utf8Names = 1;
+    }
+    void cleanup()
+    {
+        dlg.reset();
+        sim.stop();
+        rec.reset();
+        Timeouts::setScalePercent(100);
+    }
+
+    void queryReadsEverything()
+    {
+        const QString t0 = filler(1300, 'a'), t1 = filler(512, 'k'), g0 = filler(2000, 'p');
+        QJsonArray conditions;
+        for (int i = 0; i < 25; ++i)
+            conditions.append(QJsonObject { { "type", i % 2 }, { "trigger", i < 12 ? 0 : 1 },
+                { "addr", 2 }, { "sp", i + 1 }, { "flag1", 1 }, { "high", 80 }, { "low", 20 } });
+        QVERIFY2(start(description(QJsonObject { { "timers", 12 }, { "vars", 34 },
+                     { "maxThreads", 6 }, { "maxTriggers", 5 }, { "maxConditions", 40 },
+                     { "threads",
+                         QJsonArray { QJsonObject { { "stack", 4096 }, { "script", t0 } },
+                             QJsonObject { { "stack", 8192 }, { "script", t1 } } } },
+                     { "triggers",
+                         QJsonArray {
+                             QJsonObject { { "script", g0 } }, QJsonObject { { "script", "" } } } },
+                     { "conditions", conditions } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QVERIFY(dlg->ui->tabScript->isEnabledTo(dlg.get()));
+        QCOMPARE(dlg->fixScripts.value(0), (FixScript { 4096, t0 }));
+        QCOMPARE(dlg->fixScripts.value(1), (FixScript { 8192, t1 }));
+        QCOMPARE(dlg->trigScripts.value(0), g0);
+        QCOMPARE(dlg->trigScripts.value(1), QString());
+        QCOMPARE(dlg->trigEvents.value(0).size(), 12);
+        QCOMPARE(dlg->trigEvents.value(1).size(), 13);
+        const TrigEvent e = dlg->trigEvents.value(1).at(0);
+        QCOMPARE(e.spIndex, quint16(13));
+        QCOMPARE(e.spType, quint8(0));
+        QCOMPARE(e.moduleAddr, quint16(2));
+        QCOMPARE(e.highThreshold, 80.0);
+        QCOMPARE(e.lowThreshold, 20.0);
+        QCOMPARE(dlg->ui->edtScripTimerNum->text(), QStringLiteral("12"));
+        QCOMPARE(dlg->ui->edtFixScript->toPlainText(), t0);
+        // Blocks as the protocol has them: 1300 bytes in three, 512 bytes in two.
+        QCOMPARE(scriptRequests("00050700000100", 3),
+            QStringList(
+                { "0005070000010000000000", "0005070000010001000000", "0005070000010002000000" }));
+        QCOMPARE(scriptRequests("00050701000100", 2).size(), 2);
+        QCOMPARE(scriptRequests("00050700000101", 4).size(), 4);
+        QCOMPARE(scriptRequests("000407000003", 3),
+            QStringList({ "000407000003"
+                          "00000000"
+                          "0a",
+                "0004070000030a0000000a",
+                "00040700000314000000"
+                "05" }));
+
+        // The device changes thread 0: the next query shows it.
+        const QString changed = QStringLiteral("print('changed')");
+        QVERIFY(sim.reload(description(QJsonObject { { "maxThreads", 6 },
+            { "threads",
+                QJsonArray { QJsonObject { { "stack", 100 }, { "script", changed } } } } })));
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QCOMPARE(dlg->ui->edtFixScript->toPlainText(), changed);
+        QCOMPARE(dlg->ui->tableFixScript->rowCount(), 1);
+        QCOMPARE(dlg->ui->tableTrigger->rowCount(), 0);
+        QVERIFY(dlg->trigEvents.isEmpty());
+    }
+
+    void applyAndReadBack()
+    {
+        QJsonArray conditions;
+        for (int i = 0; i < 7; ++i)
+            conditions.append(QJsonObject { { "type", 1 }, { "trigger", i < 3 ? 0 : 2 },
+                { "sp", i + 1 }, { "flag2", 1 }, { "high", 10 + i }, { "low", -i } });
+        QVERIFY2(
+            start(description(QJsonObject { { "firstByte", 9 }, { "maxThreads", 8 },
+                { "maxTriggers", 8 }, { "maxConditions", 30 },
+                { "threads",
+                    QJsonArray { QJsonObject { { "stack", 10 }, { "script", filler(1300, 'a') } },
+                        QJsonObject { { "stack", 11 }, { "script", "b" } } } },
+                { "triggers",
+                    QJsonArray { QJsonObject { { "script", "t0" } },
+                        QJsonObject { { "script", "t1" } },
+                        QJsonObject { { "script", filler(700, 'c') } } } },
+                { "conditions", conditions } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QCOMPARE(dlg->trigEvents.value(2).size(), 4);
+
+        // Threads under 0, 2 and 5; trigger 1 deleted, so trigger 2 goes out at position 1.
+        dlg->fixScripts = { { 0, FixScript { 4096, filler(512, 'q') } },
+            { 2, FixScript { 8192, QString() } }, { 5, FixScript { 1, QStringLiteral("five") } } };
+        dlg->trigScriptCellClick(1, 0);
+        rec->buttonAnswers = { QMessageBox::Yes };
+        dlg->ui->btnDelTrigger->click();
+        dlg->trigEvents[2].append(dlg->trigEvents.value(0).first());
+        dlg->ui->edtScripVarNum->setText("77");
+        dlg->ui->btnApplyScripts->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QVERIFY(!dlg->ui->tabScript->isEnabledTo(dlg.get()));
+        QVERIFY(sim.waitFor([](const QJsonObject& st) {
+            return st.value("devices")
+                       .toArray()
+                       .at(0)
+                       .toObject()
+                       .value("tls")
+                       .toObject()
+                       .value("scripts")
+                       .toObject()
+                       .value("settingsWrites")
+                       .toInt()
+                == 1;
+        }));
+        const QJsonObject held
+            = sim.device(kUid).value("tls").toObject().value("scripts").toObject();
+        QCOMPARE(held.value("settings").toString(),
+            QStringLiteral("09"
+                           "00000000"
+                           "4d000000"
+                           "08000000"
+                           "08000000"
+                           "1e000000"
+                           "03000000"
+                           "02000000"
+                           "08000000"));
+        QCOMPARE(held.value("blockWrites").toInt(), 1 + 1 + 1 + 2);
+        QCOMPARE(held.value("refusedWrites").toInt(), 0);
+
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        QCOMPARE(dlg->fixScripts.keys(), QList<int>({ 0, 1, 2 }));
+        QCOMPARE(dlg->fixScripts.value(0), (FixScript { 4096, filler(512, 'q') }));
+        QCOMPARE(dlg->fixScripts.value(1), (FixScript { 8192, QString() }));
+        QCOMPARE(dlg->fixScripts.value(2), (FixScript { 1, QStringLiteral("five") }));
+        QCOMPARE(dlg->trigScripts.value(0), QStringLiteral("t0"));
+        QCOMPARE(dlg->trigScripts.value(1), filler(700, 'c'));
+        QCOMPARE(dlg->trigEvents.keys(), QList<int>({ 0, 1 }));
+        QCOMPARE(dlg->trigEvents.value(0).size(), 3);
+        QCOMPARE(dlg->trigEvents.value(1).size(), 5);
+        QCOMPARE(dlg->trigEvents.value(1).at(0).spIndex, quint16(4));
+        QCOMPARE(dlg->trigEvents.value(1).at(3).highThreshold, 16.0);
+        QCOMPARE(dlg->trigEvents.value(1).at(4).spIndex, quint16(1));
+        QCOMPARE(dlg->ui->edtScripVarNum->text(), QStringLiteral("77"));
+    }
+
+    void endlessDeviceStopsAtTheCap()
+    {
+        QVERIFY2(start(description(QJsonObject {
+                     { "threads",
+                         QJsonArray { QJsonObject { { "endless", true } },
+                             QJsonObject { { "stack", 1 }, { "script", "after" } } } },
+                     { "triggers", QJsonArray { QJsonObject { { "endless", true } } } } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec),
+            QStringList({ "Read fixed script1 file block 2048 not read: a script holds at most "
+                          "1048576 bytes.",
+                "Read trigger script1 file block 2048 not read: a script holds at most 1048576 "
+                "bytes." }));
+        QCOMPARE(dlg->fixScripts.keys(), QList<int>({ 1 }));
+        QCOMPARE(dlg->fixScripts.value(1).text, QStringLiteral("after"));
+        QVERIFY(dlg->trigScripts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestScriptDevsim)
+#include "tst_scriptdevsim.moc"

@@ -70,6 +70,19 @@ ItemAddress ConfigPages::address(int position, int n, int t) const
     return { quint16(position + rules.numberBase), quint16(n), quint8(t) };
 }
 
+void ConfigPages::showProgress(int pos, int total)
+{
+    // Each step repaints the wait dialog, which costs as much as a request on a fast link: the
+    // bar moves at most every 50 ms, quicker than anyone reads it.
+    constexpr qint64 kProgressIntervalMs = 50;
+    if (!waitForm)
+        return;
+    if (pos > 0 && progressClock.isValid() && progressClock.elapsed() < kProgressIntervalMs)
+        return;
+    progressClock.start();
+    waitForm->showNetProgress(pos, total);
+}
+
 void ConfigPages::clear()
 {
     for (const auto& p : pages) {
@@ -153,8 +166,16 @@ void ConfigPages::categoryClick(int row)
         && prompts().message(owner, QMessageBox::Information, text("Confirm"),
                text("Configure has changed. select Yes to save or No to discard."),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-            == QMessageBox::Yes)
+            == QMessageBox::Yes) {
         apply();
+        // Changes the device did not take would go with the pages: stay, and say so.
+        if (writeFailCount > 0) {
+            channel.report(
+                text("Update config %1 success,%2 failed.").arg(writeOkCount).arg(writeFailCount),
+                text("Information"));
+            return;
+        }
+    }
     // The event loop ran during the question and the writes: the catalogue may have changed.
     if (row >= categories.size())
         return;
@@ -255,8 +276,7 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
     bool complete = true;
     for (int i = 0; i < count; ++i) {
         const int number = i + rules.numberBase;
-        if (waitForm)
-            waitForm->showNetProgress(number, count);
+        showProgress(number, count);
         const ItemAddress at = address(i, n, t);
         ConfigItem item;
 
@@ -370,8 +390,13 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
 
 void ConfigPages::classTypeChanged(int, int)
 {
+    changeClassType(qobject_cast<VEKOneConfig*>(QObject::sender()));
+}
+
+void ConfigPages::changeClassType(VEKOneConfig* changed)
+{
     // The signal's arguments are cut to 8 bits; the page's own members are not.
-    QPointer<VEKOneConfig> sender = qobject_cast<VEKOneConfig*>(QObject::sender());
+    QPointer<VEKOneConfig> sender = changed;
     if (!sender || sender->fixedType || !pages.contains(sender) || sender->categoryID > 0xFFFF)
         return;
     const ConfigCategory* found = findCategory(categories, quint16(sender->categoryID));
@@ -452,8 +477,7 @@ void ConfigPages::apply()
             const int position = changed.at(j);
             if (position < 0 || position >= items.size())
                 continue;
-            if (waitForm)
-                waitForm->showNetProgress(j, changed.size());
+            showProgress(j, int(changed.size()));
             const ItemReply r
                 = channel.writeItem(address(position, n, t), items.at(position).newValue);
             if (r.isOk()) {

@@ -6,6 +6,7 @@
 #include "editors/ConfigCatalogue.h"
 #include "editors/ItemChannel.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -37,7 +38,8 @@ public:
     void clear();
     // Replaces the pages by empty pages of the category.
     void build(int categoryId, const ConfigCategory& category);
-    // The click on a row of the category table.
+    // The click on a row of the category table. When the user keeps pending changes and a
+    // write fails, the summary is shown and the shown category stays.
     void categoryClick(int row);
     // Selects the category on the device; true when the device confirmed it.
     bool selectCategory(quint16 id);
@@ -68,8 +70,13 @@ public slots:
     // which selecting item takes its class type; the sender is then read again.
     void classTypeChanged(int categoryID, int typeIndex);
 
+public:
+    // The same for a page named by the caller (an owner that receives the signal itself).
+    void changeClassType(VEKOneConfig* changed);
+
 private:
     QString text(const char* source) const;
+    void showProgress(int pos, int total);
     bool enterSequence();
     void leaveSequence();
     ItemAddress address(int position, int n, int t) const;
@@ -85,4 +92,5 @@ private:
     QTableWidget* const table;
     QList<QPointer<VEKOneConfig>> pages;
     int sequenceDepth = 0;
+    QElapsedTimer progressClock;
 };

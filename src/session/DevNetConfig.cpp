@@ -9,6 +9,7 @@
 #include "core/WaitForm.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigItem.h"
+#include "editors/ConfigPages.h"
 #include "editors/VEKOneConfig.h"
 #include "ui_DevNetConfig.h"
 
@@ -198,6 +199,8 @@ void DevNetConfig::setNetSessionEnabled(bool enabled)
 
 void DevNetConfig::clearConfigPages()
 {
+    if (pages)
+        pages->clear();
     // A page may be the sender of the signal that runs this (a class-type change): let the
     // event loop delete it once that signal has returned.
     for (const QPointer<VEKOneConfig>& page : std::as_const(configPages)) {
@@ -440,29 +443,6 @@ void DevNetConfig::notInThisBuild()
     showInfoBox(tr("Information"), tr("This function is not part of this build."));
 }
 
-void DevNetConfig::readDeviceFile(quint16, quint32, QProgressBar*)
-{
-    if (mainWindow) {
-        mainWindow->transferBuffer.clear();
-        mainWindow->transferOk = false;
-    }
-    notInThisBuild();
-}
-
-void DevNetConfig::writeDeviceFile(quint16, QProgressBar*)
-{
-    if (mainWindow)
-        mainWindow->transferOk = false;
-    notInThisBuild();
-}
-
-void DevNetConfig::classTypeChanged(int, int)
-{
-    notInThisBuild();
-}
-
-void DevNetConfig::blinkTimeout() { }
-
 #define QUORIN_NOT_IN_THIS_BUILD(slot)                                                             \
     void DevNetConfig::slot()                                                                      \
     {                                                                                              \
@@ -473,14 +453,6 @@ void DevNetConfig::blinkTimeout() { }
     {                                                                                              \
         notInThisBuild();                                                                          \
     }
-
-QUORIN_NOT_IN_THIS_BUILD(btnReadConfig)
-QUORIN_NOT_IN_THIS_BUILD(btnWriteConfig)
-QUORIN_NOT_IN_THIS_BUILD(SaveClick)
-QUORIN_NOT_IN_THIS_BUILD(RebootClick)
-QUORIN_NOT_IN_THIS_BUILD(btnBlink)
-QUORIN_NOT_IN_THIS_BUILD(btnRebootSysClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(categoryClick)
 
 void registerNetConfigSession()
 {

@@ -11,6 +11,7 @@
 #include "session/ScriptRecords.h"
 #include "session/SessionCatalogue.h"
 #include "session/SessionIo.h"
+#include "session/SessionItemChannel.h"
 #include "session/SessionModules.h"
 #include "session/SessionTransport.h"
 
@@ -241,6 +242,24 @@ private:
     SessionRequest scriptRequest();
     // The current row of the condition table when it names a held condition of curTrigIndex.
     bool currentCondition(int& row) const;
+
+    // Configuration pages, writing, save, reboot, blink and device files.
+public:
+    // The page layer of the shown category, made at first use.
+    ConfigPages* pageLayer();
+    // The file's information text; empty after a failure, which it has reported in a box.
+    QString readDeviceFileInfo(quint16 fileId);
+    bool blinking = false;
+
+private:
+    // Hands the dialog's state to the page layer before one of its steps and takes it back.
+    void pagesIn();
+    void pagesOut();
+    // A request without a wait (the two reboots); false with the box shown when not sent.
+    bool sendWithoutWait(const QByteArray& info);
+    SessionRequest sessionRequest();
+    std::unique_ptr<SessionItemChannel> itemChannel;
+    ConfigPages* pages = nullptr;
 };
 
 // Installs the session dialog as the main window's network configuration launcher.

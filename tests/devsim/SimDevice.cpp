@@ -224,8 +224,8 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "modules", "io", "json",
-                    "maint", "scripts" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "items", "modules", "io",
+                    "json", "maint", "scripts" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -272,6 +272,10 @@ struct Loader
             return false;
         if (o.contains(QLatin1String("io"))
             && !parseSimIo(o.value(QLatin1String("io")), t.io, at + QLatin1String(".io"), error))
+            return false;
+        if (o.contains(QLatin1String("items"))
+            && !parseSimItems(
+                o.value(QLatin1String("items")), t.items, at + QLatin1String(".items"), error))
             return false;
         if (o.contains(QLatin1String("json"))
             && !parseSimJson(

@@ -3,6 +3,7 @@
 
 #include "SimCatalogue.h"
 #include "SimIo.h"
+#include "SimItems.h"
 #include "SimJson.h"
 #include "SimMaint.h"
 #include "SimModules.h"
@@ -86,6 +87,7 @@ struct TlsDescription
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimModules modules; // likewise for the module requests
     SimIo io; // and for the IO point settings requests
+    SimItems items; // configuration items and device files, after the catalogue
     SimJsonDescription json; // the JSON configuration and the device-information answer
     SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
     SimScripts scripts; // answers the scripts group that no row of replies matches

@@ -347,6 +347,10 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
                 d->tls.io, runtime[connections.value(s).uid].io, request, catalogueData))) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
+    } else if (!row && cls == 'S' && d
+        && runtime[connections.value(s).uid].items.answer(
+            d->tls.items, request, code, catalogueData)) {
+        infos << request.left(quint8(request[1]) == 0x05 ? 7 : 6) + catalogueData;
     } else if (!row) {
         infos << request; // no row: the request comes back as it was, code 0
     } else if (!row->pieces.isEmpty()) {
@@ -445,6 +449,7 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
     o[QStringLiteral("ioSaveFlags")] = QJsonArray::fromStringList(rt.io.saveFlags);
+    o[QStringLiteral("items")] = rt.items.state();
     o[QStringLiteral("json")] = json.state(uid);
     const DeviceDescription* d = describe(uid);
     if (d && d->tls.maint.present)

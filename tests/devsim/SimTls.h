@@ -48,6 +48,7 @@ private:
         QHash<int, int> rowSeen; // matching requests per table row, for drop
         SimModuleWrites moduleWrites;
         SimIoState io;
+        SimItemsState items;
         SimMaintState maint;
         SimScriptState scripts;
     };

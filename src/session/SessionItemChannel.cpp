@@ -1,0 +1,311 @@
+#include "session/SessionItemChannel.h"
+
+#include "core/Logging.h"
+#include "core/TextCodec.h"
+#include "editors/ConfigItem.h"
+
+#include <QCoreApplication>
+
+namespace session {
+
+namespace {
+
+// The texts belong to the session dialog's translation context.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(DevNetConfig)
+};
+
+constexpr quint8 kRead = 0x00;
+constexpr quint8 kWrite = 0x01;
+constexpr quint8 kOpFileInfo = 0x03;
+constexpr quint8 kOpFileBlock = 0x04;
+constexpr int kHead = 6;
+
+QByteArray head(quint8 access, quint16 index, quint8 operation)
+{
+    QByteArray info;
+    info.append(char(access));
+    info.append(char(0x04));
+    info.append(char(0x00)); // group: the device
+    info.append(char(index & 0xFF));
+    info.append(char(index >> 8));
+    info.append(char(operation));
+    return info;
+}
+
+void put16(QByteArray& b, quint32 v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+
+void put32(QByteArray& b, quint32 v)
+{
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+// A file request's failure; %1 the file id.
+QString fileFailure(const char* noReply, const char* refused, const SessionReply& r, quint16 id)
+{
+    switch (r.outcome) {
+    case SessionReply::ErrorCode:
+        return Texts::tr(refused).arg(id).arg(r.code);
+    case SessionReply::Refused:
+        return Texts::tr(noReply).arg(id) + QLatin1Char(' ') + r.refusal;
+    case SessionReply::NoReply:
+        break;
+    case SessionReply::Success:
+        return Texts::tr("Read configure file(%1) reply too short (%2 bytes).")
+            .arg(id)
+            .arg(r.info.size());
+    }
+    return Texts::tr(noReply).arg(id);
+}
+
+} // namespace
+
+QByteArray selectCategoryRequest(quint16 id)
+{
+    return head(kWrite, id, 0x09);
+}
+
+QByteArray itemRequest(quint8 access, quint8 operation, const ItemAddress& at)
+{
+    QByteArray info = head(access, at.item, operation);
+    if (at.subPage > 0) {
+        info[1] = char(0x05);
+        info.append(char(quint8(at.subPage)));
+        info.append(char(at.classType));
+    }
+    return info;
+}
+
+QByteArray saveRequest()
+{
+    return head(0x03, 0, 0x00);
+}
+
+QByteArray saveAndRebootRequest()
+{
+    return head(0x02, 0, 0x00);
+}
+
+QByteArray systemRebootRequest()
+{
+    return head(kWrite, 0, 0x0B);
+}
+
+QByteArray blinkRequest(bool start)
+{
+    QByteArray info = head(kWrite, 0, 0x07);
+    info.append(char(start ? 1 : 0));
+    return info;
+}
+
+QByteArray fileBlockReadRequest(quint16 category, quint16 fileId, quint32 block)
+{
+    QByteArray info = head(kRead, category, kOpFileBlock);
+    put16(info, fileId);
+    put32(info, block);
+    return info;
+}
+
+QByteArray fileBlockWriteRequest(
+    quint16 category, quint16 fileId, quint32 block, const QByteArray& data)
+{
+    QByteArray info = head(kWrite, category, kOpFileBlock);
+    put16(info, fileId);
+    put32(info, block);
+    put16(info, quint32(data.size()));
+    info.append(data);
+    return info;
+}
+
+QByteArray fileInfoRequest(quint16 category, quint16 fileId)
+{
+    QByteArray info = head(kRead, category, kOpFileInfo);
+    put16(info, fileId);
+    return info;
+}
+
+bool readFileBlocks(const SessionRequest& request, quint16 category, quint16 fileId, quint32 size,
+    QByteArray& out, QString& error, const FileProgress& progress)
+{
+    out.clear();
+    error.clear();
+    if (size == 0)
+        return true;
+    const quint32 blocks = ((size - 1) >> 9) + 1;
+    for (quint32 b = 0; b < blocks; ++b) {
+        const SessionReply r = request(fileBlockReadRequest(category, fileId, b), kFileTimeoutMs);
+        if (r.outcome != SessionReply::Success || r.info.size() < kHead) {
+            error = fileFailure("Read configure file(%1) no return.",
+                "Read configure file(%1) return error code %2.", r, fileId);
+            return false;
+        }
+        const QByteArray data = r.info.mid(kHead);
+        out.append(data);
+        if (progress)
+            progress(qint64(b + 1) * kFileBlockSize);
+        // A short block before the last would shift every later one: the file is not whole.
+        if (b + 1 < blocks && data.size() < kFileBlockSize) {
+            error = Texts::tr("Read configure file(%1) block %2 holds %3 bytes, 512 expected.")
+                        .arg(fileId)
+                        .arg(b)
+                        .arg(data.size());
+            return false;
+        }
+    }
+    if (out.size() < qsizetype(size)) {
+        error = Texts::tr("Read configure file(%1): %2 of %3 bytes arrived.")
+                    .arg(fileId)
+                    .arg(out.size())
+                    .arg(size);
+        return false;
+    }
+    out.truncate(qsizetype(size));
+    return true;
+}
+
+bool writeFileBlocks(const SessionRequest& request, quint16 category, quint16 fileId,
+    const QByteArray& content, QString& error, const FileProgress& progress)
+{
+    error.clear();
+    quint32 block = 0;
+    for (qsizetype at = 0; at < content.size(); at += kFileBlockSize, ++block) {
+        const SessionReply r = request(
+            fileBlockWriteRequest(category, fileId, block, content.mid(at, kFileBlockSize)),
+            kFileTimeoutMs);
+        if (r.outcome != SessionReply::Success) {
+            error = fileFailure("Read configure file(%1) no return.",
+                "Read configure file(%1) return error code %2.", r, fileId);
+            return false;
+        }
+        if (progress)
+            progress(qint64(block + 1) * kFileBlockSize);
+    }
+    return true;
+}
+
+bool readFileInfo(const SessionRequest& request, quint16 category, quint16 fileId, bool utf8,
+    QString& text, QString& error)
+{
+    text.clear();
+    error.clear();
+    const SessionReply r = request(fileInfoRequest(category, fileId), kFileTimeoutMs);
+    if (r.outcome != SessionReply::Success || r.info.size() < kHead) {
+        if (r.outcome == SessionReply::Success)
+            error = Texts::tr("Read file(%1) info reply too short (%2 bytes).")
+                        .arg(fileId)
+                        .arg(r.info.size());
+        else
+            error = fileFailure("Read file(%1) info no return.",
+                "Read file(%1) info return error code %2.", r, fileId);
+        return false;
+    }
+    const QByteArray bytes = r.info.mid(kHead);
+    text = utf8 ? QString::fromUtf8(bytes) : gbkToQString(bytes);
+    return true;
+}
+
+} // namespace session
+
+SessionItemChannel::SessionItemChannel(Hooks h)
+    : hooks(std::move(h))
+{ }
+
+ItemChannelRules SessionItemChannel::rules()
+{
+    ItemChannelRules r;
+    r.numberBase = 0;
+    r.failurePolicy = ItemChannelRules::StopWithBox;
+    r.commitAfterCleanWrite = true;
+    r.translatedTitles = true;
+    r.networkMode = 1;
+    r.textContext = "DevNetConfig";
+    return r;
+}
+
+bool SessionItemChannel::beginSequence()
+{
+    return !hooks.begin || hooks.begin();
+}
+
+void SessionItemChannel::endSequence()
+{
+    if (hooks.end)
+        hooks.end();
+}
+
+ItemReply SessionItemChannel::ask(const QByteArray& info, int headSize)
+{
+    const SessionReply r = hooks.request(info, session::kItemTimeoutMs);
+    switch (r.outcome) {
+    case SessionReply::Success:
+        if (r.info.size() < headSize) {
+            logDetail("Reply of %d bytes to %s holds no head\r\n", int(r.info.size()),
+                info.left(7).toHex().constData());
+            return ItemReply::noReply();
+        }
+        return ItemReply::ok(r.info.mid(headSize));
+    case SessionReply::ErrorCode:
+        return ItemReply::refused(r.code);
+    case SessionReply::Refused:
+        logDetail("Request %s not sent: %s\r\n", info.left(7).toHex().constData(),
+            r.refusal.toUtf8().constData());
+        return ItemReply::noReply();
+    case SessionReply::NoReply:
+        break;
+    }
+    return ItemReply::noReply();
+}
+
+ItemReply SessionItemChannel::selectCategory(quint16 id)
+{
+    ItemReply r = ask(session::selectCategoryRequest(id), 6);
+    // The confirmed id is the reply's; a reply without it confirms nothing.
+    if (r.isOk() && r.data.size() < 2) {
+        logDetail("Category selection reply without an id\r\n");
+        return ItemReply::noReply();
+    }
+    return r;
+}
+
+ItemReply SessionItemChannel::readDescriptor(const ItemAddress& at)
+{
+    return ask(session::itemRequest(0x00, 0x01, at), at.subPage > 0 ? 7 : 6);
+}
+
+ItemReply SessionItemChannel::readOptionPiece(const ItemAddress& at, quint8 language, quint8 piece)
+{
+    QByteArray info = session::itemRequest(0x00, 0x02, at);
+    info.append(char(language));
+    info.append(char(piece));
+    return ask(info, at.subPage > 0 ? 7 : 6);
+}
+
+ItemReply SessionItemChannel::readValue(const ItemAddress& at)
+{
+    return ask(session::itemRequest(0x00, 0x00, at), at.subPage > 0 ? 7 : 6);
+}
+
+ItemReply SessionItemChannel::readFileInfo(const ItemAddress& at, quint16 fileId)
+{
+    QByteArray info = session::itemRequest(0x00, 0x03, at);
+    info.append(char(fileId & 0xFF));
+    info.append(char(fileId >> 8));
+    return ask(info, at.subPage > 0 ? 7 : 6);
+}
+
+ItemReply SessionItemChannel::writeItem(const ItemAddress& at, const QByteArray& value)
+{
+    return ask(session::itemRequest(0x01, 0x00, at) + value, 0);
+}
+
+void SessionItemChannel::report(const QString& text, const QString& title)
+{
+    if (hooks.report)
+        hooks.report(text, title);
+}

@@ -10,9 +10,32 @@
 #include "ui_DevNetConfig.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QPointer>
 
 namespace {
+
+// Each step repaints the wait dialog, which costs as much as a request on a fast link: the bar
+// moves at most every 50 ms (and always at a step's start).
+class Progress
+{
+public:
+    explicit Progress(WaitForm* form)
+        : form(form)
+    { }
+    void show(int pos, int total)
+    {
+        if (!form || (pos > 0 && clock.isValid() && clock.elapsed() < 50))
+            return;
+        clock.start();
+        form->showNetProgress(pos, total);
+    }
+
+private:
+    QPointer<WaitForm> form;
+    QElapsedTimer clock;
+};
 
 QTableWidgetItem* readOnlyCell(const QString& text)
 {
@@ -152,7 +175,8 @@ void DevNetConfig::ReadAllIOConfig()
         const int total = m.dioCount + m.aioCount + m.strCount + m.enumCount;
         waitForm->setMessage(tr("Reading module%1 configures...").arg(m.address));
         waitForm->show();
-        waitForm->showNetProgress(0, total);
+        Progress progress(waitForm);
+        progress.show(0, total);
         for (int kind = 0; kind < 4 && !stop; ++kind) {
             const int count = m.pointCount(kind);
             if (count == 0)
@@ -173,8 +197,7 @@ void DevNetConfig::ReadAllIOConfig()
         int position = 0;
         for (int kind = 0; kind < 4 && !stop; ++kind) {
             for (auto it = record.points[kind].begin(); it != record.points[kind].end(); ++it) {
-                if (waitForm)
-                    waitForm->showNetProgress(position, total);
+                progress.show(position, total);
                 ++position;
                 const int sp = int(record.spBase[kind]) + it.key();
                 const IoRead r = m.readAllSupported == 1
@@ -379,6 +402,7 @@ void DevNetConfig::ApplyIOCfgChanges()
     waitForm->resetProgress();
     waitForm->show();
     int position = 0;
+    Progress progress(waitForm);
     QStringList failed;
     const QList<quint8> addresses = ioSettings.keys();
     for (const quint8 address : addresses) {
@@ -391,8 +415,8 @@ void DevNetConfig::ApplyIOCfgChanges()
                 if (module == ioSettings.end() || !module->points[kind].contains(n)
                     || module->points[kind][n].changed == 0)
                     continue;
+                progress.show(position, count);
                 if (waitForm) {
-                    waitForm->showNetProgress(position, count);
                     waitForm->setMessage(QCoreApplication::translate("DevNetConfig", messages[kind])
                                              .arg(address)
                                              .arg(n));

@@ -24,6 +24,11 @@ QByteArray logName(const QByteArray& name, int subPage)
 
 ItemChannel::~ItemChannel() = default;
 
+QString ItemChannel::readFailureText(ItemReadStep, const ItemReply&, int)
+{
+    return QString();
+}
+
 ConfigPages::ConfigPages(ItemChannel& channel, const ItemChannelRules& rules,
     const ConfigCatalogue& categories, QWidget* owner, QBoxLayout* layout, QTableWidget* table)
     : channel(channel)
@@ -223,30 +228,32 @@ void ConfigPages::readCategory(quint16 id)
 }
 
 void ConfigPages::readFailed(
-    const char* noReply, const char* refused, const ItemReply& reply, int i)
+    ItemReadStep step, const char* noReply, const char* refused, const ItemReply& reply, int i)
 {
-    channel.report(reply.status == ItemReply::DeviceError ? text(refused).arg(i + 1).arg(reply.code)
-                                                          : text(noReply).arg(i + 1),
-        text("Error"));
+    QString message = channel.readFailureText(step, reply, i);
+    if (message.isEmpty())
+        message = reply.status == ItemReply::DeviceError ? text(refused).arg(i + 1).arg(reply.code)
+                                                         : text(noReply).arg(i + 1);
+    channel.report(message, text("Error"));
 }
 
-void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& category, int n)
+bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& category, int n)
 {
     QPointer<VEKOneConfig> guard = target;
     if (!target)
-        return;
+        return false;
     int count = category.mainItemCount;
     int t = 0;
     if (n > 0) {
         if (n > category.subCategories.size())
-            return;
+            return false;
         const ConfigSubCategory& sub = category.subCategories.at(n - 1);
         VEKOneConfig* main = page(0);
         if (!sub.present || !main || sub.selectorIndex >= main->items.size()
             || isPlaceholderItem(main->items.at(sub.selectorIndex))) {
             logDetail("Sub page %d: no selecting item %u on the main page\r\n", n,
                 unsigned(sub.selectorIndex));
-            return;
+            return false;
         }
         const ConfigItem& selecting = main->items.at(sub.selectorIndex);
         target->setClassName(uiLanguageFlag != 0 ? QString::fromUtf8(selecting.nameEnBytes())
@@ -256,7 +263,7 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
         if (t < 0) {
             logDetail("Setting of main configure \"%s\" out of range.\r\n",
                 logName(selecting.nameEnBytes(), n).constData());
-            return;
+            return false;
         }
         target->classTypeId = int(value);
         target->itemCount = sub.classTypes.at(t).itemCount;
@@ -266,6 +273,7 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
     const bool hold = rules.failurePolicy == ItemChannelRules::HoldPlace;
     const quint8 language = uiLanguageFlag == 0 ? 1 : 0;
     QList<ConfigItem> items;
+    bool complete = true;
     for (int i = 0; i < count; ++i) {
         const int number = i + rules.numberBase;
         showProgress(number, count);
@@ -274,12 +282,13 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
 
         ItemReply r = channel.readDescriptor(at);
         if (!guard)
-            return;
+            return false;
         if (!r.isOk() || r.data.size() < kItemDescriptorSize + 1) {
             if (r.status == ItemReply::DeviceError)
                 logDetail("Item%d read setting, device return error code %d\r\n", number, r.code);
             if (!hold) {
-                readFailed("Read configure item%1 no return.",
+                complete = false;
+                readFailed(ItemReadStep::Descriptor, "Read configure item%1 no return.",
                     "Read configure item%1 return error code %2.", r, i);
                 break;
             }
@@ -293,7 +302,7 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             for (int p = 1; p <= kMaxOptionPieces; ++p) {
                 r = channel.readOptionPiece(at, language, quint8(p));
                 if (!guard)
-                    return;
+                    return false;
                 if (!r.isOk() || r.data.size() < 2) {
                     if (r.status == ItemReply::DeviceError)
                         logDetail("Item%d read enum str, device return error code %d\r\n", number,
@@ -307,14 +316,16 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             }
             if (!good) {
                 if (!hold) {
-                    readFailed("Read configure item%1 enum string no return.",
+                    complete = false;
+                    readFailed(ItemReadStep::OptionText,
+                        "Read configure item%1 enum string no return.",
                         "Read configure item%1 enum string return error code %2.", r, i);
                     break;
                 }
                 logDetail("Enum string get error\r\n");
                 channel.report(text("Get string doesn't finish all."), text("Error"));
                 if (!guard)
-                    return;
+                    return false;
                 items.append(placeholderItem());
                 continue;
             }
@@ -326,7 +337,7 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
 
         r = channel.readValue(at);
         if (!guard)
-            return;
+            return false;
         if (r.status == ItemReply::NoReply && hold) {
             // Shown in its place, but its value is unknown: nothing may be written over it.
             item.writable = 0;
@@ -337,7 +348,8 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             if (r.status == ItemReply::DeviceError)
                 logDetail("Item%d read value, device return error code %d\r\n", number, r.code);
             if (!hold) {
-                readFailed("Read configure item%1's value no return.",
+                complete = false;
+                readFailed(ItemReadStep::Value, "Read configure item%1's value no return.",
                     "Read configure item%1 value return error code %2.", r, i);
                 break;
             }
@@ -346,17 +358,19 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
         }
         setReceivedValue(item, r.data);
 
-        if (item.type == ItemFile) {
+        if (item.type == ItemFile && rules.readFileInfo) {
             const quint16 fileId = quint16(readLittleEndian(item.currentValue, 2));
             r = channel.readFileInfo(at, fileId);
             if (!guard)
-                return;
+                return false;
             if (!r.isOk()) {
                 if (r.status == ItemReply::DeviceError)
                     logDetail("Item%d read file property, device return error code %d\r\n", number,
                         r.code);
                 if (!hold) {
-                    readFailed("Read configure item%1's file info no return.",
+                    complete = false;
+                    readFailed(ItemReadStep::FileInfo,
+                        "Read configure item%1's file info no return.",
                         "Read configure item%1 file info return error code %2.", r, i);
                     break;
                 }
@@ -367,8 +381,11 @@ void ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
         }
         items.append(item);
     }
-    if (guard)
+    if (!guard)
+        return false;
+    if (complete || rules.keepPartialRead)
         guard->items = items;
+    return complete;
 }
 
 void ConfigPages::classTypeChanged(int, int)

@@ -45,8 +45,9 @@ public:
     bool selectCategory(quint16 id);
     // Reads every page of the category under the wait dialog.
     void readCategory(quint16 id);
-    // Reads one page: n = 0 the main page, n the page of sub category n - 1.
-    void readPageItems(VEKOneConfig* page, const ConfigCategory& category, int n);
+    // Reads one page: n = 0 the main page, n the page of sub category n - 1. True when every
+    // item was read.
+    bool readPageItems(VEKOneConfig* page, const ConfigCategory& category, int n);
     // Collects every page's changes and returns their number.
     int countChangedItems();
     // Writes every changed item; the outcome is in writeOkCount and writeFailCount.
@@ -80,7 +81,8 @@ private:
     void leaveSequence();
     ItemAddress address(int position, int n, int t) const;
     // A read of item i failed: the box of the stopping policy, or nothing.
-    void readFailed(const char* noReply, const char* refused, const ItemReply& reply, int i);
+    void readFailed(
+        ItemReadStep step, const char* noReply, const char* refused, const ItemReply& reply, int i);
 
     ItemChannel& channel;
     const ItemChannelRules rules;

@@ -53,7 +53,14 @@ struct ItemChannelRules
     int networkMode = 0; // given to every page
     // The translation context of the pages' texts (their owner's).
     const char* textContext = "MainWindow";
+    // File items: their file information is read after their value.
+    bool readFileInfo = true;
+    // A page whose reading stopped keeps the items read so far (else its previous items).
+    bool keepPartialRead = true;
 };
+
+// The request of an item read that failed.
+enum class ItemReadStep { Descriptor, OptionText, Value, FileInfo };
 
 class ItemChannel
 {
@@ -74,4 +81,8 @@ public:
 
     // A notice for the user (errors, the write summary).
     virtual void report(const QString& text, const QString& title) = 0;
+
+    // The box text for a failed read of the item at position (from 0) when the channel words it
+    // itself; empty for the pages' own text.
+    virtual QString readFailureText(ItemReadStep step, const ItemReply& reply, int position);
 };

@@ -165,6 +165,8 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
 
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->installEventFilter(this);
+
+    moduleQuery = [this] { queryModules(); };
 }
 
 DevNetConfig::~DevNetConfig()
@@ -441,14 +443,6 @@ void DevNetConfig::notInThisBuild()
     showInfoBox(tr("Information"), tr("This function is not part of this build."));
 }
 
-void DevNetConfig::btnQueryModule()
-{
-    if (moduleQuery)
-        moduleQuery();
-    else
-        notInThisBuild();
-}
-
 #define QUORIN_NOT_IN_THIS_BUILD(slot)                                                             \
     void DevNetConfig::slot()                                                                      \
     {                                                                                              \
@@ -459,21 +453,6 @@ void DevNetConfig::btnQueryModule()
     {                                                                                              \
         notInThisBuild();                                                                          \
     }
-
-QUORIN_NOT_IN_THIS_BUILD(btnIORefresh)
-QUORIN_NOT_IN_THIS_BUILD(ReadModuleCfg)
-QUORIN_NOT_IN_THIS_BUILD(WriteModuleCfg)
-QUORIN_NOT_IN_THIS_BUILD(RestoreInitModule)
-QUORIN_NOT_IN_THIS_BUILD(RestartLuaModule)
-QUORIN_NOT_IN_THIS_BUILD(ReadAllIOConfig)
-QUORIN_NOT_IN_THIS_BUILD(ModifyIOClick)
-QUORIN_NOT_IN_THIS_BUILD(ApplyIOCfgChanges)
-QUORIN_NOT_IN_THIS_BUILD(btnExportSpList)
-QUORIN_CELL_NOT_IN_THIS_BUILD(moduleClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(dioCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(aioCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(strCellClick)
-QUORIN_CELL_NOT_IN_THIS_BUILD(enumCellClick)
 
 void registerNetConfigSession()
 {

@@ -7,9 +7,12 @@
 #include "devicelist/DeviceEntry.h"
 #include "devicelist/Launchers.h"
 #include "editors/GridOwner.h"
+#include "session/ModuleItemChannel.h"
 #include "session/ScriptRecords.h"
 #include "session/SessionCatalogue.h"
+#include "session/SessionIo.h"
 #include "session/SessionItemChannel.h"
+#include "session/SessionModules.h"
 #include "session/SessionTransport.h"
 
 #include <QDialog>
@@ -24,6 +27,7 @@ class DevNetConfig;
 }
 class ConfigPages;
 class QAction;
+class QTableWidget;
 class QTimer;
 class VEKOneConfig;
 class WaitForm;
@@ -154,6 +158,46 @@ private:
 
     bool operationRunning = false;
     bool quitting = false;
+
+    // Bus modules, module items and IO values.
+public:
+    ModuleMap modules; // one record per address, ascending
+    quint8 currentModuleAddress = 0;
+    // One IO value request; the reply's data after the head, empty after a failure (reported).
+    QByteArray readModuleIoValues(quint16 address, quint8 kind, quint16 first, quint8 count);
+    VEKOneConfig* modulePage() const;
+
+private:
+    void queryModules();
+    void ensureModuleReader();
+    void fillPointTable(int kind, const ModuleInfo& module);
+    // The IO settings store's changed flag of point (from 1) of a kind at an address.
+    bool ioPointChanged(quint8 address, int kind, int point) const;
+    std::unique_ptr<ModuleItemChannel> moduleChannel;
+    ConfigPages* moduleReader = nullptr;
+    ConfigCatalogue moduleCatalogue; // none: module pages are fixed pages
+
+    // IO point settings.
+public:
+    IoSettingsStore ioSettings;
+    // How one request about a point's settings ended.
+    enum class IoRead { Ok, Failed, Silent };
+    IoRead readIoSettingDescriptors(
+        quint8 address, int kind, int sp, int count, QList<ConfigItem>& out);
+    IoRead readIoAllSettings(quint8 address, int kind, int sp, QList<ConfigItem>& settings);
+    IoRead readIoSettingValues(quint8 address, int kind, int sp, QList<ConfigItem>& settings);
+    void fillItemTable(QTableWidget* table, const QList<ConfigItem>& settings, bool readOnly);
+    // Writes the settings of one point whose current value differs from its new value; true
+    // when every write succeeded. A written setting's new value becomes its current value.
+    bool writeIoSetting(int kind, int sp, QList<ConfigItem>& settings);
+
+private:
+    void ioCellClick(int kind, int row);
+    void refreshPointMarks();
+    // The box of a failed settings request: noReply or refused (which takes the code last),
+    // with the address, kind and SP (and the setting, when above 0) as the first arguments.
+    void showIoReadFailure(const QString& noReply, const QString& refused, quint8 address, int kind,
+        int sp, const SessionReply& reply, int setting = 0);
 
     // JSON configuration templates.
 public:

@@ -224,8 +224,8 @@ struct Loader
         if (!onlyKeys(o,
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
-                    "keepAliveMs", "challenge", "replies", "catalogue", "items", "json", "maint",
-                    "scripts" },
+                    "keepAliveMs", "challenge", "replies", "catalogue", "items", "modules", "io",
+                    "json", "maint", "scripts" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -265,6 +265,13 @@ struct Loader
         if (o.contains(QLatin1String("catalogue"))
             && !parseSimCatalogue(o.value(QLatin1String("catalogue")), t.catalogue,
                 at + QLatin1String(".catalogue"), error))
+            return false;
+        if (o.contains(QLatin1String("modules"))
+            && !parseSimModules(o.value(QLatin1String("modules")), t.modules,
+                at + QLatin1String(".modules"), error))
+            return false;
+        if (o.contains(QLatin1String("io"))
+            && !parseSimIo(o.value(QLatin1String("io")), t.io, at + QLatin1String(".io"), error))
             return false;
         if (o.contains(QLatin1String("items"))
             && !parseSimItems(

@@ -2,9 +2,11 @@
 // The simulated devices as the description file gives them, and what each keeps at run time.
 
 #include "SimCatalogue.h"
+#include "SimIo.h"
 #include "SimItems.h"
 #include "SimJson.h"
 #include "SimMaint.h"
+#include "SimModules.h"
 #include "SimScripts.h"
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -83,6 +85,8 @@ struct TlsDescription
     bool challenge = true; // send the login challenge after the handshake
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches
+    SimModules modules; // likewise for the module requests
+    SimIo io; // and for the IO point settings requests
     SimItems items; // configuration items and device files, after the catalogue
     SimJsonDescription json; // the JSON configuration and the device-information answer
     SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update

@@ -340,7 +340,11 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
         infos << request.left(6) + catalogueData;
         code = quint8(jsonCode);
     } else if (!row && cls == 'S' && d
-        && simCatalogueAnswer(d->tls.catalogue, request, catalogueData)) {
+        && (simCatalogueAnswer(d->tls.catalogue, request, catalogueData)
+            || simModulesAnswer(d->tls.modules, runtime[connections.value(s).uid].moduleWrites,
+                request, catalogueData)
+            || simIoAnswer(
+                d->tls.io, runtime[connections.value(s).uid].io, request, catalogueData))) {
         const int headSize = quint8(request[1]) == 0x05 ? 7 : 6;
         infos << request.left(headSize) + catalogueData;
     } else if (!row && cls == 'S' && d
@@ -444,6 +448,7 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     o[QStringLiteral("saves")] = rt.saves;
     o[QStringLiteral("reboots")] = rt.reboots;
     o[QStringLiteral("violations")] = rt.violations;
+    o[QStringLiteral("ioSaveFlags")] = QJsonArray::fromStringList(rt.io.saveFlags);
     o[QStringLiteral("items")] = rt.items.state();
     o[QStringLiteral("json")] = json.state(uid);
     const DeviceDescription* d = describe(uid);

@@ -46,6 +46,8 @@ private:
         QJsonArray written; // INFO of 'S' writes (access byte 1)
         QJsonArray violations; // frames that break the request rule
         QHash<int, int> rowSeen; // matching requests per table row, for drop
+        SimModuleWrites moduleWrites;
+        SimIoState io;
         SimItemsState items;
         SimMaintState maint;
         SimScriptState scripts;

@@ -306,40 +306,13 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
 
-    void laterOperationsSaySo_data()
-    {
-        QTest::addColumn<QString>("button");
-        for (const char* b : { "btnModuleQuery", "btnIORefresh", "btnModReadCfg", "btnModWriteCfg",
-                 "btnModInit", "btnModRestart", "btnIOAllCfg", "btnModifyIOConfig", "btnApplyIOCfg",
-                 "btnSaveSPList" })
-            QTest::newRow(b) << QString::fromLatin1(b);
-    }
-    void laterOperationsSaySo()
-    {
-        QFETCH(QString, button);
-        DeviceEntry e = makeEntry(4, 1, "x", "n", true);
-        DevNetConfig d(&e);
-        emit d.transport->tlsUp();
-        d.setNetSessionEnabled(true);
-        d.ui->tabScript->setEnabled(true);
-        auto* b = d.findChild<QPushButton*>(button);
-        QVERIFY(b);
-        QVERIFY(b->isEnabled());
-        b->click();
-        QCOMPARE(rec->prompts.size(), 1);
-        QCOMPARE(
-            rec->prompts.at(0).text, QStringLiteral("This function is not part of this build."));
-    }
-
     void laterCellsAndActionsSaySo()
     {
         DeviceEntry e = makeEntry(4, 1, "x", "n", true);
         DevNetConfig d(&e);
-        d.moduleClick(0, 0);
-        d.dioCellClick(0, 0);
         d.jsonExportAction->trigger();
         d.jsonImportAction->trigger();
-        QCOMPARE(rec->prompts.size(), 4);
+        QCOMPARE(rec->prompts.size(), 2);
         // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));

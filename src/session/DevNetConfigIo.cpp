@@ -1,0 +1,484 @@
+// The IO point settings of the "IO configure" tab: "Read all" and the property tables.
+#include "core/AppConfig.h"
+#include "core/ItemTranslations.h"
+#include "core/Logging.h"
+#include "core/PromptService.h"
+#include "core/SafeSaver.h"
+#include "core/WaitForm.h"
+#include "session/DevNetConfig.h"
+#include "session/ModifyIOConfig.h"
+#include "ui_DevNetConfig.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPointer>
+
+namespace {
+
+// Each step repaints the wait dialog, which costs as much as a request on a fast link: the bar
+// moves at most every 50 ms (and always at a step's start).
+class Progress
+{
+public:
+    explicit Progress(WaitForm* form)
+        : form(form)
+    { }
+    void show(int pos, int total)
+    {
+        if (!form || (pos > 0 && clock.isValid() && clock.elapsed() < 50))
+            return;
+        clock.start();
+        form->showNetProgress(pos, total);
+    }
+
+private:
+    QPointer<WaitForm> form;
+    QElapsedTimer clock;
+};
+
+QTableWidgetItem* readOnlyCell(const QString& text)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    return cell;
+}
+
+} // namespace
+
+bool DevNetConfig::ioPointChanged(quint8 address, int kind, int point) const
+{
+    const auto module = ioSettings.constFind(address);
+    if (module == ioSettings.constEnd())
+        return false;
+    const auto p = module->points[kind].constFind(point);
+    return p != module->points[kind].constEnd() && p->changed != 0;
+}
+
+void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
+    int kind, int sp, const SessionReply& reply, int setting)
+{
+    const bool code = reply.outcome == SessionReply::ErrorCode;
+    QString text = (code ? refused : noReply).arg(address).arg(kind).arg(sp);
+    if (setting > 0)
+        text = text.arg(setting);
+    if (code)
+        text = text.arg(reply.code);
+    showInfoBox(tr("Error"), text);
+}
+
+DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
+    quint8 address, int kind, int sp, int count, QList<ConfigItem>& out)
+{
+    const quint8 language = uiLanguageFlag == 0 ? 1 : 0;
+    for (int k = 1; k <= count; ++k) {
+        const SessionReply d = request(session::ioDescriptorRequest(kind, quint16(sp), quint8(k)),
+            session::kIoSettingTimeoutMs);
+        if (quitting)
+            return IoRead::Silent;
+        if (d.outcome != SessionReply::Success || d.info.size() < session::kIoDescriptorReplySize) {
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) set no return."),
+                tr("Read addr(%1) type(%2) SP(%3) set return error code %4."), address, kind, sp,
+                d);
+            return d.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
+        }
+        ConfigItem setting = session::ioSettingFromReply(d.info);
+        if (setting.type == ItemEnum || setting.type == ItemInfo || setting.type == ItemList) {
+            for (int piece = 1; piece <= session::kMaxIoOptionPieces; ++piece) {
+                const SessionReply p = request(
+                    session::ioOptionRequest(kind, quint16(sp), quint8(k), language, quint8(piece)),
+                    session::kIoSettingTimeoutMs);
+                if (quitting)
+                    return IoRead::Silent;
+                if (p.outcome != SessionReply::Success
+                    || p.info.size() < session::kIoPieceReplySize) {
+                    showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
+                        tr("Read addr(%1) type(%2) SP(%3) enum string return error code %4."),
+                        address, kind, sp, p);
+                    return p.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
+                }
+                setting.options += p.info.mid(9);
+                if (quint8(p.info.at(8)) == 1)
+                    break;
+            }
+        }
+        out.append(setting);
+    }
+    return IoRead::Ok;
+}
+
+DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
+    quint8 address, int kind, int sp, QList<ConfigItem>& settings)
+{
+    QByteArray data;
+    for (int block = 0; block < session::kMaxIoValueBlocks; ++block) {
+        const SessionReply r
+            = request(session::ioAllValuesRequest(kind, quint16(sp), quint8(block)),
+                session::kIoSettingTimeoutMs);
+        if (quitting)
+            return IoRead::Silent;
+        if (r.outcome != SessionReply::Success || r.info.size() < 9) {
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+                tr("Read addr(%1) type(%2) SP(%3) allcfg return error code %4."), address, kind, sp,
+                r);
+            return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
+                ? IoRead::Silent
+                : IoRead::Failed;
+        }
+        data += r.info.mid(9);
+        if (quint8(r.info.at(8)) == 1)
+            break;
+    }
+    if (!session::splitIoValues(data, settings)) {
+        logDetail("Read addr(%u) type(%d) SP(%d) allcfg: %d bytes for the settings\r\n",
+            unsigned(address), kind, sp, int(data.size()));
+        return IoRead::Failed;
+    }
+    return IoRead::Ok;
+}
+
+DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
+    quint8 address, int kind, int sp, QList<ConfigItem>& settings)
+{
+    for (int k = 1; k <= settings.size(); ++k) {
+        ConfigItem& s = settings[k - 1];
+        const SessionReply r = request(
+            session::ioValueRequest(kind, quint16(sp), quint8(k)), session::kIoSettingTimeoutMs);
+        if (quitting)
+            return IoRead::Silent;
+        if (r.outcome != SessionReply::Success || r.info.size() < 7 + s.length) {
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
+                tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."), address,
+                kind, sp, r, k);
+            return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
+                ? IoRead::Silent
+                : IoRead::Failed;
+        }
+        s.currentValue = r.info.mid(7, s.length);
+    }
+    return IoRead::Ok;
+}
+
+void DevNetConfig::ReadAllIOConfig()
+{
+    if (!beginOperation())
+        return;
+    waitForm->setWindowTitle(tr("Please wait..."));
+    waitForm->resetProgress();
+    ioSettings.clear();
+    std::array<quint32, 4> running {};
+    bool stop = false;
+    const ModuleMap units = modules;
+    for (const ModuleInfo& m : units) {
+        IoModuleSettings record;
+        record.spBase = running;
+        const int total = m.dioCount + m.aioCount + m.strCount + m.enumCount;
+        waitForm->setMessage(tr("Reading module%1 configures...").arg(m.address));
+        waitForm->show();
+        Progress progress(waitForm);
+        progress.show(0, total);
+        for (int kind = 0; kind < 4 && !stop; ++kind) {
+            const int count = m.pointCount(kind);
+            if (count == 0)
+                continue;
+            QList<ConfigItem> settings;
+            if (readIoSettingDescriptors(
+                    m.address, kind, int(record.spBase[kind] + 1), m.settingCount(kind), settings)
+                != IoRead::Ok) {
+                stop = true;
+                break;
+            }
+            for (int p = 1; p <= count; ++p)
+                record.points[kind].insert(p, IoPointSettings { 0, settings });
+            running[kind] += quint32(count);
+        }
+        if (stop || quitting)
+            break; // the module is dropped
+        int position = 0;
+        for (int kind = 0; kind < 4 && !stop; ++kind) {
+            for (auto it = record.points[kind].begin(); it != record.points[kind].end(); ++it) {
+                progress.show(position, total);
+                ++position;
+                const int sp = int(record.spBase[kind]) + it.key();
+                const IoRead r = m.readAllSupported == 1
+                    ? readIoAllSettings(m.address, kind, sp, it->settings)
+                    : readIoSettingValues(m.address, kind, sp, it->settings);
+                // A device that fell silent would cost a box and a full wait per point.
+                if (r == IoRead::Silent) {
+                    stop = true;
+                    break;
+                }
+            }
+        }
+        if (quitting)
+            break;
+        ioSettings.insert(m.address, record);
+        if (stop)
+            break;
+    }
+    if (waitForm)
+        waitForm->hide();
+    endOperation();
+    if (quitting)
+        return;
+    refreshPointMarks();
+    const auto current = ioSettings.constFind(currentModuleAddress);
+    if (current == ioSettings.constEnd())
+        return;
+    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+    for (int kind = 0; kind < 4; ++kind) {
+        if (current->points[kind].isEmpty())
+            continue;
+        tables[kind]->setCurrentCell(0, 1);
+        ioCellClick(kind, 0);
+    }
+}
+
+void DevNetConfig::refreshPointMarks()
+{
+    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+    for (int kind = 0; kind < 4; ++kind) {
+        QTableWidget* t = tables[kind];
+        for (int row = 0; row < t->rowCount(); ++row) {
+            if (ioPointChanged(currentModuleAddress, kind, row + 1))
+                t->setItem(row, 0, new QTableWidgetItem(QStringLiteral("*")));
+            else
+                delete t->takeItem(row, 0);
+        }
+    }
+}
+
+void DevNetConfig::fillItemTable(
+    QTableWidget* table, const QList<ConfigItem>& settings, bool readOnly)
+{
+    Q_UNUSED(readOnly); // both columns are display only here
+    table->setRowCount(0);
+    table->setRowCount(int(settings.size()));
+    const bool chinese = uiLanguageFlag == 0;
+    for (int row = 0; row < settings.size(); ++row) {
+        const ConfigItem& s = settings.at(row);
+        const QString name = chinese ? decodeDeviceText(s.nameBytes(), utf8Texts)
+                                     : translateItemName(s.nameEnBytes());
+        table->setItem(row, 0, readOnlyCell(name));
+        table->setItem(row, 1, readOnlyCell(session::ioSettingText(s, utf8Texts, chinese)));
+    }
+    table->resizeColumnToContents(0);
+}
+
+void DevNetConfig::ioCellClick(int kind, int row)
+{
+    QTableWidget* const props[]
+        = { ui->propertyDIO, ui->propertyAIO, ui->propertyStr, ui->propertyEnum };
+    QTableWidget* table = props[kind];
+    table->setRowCount(0);
+    const auto module = ioSettings.constFind(currentModuleAddress);
+    if (module == ioSettings.constEnd())
+        return;
+    const auto point = module->points[kind].constFind(row + 1);
+    if (point == module->points[kind].constEnd())
+        return;
+    fillItemTable(table, point->settings, true);
+}
+
+void DevNetConfig::dioCellClick(int row, int)
+{
+    ioCellClick(0, row);
+}
+
+void DevNetConfig::aioCellClick(int row, int)
+{
+    ioCellClick(1, row);
+}
+
+void DevNetConfig::strCellClick(int row, int)
+{
+    ioCellClick(2, row);
+}
+
+void DevNetConfig::enumCellClick(int row, int)
+{
+    ioCellClick(3, row);
+}
+
+void DevNetConfig::ModifyIOClick()
+{
+    const auto module = ioSettings.find(currentModuleAddress);
+    if (module == ioSettings.end())
+        return;
+    QWidget* const pages[] = { ui->tabDIO, ui->tabAIO, ui->tabStr, ui->tabEnum };
+    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+    int kind = -1;
+    for (int k = 0; k < 4; ++k)
+        if (ui->tabIO->currentWidget() == pages[k])
+            kind = k;
+    if (kind < 0)
+        return;
+    QTableWidget* table = tables[kind];
+    const int row = table->currentRow();
+    const QTableWidgetItem* label = row >= 0 ? table->item(row, 1) : nullptr;
+    if (!label)
+        return;
+    const auto point = module->points[kind].constFind(row + 1);
+    if (point == module->points[kind].constEnd())
+        return;
+    const QString title = label->text();
+    // Unread values would go out as the grid's defaults over what the device holds.
+    for (const ConfigItem& s : point->settings) {
+        if (s.currentValue.size() != s.length) {
+            showInfoBox(tr("Information"),
+                tr("The settings of %1 were not all read. Read them with \"Read all\" first.")
+                    .arg(title));
+            return;
+        }
+    }
+    const quint8 address = currentModuleAddress;
+    auto* dialog = new ModifyIOConfig(title, point->settings, utf8Texts, this);
+    const int result = prompts().execDialog(dialog);
+    const bool changed = result == QDialog::Accepted && dialog->changed;
+    const QList<ConfigItem> edited = dialog->editedSettings();
+    delete dialog;
+    if (!changed || quitting)
+        return;
+    // The store may have been replaced while the dialog ran.
+    auto again = ioSettings.find(address);
+    if (again == ioSettings.end() || !again->points[kind].contains(row + 1))
+        return;
+    IoPointSettings& target = again->points[kind][row + 1];
+    target.settings = edited;
+    target.changed = 1;
+    if (address != currentModuleAddress || row >= table->rowCount())
+        return;
+    if (QTableWidgetItem* mark = table->item(row, 0)) {
+        mark->setText(QStringLiteral("*"));
+    } else {
+        mark = new QTableWidgetItem(QStringLiteral("*"));
+        mark->setFlags(mark->flags() & ~Qt::ItemIsEditable);
+        mark->setTextAlignment(Qt::AlignCenter);
+        table->setItem(row, 0, mark);
+    }
+    ioCellClick(kind, row);
+}
+
+bool DevNetConfig::writeIoSetting(int kind, int sp, QList<ConfigItem>& settings)
+{
+    for (int i = 0; i < settings.size(); ++i) {
+        ConfigItem& s = settings[i];
+        // Types the grid never collects and read-only settings hold nothing to write.
+        if (!isWritableValueType(s.type) || !s.writable || s.currentValue == s.newValue)
+            continue;
+        const int k = i + 1;
+        const SessionReply r
+            = request(session::ioWriteRequest(kind, quint16(sp), quint8(k), s.currentValue),
+                session::kIoSettingTimeoutMs);
+        if (r.outcome == SessionReply::Success) {
+            s.newValue = s.currentValue;
+            continue;
+        }
+        if (r.outcome == SessionReply::ErrorCode)
+            logDetail("Write type(%d) SP(%d) cfg(%d) value return error code %d.\r\n", kind, sp, k,
+                r.code);
+        else
+            logDetail("Write type(%d) SP(%d) cfg(%d) value no return.\r\n", kind, sp, k);
+        return false;
+    }
+    return true;
+}
+
+void DevNetConfig::ApplyIOCfgChanges()
+{
+    int count = 0;
+    for (const IoModuleSettings& m : std::as_const(ioSettings))
+        for (const auto& kind : m.points)
+            for (const IoPointSettings& p : kind)
+                count += p.changed != 0 ? 1 : 0;
+    if (count == 0 || !beginOperation())
+        return;
+    static const char* const messages[]
+        = { "Write module%1 DIO%2 configures...", "Write module%1 AIO%2 configures...",
+              "Write module%1 String%2 configures...", "Write module%1 ENUM%2 configures..." };
+    static const char* const labels[] = { "DIO%1", "AIO%1", "Str%1", "Enum%1" };
+    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+    waitForm->setWindowTitle(tr("Please wait..."));
+    waitForm->resetProgress();
+    waitForm->show();
+    int position = 0;
+    Progress progress(waitForm);
+    QStringList failed;
+    const QList<quint8> addresses = ioSettings.keys();
+    for (const quint8 address : addresses) {
+        int lastKind = -1;
+        int lastSp = 0;
+        for (int kind = 0; kind < 4 && !quitting; ++kind) {
+            const QList<int> numbers = ioSettings.value(address).points[kind].keys();
+            for (const int n : numbers) {
+                auto module = ioSettings.find(address);
+                if (module == ioSettings.end() || !module->points[kind].contains(n)
+                    || module->points[kind][n].changed == 0)
+                    continue;
+                progress.show(position, count);
+                if (waitForm) {
+                    waitForm->setMessage(QCoreApplication::translate("DevNetConfig", messages[kind])
+                                             .arg(address)
+                                             .arg(n));
+                }
+                const int sp = int(module->spBase[kind]) + n;
+                QList<ConfigItem> settings = module->points[kind][n].settings;
+                const bool ok = writeIoSetting(kind, sp, settings);
+                if (quitting)
+                    break;
+                // The writes ran in the event loop: look the point up again.
+                module = ioSettings.find(address);
+                if (module != ioSettings.end() && module->points[kind].contains(n)) {
+                    IoPointSettings& p = module->points[kind][n];
+                    p.settings = settings;
+                    if (ok)
+                        p.changed = 0;
+                }
+                if (ok && address == currentModuleAddress) {
+                    if (QTableWidgetItem* mark = tables[kind]->item(n - 1, 0))
+                        mark->setText(QString());
+                }
+                if (!ok)
+                    failed << QStringLiteral("M%1 ").arg(address)
+                            + QString::fromLatin1(labels[kind]).arg(n);
+                ++position;
+                lastKind = kind;
+                lastSp = sp;
+            }
+        }
+        if (quitting)
+            break;
+        if (lastKind < 0)
+            continue;
+        const SessionReply r = request(
+            session::ioSaveFlagRequest(lastKind, quint16(lastSp)), session::kIoSettingTimeoutMs);
+        if (quitting)
+            break;
+        if (r.outcome == SessionReply::ErrorCode)
+            showInfoBox(tr("Error"),
+                tr("Set module(%1) save flag return error code %2.").arg(address).arg(r.code));
+        else if (r.outcome != SessionReply::Success)
+            showInfoBox(tr("Error"), tr("Set module(%1) save flag no return.").arg(address));
+    }
+    if (waitForm)
+        waitForm->hide();
+    endOperation();
+    if (!failed.isEmpty() && !quitting)
+        showInfoBox(tr("Error"), tr("Write configures of %1 failed.").arg(failed.join(", ")));
+}
+
+void DevNetConfig::btnExportSpList()
+{
+    if (ui->tableCategory->rowCount() == 0)
+        return;
+    const QString name = prompts().saveFileName(
+        this, tr("SP list file name to save"), QString(), tr("SP list file(*.sps)"));
+    if (name.isEmpty())
+        return;
+    const QByteArray bytes = session::spListBytes(entry->devName, modules, ioSettings, utf8Texts);
+    const SaveResult r = SafeSaver::save(name, bytes);
+    if (!r.ok()) {
+        logError("SP list %s: %s\r\n", qPrintable(name), qPrintable(r.reason));
+        showInfoBox(tr("Error"), tr("Cannot open file %1 to save!").arg(name));
+    }
+}

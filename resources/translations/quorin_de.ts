@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>Eindeutige Geräteinformationen bestätigen</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>Hostname bestätigen (muss eindeutig sein)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>Hostname im Gerät:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>Neuer Hostname</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>Host-IP bestätigen (muss eindeutig sein)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>Host-IP im Gerät:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>Neue Host-IP</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>Netzmaske im Gerät:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>Neue Netzmaske</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>Gateway im Gerät:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>Neues Gateway</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>BACnet-ID bestätigen (muss eindeutig sein)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>BACnet-ID im Gerät:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>Neue BACnet-ID</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>Der Hostname darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>Ungültige IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>Ungültige Netzmaske</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>Ungültige Gateway-IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>Falsche IP-/Gateway-Einstellung</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>Es muss eine eindeutige BACnet-Geräte-ID vergeben werden!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>Ungültige BACnet-Geräte-ID, sie muss eine ganze Zahl von 0 bis %1 sein!</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>Lesen des Laufzeitzustands</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>Gerätekonfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>Das Gerät hat JSON-Daten in fehlerhaftem Format geliefert</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>Dateiname zum Speichern der Konfiguration festlegen</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>Gerätekonfigurationsdatei (*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>Die Datei kann nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>JSON-Vorlagendatei auswählen</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>Vorlagendateien (*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>Gerätekonfiguration wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>Konfigurationsvorlage angewendet!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>Ein SNMP-v3-Benutzerdatensatz umfasst %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>Eine andere Anfrage wartet noch auf ihre Antwort.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>Keine Antwort auf das Hinzufügen des SNMP-v3-Benutzers.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>Das Hinzufügen des SNMP-v3-Benutzers lieferte Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>Hinzufügen des SNMP-v3-Benutzers</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>Keine Antwort auf das Löschen der SNMP-v3-Benutzer.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>Das Löschen der SNMP-v3-Benutzer lieferte Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>Löschen der SNMP-v3-Benutzer</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>E-Mail wird gesendet, dies dauert höchstens 2 Minuten...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Die Länge der zurückgegebenen Daten ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>Die Antwort auf das Senden der Test-E-Mail ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>Das Senden der Test-E-Mail lieferte Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>Keine Antwort auf das Senden der Test-E-Mail.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>Senden der Test-E-Mail</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>Erneuern von Zertifikat %1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>Keine Antwort auf das Erneuern von Zertifikat %1.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>Das Erneuern von Zertifikat %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>Nach dem Erneuern auf die aktuellen Zertifikate trennt das Gerät die Verbindung. Alle nicht gespeicherten Änderungen gehen verloren. Fortfahren? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>Konfigurationszertifikate werden erneuert...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>Keine Antwort auf das Anwenden der neuen Zertifikate.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>Das Anwenden der neuen Zertifikate lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>Anwenden der neuen Zertifikate</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>Das von allen Geräten im aktuellen Projekt verwendete Passwort wurde noch nicht festgelegt. Bitte legen Sie es im Systemmenü des Hauptfensters fest.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>Das aktuelle Passwort ist länger als %1 Bytes und kann von einem Gerät nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>Gerätepasswort auf das aktuell verwendete Passwort ändern? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>Keine Antwort auf die Passwortänderung.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>Die Passwortänderung lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwortänderung</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>Upgrade-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>IOS-Dateien (*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>Die Upgrade-Datei %1 ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>Die Upgrade-Datei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>IOS-Datei wird an das Gerät gesendet...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>Keine Antwort auf das Senden von Block %1 der Upgrade-Datei.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>Das Senden von Block %1 der Upgrade-Datei lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>Senden von Block %1 der Upgrade-Datei</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>IOS-Datei wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>Upgrade-Datei an das Gerät gesendet, zum Anwenden neu starten!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>Keine Antwort auf die Prüfung der Upgrade-Datei.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>Prüfung der Upgrade-Datei fehlgeschlagen, Abbruch!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>Die Prüfung der Upgrade-Datei lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>Prüfung der Upgrade-Datei</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>Der Online-Update-Server ist nicht festgelegt (Config/UpdateSite in quorin.ini).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>Verbindung zum Update-Server wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>Keine Antwort auf die Update-Abfrage.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>Die Update-Abfrage lieferte Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>Update-Abfrage</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>Die Update-Abfrage lieferte %1 Bytes, zu wenig für die Anzahl der Teile.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Keine Updates verfügbar.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>Normalerweise muss das Produkt nicht aktualisiert werden, wenn es einwandfrei läuft. Online-Upgrades sind ein riskanter Vorgang und können Ihr Gerät unbrauchbar machen. Führen Sie das Upgrade nur durch, wenn Sie eine Benachrichtigung von uns erhalten haben oder bereits per E-Mail mit unserem technischen Support in Kontakt waren.<byte value="xd"/>
+%1 Teile werden aktualisiert, Herstellerinformationen:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>Teil %1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>Keine Antwort beim Herunterladen von Teil %1!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>Das Herunterladen von Teil %1 lieferte Fehlercode %2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>Herunterladen von Teil %1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>Herunterladen von Teil %1, Datei %2 fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>Updates werden angewendet...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>Keine Antwort auf das Anwenden der Updates!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>Das Anwenden der Updates lieferte Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>Anwenden der Updates</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>Updates auf das Gerät angewendet, zum Übernehmen neu starten!</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Konfiguration aktualisiert: %1 erfolgreich, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>Gerätekonfiguration gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>Das Speichern der Konfiguration lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>Keine Antwort auf das Speichern der Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>Gerätekonfiguration gespeichert, das Gerät startet neu!</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>Das Gerätesystem startet neu, bitte mindestens 1 Minute warten!</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>Blinken beenden</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>Das Starten/Beenden des Blinkens lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>Keine Antwort auf das Starten/Beenden des Blinkens.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Auslösen bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>Auslösen bei Alarmänderung</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>Auslösen bei Schwellenwert</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, oberer Schwellenwert: %1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, unterer Schwellenwert: %1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>Der Dialog wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>Max. feste Lua-Threads: %1<byte value="xd"/>
+Max. Trigger: %2<byte value="xd"/>
+Max. Anzahl Bedingungen: %3<byte value="xd"/>
+Aktivierte Lua-Threads: %4<byte value="xd"/>
+Aktivierte Trigger: %5<byte value="xd"/>
+Aktivierte Auslösebedingungen: %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>Skripte werden vom Gerät gelesen...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>Maximale Anzahl an Skripten erreicht, es können keine weiteren hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>Skript %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>Maximale Anzahl an Triggern erreicht, es können keine weiteren hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>Trigger %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>Nur DIO- und AIO-Bedingungen können bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>Ausgewählte Auslösebedingung %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>Skripte werden auf das Gerät geschrieben...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>Abfrage der JSON-Konfiguration des Geräts</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>Das Gerät meldet eine Konfiguration von %1 Bytes, mehr als die %2 Bytes, die dieses Werkzeug liest.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>Lesen von Block %1 der JSON-Konfiguration des Geräts</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> lieferte %1 Datenbytes, %2 angefordert.</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>Senden von Block %1 der JSON-Konfiguration an das Gerät</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>Anwenden der JSON-Konfiguration auf das Gerät</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>Lesen von Block %2 der Datei des festen Skripts %1</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>Lesen von Block %2 der Datei des Trigger-Skripts %1</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> nicht gelesen: ein Skript umfasst höchstens %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>Lesen der Skripteinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>Lesen der Stapelgröße des festen Skripts %1</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>Lesen der Auslöseereignisse (ab %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>Schreiben von Block %2 der Datei des festen Skripts %1</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>Schreiben von Block %2 der Datei des Trigger-Skripts %1</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>Trigger %1 (%2 Bedingungen)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>Bedingungen von Triggern ohne Skript wurden nicht geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>Das Gerät nimmt höchstens %1 Auslösebedingungen an; nicht geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>Schreiben der Stapelgröße des festen Skripts %1</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>Schreiben der Auslösebedingung (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>Schreiben der Skripteinstellungen</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>Lesen der Konfigurationsdatei (%1): Antwort zu kurz (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>Lesen der Konfigurationsdatei (%1): Block %2 enthält %3 Bytes, 512 erwartet.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>Lesen der Konfigurationsdatei (%1): %2 von %3 Bytes empfangen.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>Lesen der Dateiinformationen (%1): Antwort zu kurz (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>Die Zertifikatsdatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>Die Zertifikatsdatei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1 ist kein PEM-Zertifikat.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1 ist kein privater PEM-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>Der Serverschlüssel %1 gehört nicht zum Serverzertifikat %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Eine leere Datei kann nicht auf das Gerät geschrieben werden; es wurde nichts gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Lua-Thread</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Nr.:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Stapelgröße</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>Trigger-Skript</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>Skript des festen Threads</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>Die Stapelgröße muss eine ganze Zahl von 1 bis 2147483647 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>Auslösebedingung</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>SP-Typ</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>Moduladresse (0 für Hauptgerät)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>SP-Index (ab 1)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>DIO-Auslösebedingung</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Auslösen bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>Auslösen bei Änderung der Warnstufe</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>AIO-Auslösebedingung</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>Auslösen bei Schwellenwertüberschreitung</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>Auslösebedingung für Trigger %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>Die Moduladresse muss eine ganze Zahl von 0 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>Der SP-Index muss eine ganze Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>Die Schwellenwerte müssen endliche Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>Der obere Schwellenwert muss größer als der untere sein!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     <message>
         <source>Delete group</source>
         <translation>Gruppe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>Gerät manuell hinzufügen</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(wird zuerst verwendet)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Aktuelle Zertifikate verwenden</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Vorherige Zertifikate verwenden</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Versuchen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>Eine IP-Adresse ist erforderlich!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>Ungültige IPv6-Adresse %1.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>Die Link-Local-Adresse %1 benötigt ihre Schnittstelle nach „%“, z. B. %1%eth0.</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>Ungültige IPv4-Adresse %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>Verbindung zu %1:%2 nicht möglich.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Fehlermeldung:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>Anmeldung an %1:%2 nicht möglich, das Passwort ist möglicherweise falsch!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>Das Anmeldeergebnis des Geräts ist zu kurz (%1 Bytes, %2 erwartet).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>Abfrage der Geräteinformationen</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> blieb ohne Antwort.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> lieferte eine zu kurze Antwort (%1 Bytes, %2 erwartet).</translation>
     </message>
 </context>
 <context>

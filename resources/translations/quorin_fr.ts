@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>Confirmer les informations uniques de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>Confirmation du nom d&apos;hôte (doit être unique)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>Nom d&apos;hôte dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>Conserver celui-ci</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>Nouveau nom d&apos;hôte</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>Confirmation de l&apos;IP de l&apos;hôte (doit être unique)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>IP de l&apos;hôte dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>Nouvelle IP de l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>Masque de sous-réseau dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>Nouveau masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>Passerelle dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>Nouvelle passerelle</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>Confirmation de l&apos;ID BACnet (doit être unique)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>ID BACnet dans l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>Nouvel ID BACnet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>Le nom d&apos;hôte ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>Adresse IP non valide</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>Masque de sous-réseau non valide</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>Adresse IP de passerelle non valide</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>Paramètres IP/passerelle incorrects</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>Un ID d&apos;appareil BACnet unique doit être attribué !</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>ID d&apos;appareil BACnet non valide, il doit s&apos;agir d&apos;un nombre entier de 0 à %1 !</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>Lecture de l&apos;état de fonctionnement</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>Lecture de la configuration de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>L&apos;appareil a renvoyé des données JSON au format incorrect</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>Nom du fichier de configuration à enregistrer</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>Fichier de configuration de l&apos;appareil (*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>Sélectionner un fichier modèle JSON</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>Fichiers modèles (*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>Envoi de la configuration de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>Modèle de configuration appliqué !</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>Un enregistrement d&apos;utilisateur SNMP v3 fait %1 octets.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>Une autre requête attend encore sa réponse.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>Aucune réponse à l&apos;ajout de l&apos;utilisateur SNMP v3.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>L&apos;ajout de l&apos;utilisateur SNMP v3 a renvoyé le code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>Ajout de l&apos;utilisateur SNMP v3</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>Aucune réponse à la suppression des utilisateurs SNMP v3.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>La suppression des utilisateurs SNMP v3 a renvoyé le code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>Suppression des utilisateurs SNMP v3</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>Envoi de l&apos;e-mail, patientez 2 minutes au plus...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Longueur des données renvoyées incorrecte.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>La réponse à l&apos;envoi de l&apos;e-mail de test est trop longue.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>L&apos;envoi de l&apos;e-mail de test a renvoyé le code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>Aucune réponse à l&apos;envoi de l&apos;e-mail de test.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>Envoi de l&apos;e-mail de test</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>Renouvellement du certificat %1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>Aucune réponse au renouvellement du certificat %1.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>Le renouvellement du certificat %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>Après le renouvellement avec les certificats actuels, l&apos;appareil se déconnectera. Toutes les modifications non enregistrées seront perdues. Continuer ? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>Renouvellement des certificats de configuration...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>Aucune réponse à l&apos;application des nouveaux certificats.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>L&apos;application des nouveaux certificats a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>Application des nouveaux certificats</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>Le mot de passe utilisé par tous les appareils du projet actuel n&apos;a pas encore été défini. Définissez-le dans le menu Système de l&apos;interface principale.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>Le mot de passe actuel dépasse %1 octets, ce qu&apos;un appareil ne peut pas accepter.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>Remplacer le mot de passe de l&apos;appareil par le mot de passe actuellement utilisé ? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>Aucune réponse au changement de mot de passe.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>Le changement de mot de passe a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>Sélectionner le fichier de mise à niveau</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>Fichiers IOS (*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>Le fichier de mise à niveau %1 dépasse %2 Mio.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>Le fichier de mise à niveau %1 est vide.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>Envoi du fichier IOS à l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>Aucune réponse à l&apos;envoi du bloc %1 du fichier de mise à niveau.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>L&apos;envoi du bloc %1 du fichier de mise à niveau a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>Envoi du bloc %1 du fichier de mise à niveau</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>Vérification du fichier IOS...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>Fichier de mise à niveau envoyé à l&apos;appareil, redémarrez pour l&apos;appliquer !</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>Aucune réponse à la vérification du fichier de mise à niveau.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>Échec de la vérification du fichier de mise à niveau, abandon !</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>La vérification du fichier de mise à niveau a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>Vérification du fichier de mise à niveau</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>Le site de mise à jour en ligne n&apos;est pas défini (Config/UpdateSite dans quorin.ini).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>Connexion au site de mise à jour...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>Aucune réponse à la requête de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>La requête de mise à jour a renvoyé le code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>Requête de mise à jour</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>La requête de mise à jour a renvoyé %1 octets, trop peu pour le nombre de parties.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Aucune mise à jour disponible.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>Normalement, il n&apos;est pas nécessaire de mettre à jour le produit s&apos;il fonctionne correctement. Les mises à niveau en ligne sont une opération risquée et peuvent rendre votre appareil inutilisable. Ne procédez à la mise à niveau que si vous avez reçu une notification de notre part ou si vous avez déjà échangé par e-mail avec notre équipe de support technique.<byte value="xd"/>
+%1 parties seront mises à jour, informations du fabricant :<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>Téléchargement de la partie %1...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>Aucune réponse au téléchargement de la partie %1 !</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>Le téléchargement de la partie %1 a renvoyé le code d&apos;erreur %2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>Téléchargement de la partie %1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>Échec du téléchargement de la partie %1, fichier %2 !</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>Application des mises à jour...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>Aucune réponse à l&apos;application des mises à jour !</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>L&apos;application des mises à jour a renvoyé le code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>Application des mises à jour</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>Mises à jour appliquées à l&apos;appareil, redémarrez pour qu&apos;elles prennent effet !</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Mise à jour de la configuration : %1 réussies, %2 en échec.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>Configuration de l&apos;appareil enregistrée.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>L&apos;enregistrement de la configuration a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>Aucune réponse à l&apos;enregistrement de la configuration.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>Configuration de l&apos;appareil enregistrée, redémarrage en cours !</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>Le système de l&apos;appareil redémarre, patientez au moins 1 minute !</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>Arrêter le clignotement</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>La commande de démarrage/arrêt du clignotement a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>Aucune réponse à la commande de démarrage/arrêt du clignotement.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Déclenchement sur changement de valeur</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>Déclenchement sur changement d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>Déclenchement sur seuil</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, seuil haut : %1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, seuil bas : %1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>La boîte de dialogue se ferme.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>Threads Lua fixes max. : %1<byte value="xd"/>
+Déclencheurs max. : %2<byte value="xd"/>
+Nombre max. de conditions : %3<byte value="xd"/>
+Threads Lua activés : %4<byte value="xd"/>
+Déclencheurs activés : %5<byte value="xd"/>
+Conditions de déclenchement activées : %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>Lecture des scripts de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>Nombre maximal de scripts atteint, impossible d&apos;en ajouter d&apos;autres !</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>Supprimer le script %1 ?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>Nombre maximal de déclencheurs atteint, impossible d&apos;en ajouter d&apos;autres !</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>Supprimer le déclencheur %1 ?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>Seules les conditions DIO et AIO peuvent être modifiées.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>Supprimer la condition de déclenchement %1 sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>Écriture des scripts sur l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>Requête de la configuration JSON de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>L&apos;appareil annonce une configuration de %1 octets, plus que les %2 octets que cet outil lit.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>Lecture du bloc %1 de la configuration JSON de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> : %1 octets de données renvoyés, %2 demandés.</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>Envoi du bloc %1 de la configuration JSON à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>Application de la configuration JSON à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>Lecture du bloc %2 du fichier du script fixe %1</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>Lecture du bloc %2 du fichier du script de déclenchement %1</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> : non lu, un script contient au plus %1 octets.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>Lecture des paramètres de script de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>Lecture de la taille de la pile du script fixe %1</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>Lecture des événements déclencheurs (début %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>Écriture du bloc %2 du fichier du script fixe %1</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>Écriture du bloc %2 du fichier du script de déclenchement %1</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>déclencheur %1 (%2 conditions)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>Les conditions des déclencheurs sans script n&apos;ont pas été écrites : %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>L&apos;appareil accepte au plus %1 conditions de déclenchement ; non écrites : %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>Écriture de la taille de la pile du script fixe %1</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>Écriture de la condition de déclenchement (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>Écriture des paramètres de script</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>Lecture du fichier de configuration (%1) : réponse trop courte (%2 octets).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>Lecture du fichier de configuration (%1) : le bloc %2 contient %3 octets, 512 attendus.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>Lecture du fichier de configuration (%1) : %2 octets reçus sur %3.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>Lecture des informations du fichier (%1) : réponse trop courte (%2 octets).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de certificat %1.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>Le fichier de certificat %1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1 n&apos;est pas un certificat PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1 n&apos;est pas une clé privée PEM.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>La clé serveur %1 ne correspond pas au certificat serveur %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Un fichier vide ne peut pas être écrit sur l&apos;appareil ; rien n&apos;a été envoyé.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Thread Lua</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Indice :</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Taille de la pile</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>Script de déclenchement</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>Script de thread fixe</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>La taille de la pile doit être un nombre entier de 1 à 2147483647.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>Condition de déclenchement</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>Type de SP</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>Adresse du module (0 pour l&apos;unité principale)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>Indice SP (à partir de 1)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>Condition de déclenchement DIO</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Déclenchement sur changement de valeur</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>Déclenchement sur changement du niveau d&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>Condition de déclenchement AIO</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>Déclenchement sur franchissement de seuil</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>Condition de déclenchement du déclencheur %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>L&apos;adresse du module doit être un nombre entier de 0 à 65535.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>L&apos;indice SP doit être un nombre entier de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>Les valeurs de seuil doivent être des nombres finis.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>La valeur haute du seuil doit être supérieure à la valeur basse !</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     <message>
         <source>Delete group</source>
         <translation>Supprimer le groupe</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>Ajouter un appareil manuellement</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(utilisée en premier)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Utiliser les certificats actuels</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Utiliser les certificats précédents</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>Une adresse IP est requise !</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>Adresse IPv6 %1 non valide.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>L&apos;adresse lien-local %1 doit être suivie de son interface après « % », par ex. %1%eth0.</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>Adresse IPv4 %1 non valide.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>Impossible de se connecter à %1:%2.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Message d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>Impossible de se connecter à %1:%2, le mot de passe est peut-être incorrect !<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>Le résultat de connexion de l&apos;appareil est trop court (%1 octets, %2 attendus).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>Requête des informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> : code d&apos;erreur %1 renvoyé.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> : aucune réponse.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> : réponse trop courte (%1 octets, %2 attendus).</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>Conferma le informazioni univoche del dispositivo</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>Conferma del nome host (deve essere univoco)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>Nome host nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>Mantieni questo</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>Nuovo nome host</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>Conferma dell&apos;IP dell&apos;host (deve essere univoco)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>IP dell&apos;host nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>Nuovo IP dell&apos;host</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>Maschera di rete nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>Nuova maschera di rete</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>Gateway nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>Nuovo gateway</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>Conferma dell&apos;ID BACnet (deve essere univoco)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>ID BACnet nel dispositivo:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>Nuovo ID BACnet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>Il nome host non può essere vuoto!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>Indirizzo IP non valido</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>Maschera di rete non valida</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>Indirizzo IP del gateway non valido</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>Impostazione IP/gateway errata</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>È necessario assegnare un ID dispositivo BACnet univoco!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>ID dispositivo BACnet non valido, deve essere un numero intero da 0 a %1!</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>Lettura dello stato di esecuzione</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>Lettura della configurazione del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>Il dispositivo ha restituito dati JSON in un formato errato</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>Nome del file di configurazione da salvare</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>File di configurazione del dispositivo (*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>Impossibile aprire il file in scrittura.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>Seleziona il file modello JSON</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>File modello (*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>Invio della configurazione del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>Modello di configurazione applicato!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Attendere...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>Un record utente SNMP v3 occupa %1 byte.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>Un&apos;altra richiesta è ancora in attesa di risposta.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>Nessuna risposta all&apos;aggiunta dell&apos;utente SNMP v3.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>L&apos;aggiunta dell&apos;utente SNMP v3 ha restituito il codice di errore %1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>Aggiunta dell&apos;utente SNMP v3</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>Nessuna risposta alla cancellazione degli utenti SNMP v3.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>La cancellazione degli utenti SNMP v3 ha restituito il codice di errore %1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>Cancellazione degli utenti SNMP v3</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>Invio dell&apos;e-mail, attendere al massimo 2 minuti...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Lunghezza dei dati restituiti errata.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>La risposta all&apos;invio dell&apos;e-mail di prova è troppo lunga.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>L&apos;invio dell&apos;e-mail di prova ha restituito il codice di errore %1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>Nessuna risposta all&apos;invio dell&apos;e-mail di prova.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>Invio dell&apos;e-mail di prova</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>Rinnovo del certificato %1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>Nessuna risposta al rinnovo del certificato %1.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>Il rinnovo del certificato %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>Dopo il rinnovo con i certificati attuali il dispositivo si disconnetterà. Tutte le modifiche non salvate andranno perse. Continuare? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>Rinnovo dei certificati di configurazione...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>Nessuna risposta all&apos;applicazione dei nuovi certificati.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>L&apos;applicazione dei nuovi certificati ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>Applicazione dei nuovi certificati</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>La password usata da tutti i dispositivi del progetto corrente non è ancora stata impostata. Impostarla nel menu Sistema dell&apos;interfaccia principale.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>La password attuale supera i %1 byte, una lunghezza che un dispositivo non può accettare.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>Impostare la password del dispositivo sulla password attualmente in uso? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>Nessuna risposta alla modifica della password.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>La modifica della password ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Modifica della password</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>Seleziona il file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>File IOS (*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossibile aprire il file %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>Il file di aggiornamento %1 supera i %2 MiB.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>Il file di aggiornamento %1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>Invio del file IOS al dispositivo...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>Nessuna risposta all&apos;invio del blocco %1 del file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>L&apos;invio del blocco %1 del file di aggiornamento ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>Invio del blocco %1 del file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>Verifica del file IOS...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>File di aggiornamento inviato al dispositivo, riavviare per applicarlo!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>Nessuna risposta alla verifica del file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>Verifica del file di aggiornamento non riuscita, operazione interrotta!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>La verifica del file di aggiornamento ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>Verifica del file di aggiornamento</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>Il sito di aggiornamento online non è impostato (Config/UpdateSite in quorin.ini).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>Connessione al sito di aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>Nessuna risposta alla richiesta di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>La richiesta di aggiornamento ha restituito il codice di errore %1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>Richiesta di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>La richiesta di aggiornamento ha restituito %1 byte, troppo pochi per il numero di parti.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Nessun aggiornamento disponibile.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>Normalmente non è necessario aggiornare il prodotto se funziona correttamente. Gli aggiornamenti online sono un&apos;operazione rischiosa e possono rendere il dispositivo inutilizzabile. Procedere con l&apos;aggiornamento solo se si è ricevuta una notifica da parte nostra o se si è già comunicato via e-mail con il nostro team di supporto tecnico.<byte value="xd"/>
+Verranno aggiornate %1 parti, informazioni del produttore:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>Download della parte %1...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>Nessuna risposta al download della parte %1!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>Il download della parte %1 ha restituito il codice di errore %2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>Download della parte %1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>Download della parte %1, file %2 non riuscito!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>Applicazione degli aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>Nessuna risposta all&apos;applicazione degli aggiornamenti!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>L&apos;applicazione degli aggiornamenti ha restituito il codice di errore %1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>Applicazione degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>Aggiornamenti applicati al dispositivo, riavviare per renderli effettivi!</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Aggiornamento della configurazione: %1 riusciti, %2 non riusciti.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>Configurazione del dispositivo salvata.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>Il salvataggio della configurazione ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>Nessuna risposta al salvataggio della configurazione.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>Configurazione del dispositivo salvata, riavvio in corso!</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>Riavvio del sistema del dispositivo in corso, attendere almeno 1 minuto!</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>Interrompi lampeggio</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>Il comando di avvio/arresto del lampeggio ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>Nessuna risposta al comando di avvio/arresto del lampeggio.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Attivazione al cambio di valore</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>Attivazione al cambio di allarme</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>Attivazione a soglia</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, soglia alta: %1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, soglia bassa: %1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>La finestra di dialogo si sta chiudendo.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>Thread Lua fissi max: %1<byte value="xd"/>
+Trigger max: %2<byte value="xd"/>
+Numero max di condizioni: %3<byte value="xd"/>
+Thread Lua abilitati: %4<byte value="xd"/>
+Trigger abilitati: %5<byte value="xd"/>
+Condizioni di attivazione abilitate: %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>Lettura degli script dal dispositivo...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>Raggiunto il numero massimo di script, impossibile aggiungerne altri!</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>Eliminare lo script %1?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>Raggiunto il numero massimo di trigger, impossibile aggiungerne altri!</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>Eliminare il trigger %1?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>È possibile modificare solo le condizioni DIO e AIO.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>Eliminare la condizione di attivazione %1 selezionata?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>Scrittura degli script sul dispositivo...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>Interrogazione della configurazione JSON del dispositivo</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>Il dispositivo segnala una configurazione di %1 byte, più dei %2 byte che questo strumento legge.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>Lettura del blocco %1 della configurazione JSON del dispositivo</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> ha restituito %1 byte di dati, %2 richiesti.</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>Invio del blocco %1 della configurazione JSON al dispositivo</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>Applicazione della configurazione JSON al dispositivo</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>Lettura del blocco %2 del file dello script fisso %1</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>Lettura del blocco %2 del file dello script di trigger %1</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> non letto: uno script contiene al massimo %1 byte.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>Lettura delle impostazioni degli script del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>Lettura della dimensione dello stack dello script fisso %1</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>Lettura degli eventi di attivazione (inizio %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>Scrittura del blocco %2 del file dello script fisso %1</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>Scrittura del blocco %2 del file dello script di trigger %1</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>trigger %1 (%2 condizioni)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>Le condizioni dei trigger senza script non sono state scritte: %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>Il dispositivo accetta al massimo %1 condizioni di attivazione; non scritte: %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>Scrittura della dimensione dello stack dello script fisso %1</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>Scrittura della condizione di attivazione (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>Scrittura delle impostazioni degli script</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>Lettura del file di configurazione (%1): risposta troppo corta (%2 byte).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>Lettura del file di configurazione (%1): il blocco %2 contiene %3 byte, 512 attesi.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>Lettura del file di configurazione (%1): ricevuti %2 byte su %3.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>Lettura delle informazioni del file (%1): risposta troppo corta (%2 byte).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>Impossibile aprire il file del certificato %1.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>Il file del certificato %1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1 non è un certificato PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1 non è una chiave privata PEM.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>La chiave server %1 non appartiene al certificato server %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Un file vuoto non può essere scritto sul dispositivo; non è stato inviato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Thread Lua</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Indice:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Dimensione dello stack</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>Script di trigger</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>Script del thread fisso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>La dimensione dello stack deve essere un numero intero da 1 a 2147483647.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>Condizione di attivazione</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>Tipo SP</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>Indirizzo del modulo (0 per l&apos;unità principale)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>Indice SP (da 1)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>Condizione di attivazione DIO</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Attivazione al cambio di valore</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>Attivazione al cambio del livello di avviso</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>Condizione di attivazione AIO</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>Attivazione al superamento della soglia</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>Condizione di attivazione per il trigger %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>L&apos;indirizzo del modulo deve essere un numero intero da 0 a 65535.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>L&apos;indice SP deve essere un numero intero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>I valori di soglia devono essere numeri finiti.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>Il valore alto della soglia deve essere maggiore del valore basso!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     <message>
         <source>Delete group</source>
         <translation>Elimina gruppo</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>Aggiungi dispositivo manualmente</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(usato per primo)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Usa i certificati attuali</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Usa i certificati precedenti</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>È necessario un indirizzo IP!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>Indirizzo IPv6 %1 non valido.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>L&apos;indirizzo link-local %1 richiede l&apos;interfaccia dopo &quot;%&quot;, ad es. %1%eth0.</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>Indirizzo IPv4 %1 non valido.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>Impossibile connettersi a %1:%2.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Messaggio di errore:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>Impossibile accedere a %1:%2, la password potrebbe essere errata!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>Il risultato di accesso del dispositivo è troppo corto (%1 byte, %2 attesi).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>Interrogazione delle informazioni del dispositivo</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> senza risposta.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> ha restituito una risposta troppo corta (%1 byte, %2 attesi).</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>Confirmar la información única del dispositivo</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>Confirmación del nombre de host (debe ser único)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>Nombre de host en el dispositivo:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>Mantener este</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>Nuevo nombre de host</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>Confirmación de la IP del host (debe ser única)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>IP del host en el dispositivo:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>Nueva IP del host</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>Máscara de red en el dispositivo:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>Nueva máscara de red</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>Puerta de enlace en el dispositivo:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>Nueva puerta de enlace</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>Confirmación del ID BACnet (debe ser único)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>ID BACnet en el dispositivo:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>Nuevo ID BACnet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>¡El nombre de host no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>Dirección IP no válida</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>Máscara de red no válida</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>Dirección IP de la puerta de enlace no válida</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>Configuración de IP/puerta de enlace incorrecta</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>¡Debe asignar un número de ID de dispositivo BACnet único!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>ID de dispositivo BACnet no válido: debe ser un número entero de 0 a %1.</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>La lectura del estado de ejecución</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>Leyendo la configuración del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>El dispositivo devolvió datos JSON con formato incorrecto</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>Indique el nombre del archivo de configuración que se guardará</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>Archivo de configuración del dispositivo (*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>No se puede abrir el archivo para escribir.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>Seleccionar archivo de plantilla JSON</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>Archivos de plantilla (*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>Enviando la configuración del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>¡Plantilla de configuración aplicada!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>Un registro de usuario SNMP v3 tiene %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>Otra solicitud sigue esperando su respuesta.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>Añadir usuario SNMP v3: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>Añadir usuario SNMP v3 devolvió el código de error %1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>Añadir usuario SNMP v3</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>Borrar usuarios SNMP v3: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>Borrar usuarios SNMP v3 devolvió el código de error %1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>Borrar usuarios SNMP v3</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>Enviando el correo electrónico, espere como máximo 2 minutos...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Error en la longitud de los datos devueltos.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>Enviar correo de prueba devolvió datos demasiado largos.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>Enviar correo de prueba devolvió el código de error %1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>Enviar correo de prueba: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>Enviar correo de prueba</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>Renovar certificado %1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>Renovar certificado %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>Renovar certificado %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>Tras renovar a los certificados actuales, el dispositivo se desconectará. Se perderán todos los cambios no guardados. ¿Continuar? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>Renovando los certificados de configuración...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>Aplicar certificados nuevos: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>Aplicar certificados nuevos devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>Aplicar certificados nuevos</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>Aún no se ha establecido la contraseña que usan todos los dispositivos del proyecto actual. Establézcala en el menú Sistema de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>La contraseña actual supera los %1 bytes, algo que un dispositivo no admite.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>¿Cambiar la contraseña del dispositivo por la contraseña actualmente en uso? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>Cambiar contraseña: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>Cambiar contraseña devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>Seleccionar archivo de actualización</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>Archivos IOS (*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>No se puede abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>El archivo de actualización %1 supera los %2 MiB.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>El archivo de actualización %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>Enviando el archivo IOS al dispositivo...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>Enviar bloque %1 del archivo de actualización: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>Enviar bloque %1 del archivo de actualización devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>Enviar bloque %1 del archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>Verificando el archivo IOS...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>Archivo de actualización enviado al dispositivo; reinícielo para aplicarlo.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>Verificación del archivo de actualización: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>Falló la verificación del archivo de actualización; se cancela.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>La verificación del archivo de actualización devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>Verificación del archivo de actualización</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>No se ha configurado el sitio de actualización en línea (Config/UpdateSite en quorin.ini).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>Contactando con el sitio de actualización...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>Consulta de actualizaciones: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>La consulta de actualizaciones devolvió el código de error %1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>Consulta de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>La consulta de actualizaciones devolvió %1 bytes, demasiado pocos para el número de partes.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>No hay actualizaciones disponibles.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>Normalmente no es necesario actualizar el producto si funciona correctamente. Las actualizaciones en línea son una operación arriesgada y pueden dejar el dispositivo inutilizable. Continúe con la actualización solo si ha recibido una notificación nuestra o ya se ha comunicado con nuestro equipo de soporte técnico por correo electrónico.<byte value="xd"/>
+Se actualizarán %1 partes; la información del fabricante es:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>Descargando la parte %1...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>Descarga de la parte %1: ¡sin respuesta!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>La descarga de la parte %1 devolvió el código de error %2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>Descarga de la parte %1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>¡Falló la descarga del archivo %2 de la parte %1!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>Aplicando las actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>Aplicación de las actualizaciones: ¡sin respuesta!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>La aplicación de las actualizaciones devolvió el código de error %1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>Aplicación de las actualizaciones</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>Actualizaciones aplicadas al dispositivo; reinícielo para que surtan efecto.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Actualización de la configuración: %1 correctas, %2 fallidas.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>Configuración del dispositivo guardada.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>Guardar configuración devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>Guardar configuración: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>Configuración del dispositivo guardada; reiniciando.</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>El sistema del dispositivo se está reiniciando; espere al menos 1 minuto.</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>Detener parpadeo</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>Iniciar/detener el parpadeo del dispositivo devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>Iniciar/detener el parpadeo del dispositivo: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Disparo por cambio de valor</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>Disparo por cambio de alarma</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>Disparo por umbral</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, Umbral alto: %1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, Umbral bajo: %1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>El diálogo se está cerrando.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>Máximo de hilos Lua fijos: %1<byte value="xd"/>
+Máximo de disparadores: %2<byte value="xd"/>
+Máximo de condiciones: %3<byte value="xd"/>
+Hilos Lua habilitados: %4<byte value="xd"/>
+Disparadores habilitados: %5<byte value="xd"/>
+Condiciones de disparo habilitadas: %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>Leyendo los scripts del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>Se alcanzó el límite máximo de scripts; no se pueden añadir más.</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>¿Eliminar el script %1?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>Se alcanzó el límite máximo de disparadores; no se pueden añadir más.</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>¿Eliminar el disparador %1?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>Solo se pueden editar las condiciones DIO y AIO.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>¿Eliminar la condición seleccionada del disparador %1?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>Escribiendo los scripts en el dispositivo...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>Consultar la configuración JSON del dispositivo</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>El dispositivo indica una configuración de %1 bytes, más de los %2 bytes que lee esta herramienta.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>Leer el bloque %1 de la configuración JSON del dispositivo</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> devolvió %1 bytes de datos; se pidieron %2.</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>Enviar el bloque %1 de la configuración JSON del dispositivo</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>Aplicar la configuración JSON del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>Leer el bloque %2 del archivo del script fijo %1</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>Leer el bloque %2 del archivo del script de disparador %1</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> no leído: un script contiene como máximo %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>Leer la configuración de scripts del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>Leer el tamaño de pila del script fijo %1</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>Leer eventos de disparo (inicio %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>Escribir el bloque %2 del archivo del script fijo %1</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>Escribir el bloque %2 del archivo del script de disparador %1</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>disparador %1 (%2 condiciones)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>No se escribieron las condiciones de los disparadores sin script: %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>El dispositivo admite como máximo %1 condiciones de disparo; no escritas: %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>Escribir el tamaño de pila del script fijo %1</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>Escribir condición de disparo (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>Escribir la configuración de scripts</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>Leer archivo de configuración (%1): respuesta demasiado corta (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>Leer archivo de configuración (%1): el bloque %2 contiene %3 bytes; se esperaban 512.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>Leer archivo de configuración (%1): llegaron %2 de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>Leer información del archivo (%1): respuesta demasiado corta (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>No se puede abrir el archivo de certificado %1.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>El archivo de certificado %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1 no es un certificado PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1 no es una clave privada PEM.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>La clave de servidor %1 no corresponde al certificado de servidor %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>No se puede escribir un archivo vacío en el dispositivo; no se ha enviado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Hilo Lua</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Índice:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Tamaño de pila</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>Script de disparador</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>Script de hilo fijo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>El tamaño de pila debe ser un número entero de 1 a 2147483647.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>Condición de disparo</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>Tipo de SP</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>Dirección del módulo (0 para el principal)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>Índice de SP (empieza en 1)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>Condición de disparo DIO</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Disparo por cambio de valor</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>Disparo por cambio de nivel de aviso</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>Condición de disparo AIO</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>Disparo al cruzar el umbral</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>Condición de disparo del disparador %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>La dirección del módulo debe ser un número entero de 0 a 65535.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>El índice de SP debe ser un número entero de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>Los valores de umbral deben ser números finitos.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>¡El umbral alto debe ser mayor que el bajo!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>Delete group</source>
         <translation>Eliminar grupo</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>Añadir dispositivo manualmente</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(se usa primero)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Usar los certificados actuales</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Usar los certificados anteriores</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>¡Se necesita una dirección IP!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>Dirección IPv6 %1 no válida.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>La dirección de enlace local %1 necesita su interfaz tras &quot;%&quot;, p. ej. %1%eth0.</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>Dirección IPv4 %1 no válida.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>No se puede conectar con %1:%2.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Mensaje de error:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>No se puede iniciar sesión en %1:%2; ¡la contraseña puede ser incorrecta!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>El resultado del inicio de sesión del dispositivo es demasiado corto (%1 bytes; se esperaban %2).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>Consultar información del dispositivo</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> no obtuvo respuesta.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> recibió una respuesta demasiado corta (%1 bytes, se esperaban %2).</translation>
     </message>
 </context>
 <context>

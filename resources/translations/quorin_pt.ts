@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>Confirmar as informações exclusivas do dispositivo</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>Confirmação do nome do host (deve ser único)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>Nome do host no dispositivo:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>Manter este</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>Novo nome do host</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>Confirmação do IP do host (deve ser único)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>IP do host no dispositivo:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>Novo IP do host</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>Máscara de rede no dispositivo:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>Nova máscara de rede</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>Gateway no dispositivo:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>Novo gateway</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>Confirmação do ID BACnet (deve ser único)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>ID BACnet no dispositivo:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>Novo ID BACnet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>O nome do host não pode ficar vazio!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>Endereço IP inválido</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>Máscara de rede inválida</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>Endereço IP do gateway inválido</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>Configuração de IP/gateway incorreta</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>É preciso atribuir um número de ID de dispositivo BACnet exclusivo!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>ID de dispositivo BACnet inválido: deve ser um número inteiro de 0 a %1!</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>A leitura do estado de execução</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>Lendo a configuração do dispositivo...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>O dispositivo retornou dados JSON com formato incorreto</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>Informe o nome do arquivo de configuração a salvar</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>Arquivo de configuração do dispositivo (*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>Não é possível abrir o arquivo para gravação.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>Selecionar arquivo de modelo JSON</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>Arquivos de modelo (*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>Enviando a configuração do dispositivo...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>Modelo de configuração aplicado!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Aguarde...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>Um registro de usuário SNMP v3 tem %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>Outra solicitação ainda está aguardando resposta.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>Adicionar usuário SNMP v3: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>Adicionar usuário SNMP v3 retornou o código de erro %1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>Adicionar usuário SNMP v3</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>Limpar usuários SNMP v3: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>Limpar usuários SNMP v3 retornou o código de erro %1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>Limpar usuários SNMP v3</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>Enviando o e-mail, aguarde no máximo 2 minutos...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Erro no comprimento dos dados retornados.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>Enviar e-mail de teste retornou dados longos demais.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>Enviar e-mail de teste retornou o código de erro %1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>Enviar e-mail de teste: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>Enviar e-mail de teste</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>Renovar certificado %1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>Renovar certificado %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>Renovar certificado %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>Após renovar para os certificados atuais, o dispositivo será desconectado. Todas as alterações não salvas serão perdidas. Continuar? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>Renovando os certificados de configuração...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>Aplicar novos certificados: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>Aplicar novos certificados retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>Aplicar novos certificados</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>A senha usada por todos os dispositivos do projeto atual ainda não foi definida. Defina-a no menu Sistema da janela principal.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>A senha atual tem mais de %1 bytes, o que um dispositivo não aceita.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>Alterar a senha do dispositivo para a senha atualmente em uso? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>Alterar senha: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>Alterar senha retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Alterar senha</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>Selecionar arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>Arquivos IOS (*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Não é possível abrir o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>O arquivo de atualização %1 é maior que %2 MiB.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>O arquivo de atualização %1 está vazio.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>Enviando o arquivo IOS ao dispositivo...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>Enviar bloco %1 do arquivo de atualização: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>Enviar bloco %1 do arquivo de atualização retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>Enviar bloco %1 do arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>Verificando o arquivo IOS...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>Arquivo de atualização enviado ao dispositivo; reinicie para aplicar!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>Verificação do arquivo de atualização: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>Falha na verificação do arquivo de atualização; operação cancelada!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>A verificação do arquivo de atualização retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>Verificação do arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>O site de atualização online não está definido (Config/UpdateSite em quorin.ini).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>Contatando o site de atualização...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>Consulta de atualizações: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>A consulta de atualizações retornou o código de erro %1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>Consulta de atualizações</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>A consulta de atualizações retornou %1 bytes, poucos demais para o número de partes.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Nenhuma atualização disponível.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>Normalmente, não é necessário atualizar o produto se ele estiver funcionando corretamente. Atualizações online são uma operação arriscada e podem deixar o dispositivo inutilizável. Só prossiga com a atualização se tiver recebido uma notificação nossa ou já tiver se comunicado com nossa equipe de suporte técnico por e-mail.<byte value="xd"/>
+%1 partes serão atualizadas; as informações do fabricante são:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>Baixando a parte %1...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>Download da parte %1: sem resposta!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>O download da parte %1 retornou o código de erro %2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>Download da parte %1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>Falha no download do arquivo %2 da parte %1!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>Aplicando as atualizações...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>Aplicação das atualizações: sem resposta!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>A aplicação das atualizações retornou o código de erro %1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>Aplicação das atualizações</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>Atualizações aplicadas ao dispositivo; reinicie para que tenham efeito!</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Atualização da configuração: %1 com sucesso, %2 com falha.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>Configuração do dispositivo salva.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>Salvar configuração retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>Salvar configuração: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>Configuração do dispositivo salva; reiniciando!</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>O sistema do dispositivo está reiniciando; aguarde pelo menos 1 minuto!</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>Parar de piscar</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>Iniciar/parar a piscada do dispositivo retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>Iniciar/parar a piscada do dispositivo: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Disparo por mudança de valor</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>Disparo por mudança de alarme</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>Disparo por limite</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, Limite superior: %1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, Limite inferior: %1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>A caixa de diálogo está sendo fechada.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>Máximo de threads Lua fixas: %1<byte value="xd"/>
+Máximo de gatilhos: %2<byte value="xd"/>
+Máximo de condições: %3<byte value="xd"/>
+Threads Lua ativadas: %4<byte value="xd"/>
+Gatilhos ativados: %5<byte value="xd"/>
+Condições de disparo ativadas: %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>Lendo os scripts do dispositivo...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>Limite máximo de scripts atingido; não é possível adicionar mais scripts!</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>Excluir o script %1?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>Limite máximo de gatilhos atingido; não é possível adicionar mais gatilhos!</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>Excluir o gatilho %1?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>Somente condições DIO e AIO podem ser editadas.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>Excluir a condição selecionada do gatilho %1?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>Gravando os scripts no dispositivo...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>Consultar a configuração JSON do dispositivo</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>O dispositivo informa uma configuração de %1 bytes, mais que os %2 bytes que esta ferramenta lê.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>Ler o bloco %1 da configuração JSON do dispositivo</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> retornou %1 bytes de dados; foram solicitados %2.</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>Enviar o bloco %1 da configuração JSON do dispositivo</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>Aplicar a configuração JSON do dispositivo</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>Ler o bloco %2 do arquivo do script fixo %1</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>Ler o bloco %2 do arquivo do script de gatilho %1</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> não lido: um script tem no máximo %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>Ler as configurações de scripts do dispositivo</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>Ler o tamanho da pilha do script fixo %1</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>Ler eventos de disparo (início %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>Gravar o bloco %2 do arquivo do script fixo %1</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>Gravar o bloco %2 do arquivo do script de gatilho %1</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>gatilho %1 (%2 condições)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>As condições dos gatilhos sem script não foram gravadas: %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>O dispositivo aceita no máximo %1 condições de disparo; não gravadas: %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>Gravar o tamanho da pilha do script fixo %1</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>Gravar condição de disparo (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>Gravar as configurações de scripts</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>Ler arquivo de configuração (%1): resposta curta demais (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>Ler arquivo de configuração (%1): o bloco %2 contém %3 bytes; eram esperados 512.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>Ler arquivo de configuração (%1): chegaram %2 de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>Ler informações do arquivo (%1): resposta curta demais (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>Não é possível abrir o arquivo de certificado %1.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>O arquivo de certificado %1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1 não é um certificado PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1 não é uma chave privada PEM.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>A chave do servidor %1 não corresponde ao certificado do servidor %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Não é possível gravar um arquivo vazio no dispositivo; nada foi enviado.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Thread Lua</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Índice:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Tamanho da pilha</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>Script de gatilho</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>Script de thread fixa</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>O tamanho da pilha deve ser um número inteiro de 1 a 2147483647.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>Condição de disparo</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>Tipo de SP</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>Endereço do módulo (0 para o principal)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>Índice do SP (começa em 1)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>Condição de disparo DIO</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Disparo por mudança de valor</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>Disparo por mudança de nível de aviso</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>Condição de disparo AIO</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>Disparo ao cruzar o limite</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>Condição de disparo do gatilho %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>O endereço do módulo deve ser um número inteiro de 0 a 65535.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>O índice do SP deve ser um número inteiro de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>Os valores de limite devem ser números finitos.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>O limite superior deve ser maior que o inferior!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
     <message>
         <source>Delete group</source>
         <translation>Excluir grupo</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>Adicionar dispositivo manualmente</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(usado primeiro)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Usar os certificados atuais</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Usar os certificados anteriores</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Tentar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>É necessário um endereço IP!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>Endereço IPv6 %1 inválido.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>O endereço link-local %1 precisa da interface após &quot;%&quot;, por exemplo %1%eth0.</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>Endereço IPv4 %1 inválido.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>Não é possível conectar a %1:%2.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Mensagem de erro:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>Não é possível fazer login em %1:%2; a senha pode estar incorreta!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>O resultado do login do dispositivo é curto demais (%1 bytes, %2 esperados).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>Consultar informações do dispositivo</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> não obteve resposta.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> recebeu uma resposta curta demais (%1 bytes, %2 esperados).</translation>
     </message>
 </context>
 <context>

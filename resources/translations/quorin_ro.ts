@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>Confirmare informații unice ale dispozitivului</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>Confirmare nume gazdă (trebuie să fie unic)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>Nume gazdă în dispozitiv:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>Se păstrează acesta</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>Nume gazdă nou</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>Confirmare IP gazdă (trebuie să fie unic)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>IP gazdă în dispozitiv:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>IP gazdă nou</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>Mască de rețea în dispozitiv:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>Mască de rețea nouă</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>Gateway în dispozitiv:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>Gateway nou</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>Confirmare ID BACnet (trebuie să fie unic)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>ID BACnet în dispozitiv:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>ID BACnet nou</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>Numele gazdei nu poate fi gol!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>Adresă IP nevalidă</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>Mască de rețea nevalidă</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>Adresă IP gateway nevalidă</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>Setare IP/gateway greșită</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>Trebuie atribuit un număr ID de dispozitiv BACnet unic!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>ID de dispozitiv BACnet nevalid, trebuie să fie un număr întreg de la 0 la %1!</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>Citirea stării de funcționare</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>Se citește configurația dispozitivului...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>Dispozitivul a returnat date JSON cu format greșit</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>Setați numele fișierului de configurare de salvat</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>Fișier de configurare dispozitiv (*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>Fișierul nu poate fi deschis pentru scriere.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>Selectare fișier șablon JSON</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>Fișiere șablon (*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>Se trimite configurația dispozitivului...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>Șablonul de configurare a fost aplicat!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Vă rugăm să așteptați...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>O înregistrare de utilizator SNMP v3 are %1 octeți.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>O altă cerere își așteaptă încă răspunsul.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>Adăugare utilizator SNMP v3: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>Adăugare utilizator SNMP v3 a returnat codul de eroare %1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>Adăugare utilizator SNMP v3</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>Ștergere utilizatori SNMP v3: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>Ștergere utilizatori SNMP v3 a returnat codul de eroare %1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>Ștergere utilizatori SNMP v3</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>Se trimite e-mailul, așteptați cel mult 2 minute...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>Eroare de lungime a datelor returnate.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>Trimitere e-mail de test a returnat date prea lungi.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>Trimitere e-mail de test a returnat codul de eroare %1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>Trimitere e-mail de test: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>Trimitere e-mail de test</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>Reînnoire certificat %1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>Reînnoire certificat %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>Reînnoire certificat %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmare</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>După reînnoirea la certificatele curente, dispozitivul se va deconecta. Toate modificările nesalvate se vor pierde. Continuați? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>Se reînnoiesc certificatele de configurare...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>Aplicare certificate noi: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>Aplicare certificate noi a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>Aplicare certificate noi</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>Parola folosită de toate dispozitivele din proiectul curent nu a fost încă setată. Setați-o din meniul Sistem al ferestrei principale.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>Parola curentă depășește %1 octeți, ceea ce un dispozitiv nu acceptă.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>Schimbați parola dispozitivului cu parola folosită în prezent? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>Schimbare parolă: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>Schimbare parolă a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Schimbare parolă</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>Selectare fișier de actualizare</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>Fișiere IOS (*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Fișierul %1 nu poate fi deschis.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>Fișierul de actualizare %1 depășește %2 MiB.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>Fișierul de actualizare %1 este gol.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>Se trimite fișierul IOS către dispozitiv...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>Trimitere bloc %1 al fișierului de actualizare: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>Trimitere bloc %1 al fișierului de actualizare a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>Trimitere bloc %1 al fișierului de actualizare</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>Se verifică fișierul IOS...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>Fișierul de actualizare a fost trimis către dispozitiv, reporniți pentru aplicare!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>Verificare fișier de actualizare: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>Verificarea fișierului de actualizare a eșuat, se renunță!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>Verificarea fișierului de actualizare a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>Verificare fișier de actualizare</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>Site-ul de actualizare online nu este setat (Config/UpdateSite în quorin.ini).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>Se contactează site-ul de actualizare...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>Interogare actualizări: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>Interogarea actualizărilor a returnat codul de eroare %1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>Interogare actualizări</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>Interogarea actualizărilor a returnat %1 octeți, prea puțini pentru numărul de părți.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Nu există actualizări disponibile.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>În mod normal, nu este necesară actualizarea produsului dacă funcționează corect. Actualizările online sunt o operație riscantă și pot face dispozitivul inutilizabil. Continuați cu actualizarea doar dacă ați primit o notificare de la noi sau ați comunicat deja prin e-mail cu echipa noastră de asistență tehnică.<byte value="xd"/>
+Vor fi actualizate %1 părți, informațiile producătorului sunt:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>Se descarcă partea %1...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>Descărcare partea %1: niciun răspuns!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>Descărcarea părții %1 a returnat codul de eroare %2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>Descărcare partea %1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>Descărcarea fișierului %2 al părții %1 a eșuat!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>Se aplică actualizările...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>Aplicare actualizări: niciun răspuns!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>Aplicarea actualizărilor a returnat codul de eroare %1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>Aplicare actualizări</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>Actualizările au fost aplicate dispozitivului, reporniți pentru a intra în vigoare!</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Actualizare configurație: %1 reușite, %2 eșuate.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>Configurația dispozitivului a fost salvată.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>Salvare configurație a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>Salvare configurație: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>Configurația dispozitivului a fost salvată, se repornește!</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>Sistemul dispozitivului se repornește, așteptați cel puțin 1 minut!</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>Oprire clipire</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>Pornire/oprire clipire dispozitiv a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>Pornire/oprire clipire dispozitiv: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Declanșare la schimbarea valorii</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>Declanșare la schimbarea alarmei</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>Declanșare la prag</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, Prag superior: %1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, Prag inferior: %1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>Dialogul se închide.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>Număr maxim de fire de execuție Lua fixe: %1<byte value="xd"/>
+Număr maxim de declanșatoare: %2<byte value="xd"/>
+Număr maxim de condiții: %3<byte value="xd"/>
+Fire de execuție Lua activate: %4<byte value="xd"/>
+Declanșatoare activate: %5<byte value="xd"/>
+Condiții de declanșare activate: %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>Se citesc scripturile din dispozitiv...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>S-a atins limita maximă de scripturi, nu se mai pot adăuga scripturi!</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>Ștergeți scriptul %1?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>S-a atins limita maximă de declanșatoare, nu se mai pot adăuga declanșatoare!</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>Ștergeți declanșatorul %1?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>Doar condițiile DIO și AIO pot fi editate.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>Ștergeți condiția selectată a declanșatorului %1?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>Se scriu scripturile în dispozitiv...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>Interogare configurație JSON dispozitiv</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>Dispozitivul raportează o configurație de %1 octeți, mai mult decât cei %2 octeți pe care îi citește acest instrument.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>Citire bloc %1 din configurația JSON a dispozitivului</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> a returnat %1 octeți de date, s-au cerut %2.</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>Trimitere bloc %1 din configurația JSON a dispozitivului</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>Aplicare configurație JSON dispozitiv</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>Citire bloc %2 din fișierul scriptului fix %1</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>Citire bloc %2 din fișierul scriptului declanșator %1</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> necitit: un script are cel mult %1 octeți.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>Citire setări scripturi dispozitiv</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>Citire dimensiune stivă script fix %1</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>Citire evenimente de declanșare (început %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>Scriere bloc %2 în fișierul scriptului fix %1</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>Scriere bloc %2 în fișierul scriptului declanșator %1</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>declanșatorul %1 (%2 condiții)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>Condițiile declanșatoarelor fără script nu au fost scrise: %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>Dispozitivul acceptă cel mult %1 condiții de declanșare; nescrise: %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>Scriere dimensiune stivă script fix %1</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>Scriere condiție de declanșare (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>Scriere setări scripturi</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>Citire fișier de configurare (%1): răspuns prea scurt (%2 octeți).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>Citire fișier de configurare (%1): blocul %2 conține %3 octeți, se așteptau 512.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>Citire fișier de configurare (%1): au sosit %2 din %3 octeți.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>Citire informații fișier (%1): răspuns prea scurt (%2 octeți).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>Fișierul de certificat %1 nu poate fi deschis.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>Fișierul de certificat %1 este gol.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1 nu este un certificat PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1 nu este o cheie privată PEM.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>Cheia de server %1 nu aparține certificatului de server %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Un fișier gol nu poate fi scris pe dispozitiv; nu s-a trimis nimic.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Fir de execuție Lua</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Indice:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>Dimensiune stivă</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>Script declanșator</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>Script fir de execuție fix</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>Dimensiunea stivei trebuie să fie un număr întreg de la 1 la 2147483647.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>Condiție de declanșare</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>Tip SP</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>Adresă modul (0 pentru principal)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>Indice SP (începe de la 1)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>Condiție de declanșare DIO</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>Declanșare la schimbarea valorii</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>Declanșare la schimbarea nivelului de avertizare</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>Condiție de declanșare AIO</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>Declanșare la depășirea pragului</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Prag</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>Condiție de declanșare pentru declanșatorul %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>Adresa modulului trebuie să fie un număr întreg de la 0 la 65535.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>Indicele SP trebuie să fie un număr întreg de la 1 la 65535.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>Valorile pragurilor trebuie să fie numere finite.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>Pragul superior trebuie să fie mai mare decât cel inferior!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>Ștergere grup</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>Adăugare manuală dispozitiv</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(se folosește primul)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>Folosire certificate curente</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>Folosire certificate anterioare</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Încercare</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>Este necesară o adresă IP!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>Adresă IPv6 %1 nevalidă.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>Adresa link-local %1 necesită interfața după „%”, de ex. %1%eth0.</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>Adresă IPv4 %1 nevalidă.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>Nu se poate realiza conexiunea la %1:%2.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>Mesaj de eroare:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>Autentificarea la %1:%2 nu a reușit, parola poate fi greșită!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>Rezultatul autentificării dispozitivului este prea scurt (%1 octeți, se așteptau %2).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>Interogare informații dispozitiv</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> nu a primit răspuns.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> a primit un răspuns prea scurt (%1 octeți, se așteptau %2).</translation>
     </message>
 </context>
 <context>

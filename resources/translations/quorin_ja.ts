@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>デバイス固有情報の確認</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>ホスト名の確認(一意である必要があります)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>デバイスのホスト名:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>これを維持</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>新しいホスト名</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>ホストIPの確認(一意である必要があります)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>デバイスのホストIP:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>新しいホストIP</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>デバイスのサブネットマスク:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>新しいサブネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>デバイスのゲートウェイ:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>新しいゲートウェイ</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>BACnet IDの確認(一意である必要があります)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>デバイスのBACnet ID:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>新しいBACnet ID</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>ホスト名を空にすることはできません!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>無効なIPアドレスです</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>無効なサブネットマスクです</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>無効なゲートウェイIPアドレスです</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>IP/ゲートウェイの設定が正しくありません</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>一意のBACnetデバイスID番号を割り当てる必要があります!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>BACnetデバイスIDが無効です。0から%1までの整数を指定してください!</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>実行状態の読み込み</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>デバイスの設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>デバイスから返されたJSONデータの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>保存する設定ファイル名を指定</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>デバイス設定ファイル(*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>書き込み用にファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>JSONテンプレートファイルを選択</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>テンプレートファイル(*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>デバイスの設定を送信しています...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>設定テンプレートを適用しました!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>SNMP v3ユーザーレコードは%1バイトです。</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>別の要求がまだ応答を待っています。</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>SNMP v3ユーザーの追加に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>SNMP v3ユーザーの追加でエラーコード%1が返されました</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>SNMP v3ユーザーの追加</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>SNMP v3ユーザーの消去に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>SNMP v3ユーザーの消去でエラーコード%1が返されました</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>SNMP v3ユーザーの消去</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>メールを送信しています。最大2分お待ちください...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>返されたデータの長さが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>テストメール送信の応答データが長すぎます。</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>テストメール送信でエラーコード%1が返されました</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>テストメール送信に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>テストメール送信</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>証明書%1の更新</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>証明書%1の更新に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>証明書%1の更新でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>現在の証明書に更新すると、デバイスとの接続が切断されます。保存されていない変更はすべて失われます。続行しますか? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>設定用の証明書を更新しています...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>新しい証明書の適用に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>新しい証明書の適用でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>新しい証明書の適用</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>現在のプロジェクトのすべてのデバイスで使用するパスワードがまだ設定されていません。メイン画面のシステムメニューで設定してください。</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>現在のパスワードは%1バイトを超えており、デバイスで受け付けられません。</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>デバイスのパスワードを現在使用中のパスワードに変更しますか? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>パスワード変更に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>パスワード変更でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>アップグレードファイルを選択</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>IOSファイル(*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>ファイル%1を開けません。</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>アップグレードファイル%1は%2 MiBを超えています。</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>アップグレードファイル%1は空です。</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>デバイスのIOSファイルを送信しています...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>アップグレードファイルのブロック%1の送信に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>アップグレードファイルのブロック%1の送信でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>アップグレードファイルのブロック%1の送信</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>IOSファイルを検証しています...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>アップグレードファイルをデバイスに送信しました。適用するには再起動してください!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>アップグレードファイルの検証に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>アップグレードファイルの検証に失敗しました。中止します!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>アップグレードファイルの検証でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>アップグレードファイルの検証</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>オンラインアップデートのサイトが設定されていません(quorin.iniのConfig/UpdateSite)。</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>アップデートサイトに接続しています...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>アップデート照会コマンドに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>アップデート照会コマンドでエラーコード%1が返されました</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>アップデート照会コマンド</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>アップデート照会コマンドの応答は%1バイトで、パーツ数を読むには短すぎます。</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>利用可能なアップデートはありません。</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>製品が正常に動作している場合、通常はアップデートの必要はありません。オンラインアップグレードはリスクのある操作で、デバイスが使用できなくなる可能性があります。当社から通知を受け取った場合、またはすでに当社のテクニカルサポートとメールでやり取りしている場合にのみ、アップグレードを進めてください。<byte value="xd"/>
+%1個のパーツが更新されます。ベンダー情報:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>パーツ%1をダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>パーツ%1のダウンロードに応答がありません!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>パーツ%1のダウンロードでエラーコード%2が返されました</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>パーツ%1のダウンロード</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>パーツ%1のファイル%2のダウンロードに失敗しました!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>アップデートを適用しています...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>アップデートの適用に応答がありません!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>アップデートの適用でエラーコード%1が返されました</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>アップデートの適用</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>アップデートをデバイスに適用しました。有効にするには再起動してください!</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>設定の更新: 成功%1件、失敗%2件。</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>デバイスの設定を保存しました。</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>設定の保存でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>設定の保存に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>デバイスの設定を保存しました。再起動しています。</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>デバイスのシステムを再起動しています。少なくとも1分お待ちください!</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>点滅停止</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>デバイスの点滅開始/停止でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>デバイスの点滅開始/停止に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>値変化でトリガー</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>アラーム変化でトリガー</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>しきい値でトリガー</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>、上限しきい値:%1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>、下限しきい値:%1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>ダイアログを閉じています。</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>固定Luaスレッドの最大数 %1<byte value="xd"/>
+トリガーの最大数 %2<byte value="xd"/>
+条件の最大数 %3<byte value="xd"/>
+有効なLuaスレッド %4<byte value="xd"/>
+有効なトリガー %5<byte value="xd"/>
+有効なトリガー条件 %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>デバイスからスクリプトを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>スクリプト数が上限に達したため、これ以上追加できません!</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>スクリプト%1を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>トリガー数が上限に達したため、これ以上追加できません!</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>トリガー%1を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>編集できるのはDIOとAIOの条件だけです。</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>選択中のトリガー%1の条件を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>デバイスにスクリプトを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>デバイスのJSON設定の照会</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>デバイスが報告した設定は%1バイトで、このツールが読み取れる%2バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>デバイスのJSON設定ブロック%1の読み取り</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> %1データバイトが返されました(要求は%2バイト)。</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>デバイスのJSON設定ブロック%1の送信</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>デバイスのJSON設定の適用</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>固定スクリプト%1のファイルブロック%2の読み取り</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>トリガースクリプト%1のファイルブロック%2の読み取り</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> 読み取りませんでした: スクリプトは最大%1バイトです。</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>デバイスのスクリプト設定の読み取り</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>固定スクリプト%1のスタックサイズの読み取り</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>トリガーイベントの読み取り(開始%1、%2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>固定スクリプト%1のファイルブロック%2の書き込み</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>トリガースクリプト%1のファイルブロック%2の書き込み</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>トリガー%1(条件%2件)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>スクリプトのないトリガーの条件は書き込まれませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>デバイスが受け付けるトリガー条件は最大%1件です。書き込まれなかったもの: %2。</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>固定スクリプト%1のスタックサイズの書き込み</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>トリガー条件の書き込み(%1、%2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>スクリプト設定の書き込み</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>設定ファイル(%1)の読み取り応答が短すぎます(%2バイト)。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>設定ファイル(%1)のブロック%2は%3バイトです(512バイトが必要)。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>設定ファイル(%1)の読み取り: %3バイト中%2バイトを受信しました。</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>ファイル(%1)情報の読み取り応答が短すぎます(%2バイト)。</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>証明書ファイル%1を開けません。</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>証明書ファイル%1は空です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1はPEM証明書ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1はPEM秘密鍵ではありません。</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>サーバー鍵%1はサーバー証明書%2に対応していません。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>空のファイルはデバイスに書き込めません。何も送信されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Luaスレッド</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>インデックス:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>スタックサイズ</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>トリガースクリプト</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>固定スレッドスクリプト</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>スタックサイズは1から2147483647までの整数で指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>トリガー条件</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>SPの種類</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>モジュールアドレス(本体は0)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>SPインデックス(1から)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>DIOトリガー条件</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>値変化でトリガー</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>警告レベル変化でトリガー</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>AIOトリガー条件</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>しきい値通過でトリガー</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>トリガー%1のトリガー条件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>モジュールアドレスは0から65535までの整数で指定してください。</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>SPインデックスは1から65535までの整数で指定してください。</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>しきい値は有限の数値で指定してください。</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>上限しきい値は下限しきい値より大きくする必要があります!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>グループを削除</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>デバイスの手動追加</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(優先して使用)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>現在の証明書を使用</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>以前の証明書を使用</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>試行</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>IPアドレスが必要です!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>無効なIPv6アドレス%1です。</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>リンクローカルアドレス%1には「%」の後にインターフェースを指定する必要があります(例: %1%eth0)。</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>無効なIPv4アドレス%1です。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>%1:%2に接続できません。<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>エラーメッセージ:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>%1:%2にログインできません。パスワードが間違っている可能性があります!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>デバイスのログイン結果が短すぎます(%1バイト、必要なのは%2バイト)。</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>デバイス情報の照会</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> エラーコード %1 が返されました。</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> 応答がありません。</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> 応答が短すぎます(%1 バイト、必要なのは %2 バイト)。</translation>
     </message>
 </context>
 <context>

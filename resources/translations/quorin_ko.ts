@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>장치 고유 정보 확인</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>호스트 이름 확인(고유해야 함)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>장치의 호스트 이름:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>현재 값 유지</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>새 호스트 이름</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>호스트 IP 확인(고유해야 함)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>장치의 호스트 IP:</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>새 호스트 IP</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>장치의 서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>새 서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>장치의 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>새 게이트웨이</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>BACnet ID 확인(고유해야 함)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>장치의 BACnet ID:</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>새 BACnet ID</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>호스트 이름은 비워 둘 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>잘못된 IP 주소</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>잘못된 서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>잘못된 게이트웨이 IP 주소</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>IP/게이트웨이 설정이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>고유한 BACnet 장치 ID 번호를 지정해야 합니다!</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>잘못된 BACnet 장치 ID입니다. 0부터 %1까지의 정수여야 합니다!</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>실행 상태 읽기</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>장치 설정을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>장치가 반환한 JSON 데이터 형식 오류</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>저장할 설정 파일 이름 지정</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>장치 설정 파일(*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>쓰기용으로 파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>JSON 템플릿 파일 선택</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>템플릿 파일(*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>장치 설정을 보내는 중...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>설정 템플릿을 적용했습니다!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>SNMP v3 사용자 레코드는 %1바이트입니다.</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>다른 요청이 아직 응답을 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>SNMP v3 사용자 추가에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>SNMP v3 사용자 추가가 오류 코드 %1을(를) 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>SNMP v3 사용자 추가</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>SNMP v3 사용자 삭제에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>SNMP v3 사용자 삭제가 오류 코드 %1을(를) 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>SNMP v3 사용자 삭제</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>이메일을 보내는 중입니다. 최대 2분 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>반환된 데이터 길이 오류입니다.</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>테스트 이메일 발송의 반환 데이터가 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>테스트 이메일 발송이 오류 코드 %1을(를) 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>테스트 이메일 발송에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>테스트 이메일 발송</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>인증서%1 갱신</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>인증서%1 갱신에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>인증서%1 갱신이 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>현재 인증서로 갱신하면 장치 연결이 끊어집니다. 저장하지 않은 모든 변경 사항이 손실됩니다. 계속하시겠습니까? </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>설정용 인증서를 갱신하는 중...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>새 인증서 적용에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>새 인증서 적용이 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>새 인증서 적용</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>현재 프로젝트의 모든 장치에서 사용하는 암호가 아직 설정되지 않았습니다. 기본 화면의 시스템 메뉴에서 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>현재 암호가 %1바이트보다 길어 장치가 받아들일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>장치 암호를 현재 사용 중인 암호로 변경하시겠습니까? </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>암호 변경에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>암호 변경이 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>암호 변경</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>업그레이드 파일 선택</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>IOS 파일(*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>파일 %1을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>업그레이드 파일 %1이(가) %2MiB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>업그레이드 파일 %1이(가) 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>장치 IOS 파일을 보내는 중...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>업그레이드 파일 블록 %1 전송에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>업그레이드 파일 블록 %1 전송이 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>업그레이드 파일 블록 %1 전송</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>IOS 파일을 검증하는 중...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>업그레이드 파일을 장치로 보냈습니다. 적용하려면 재부팅하십시오!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>업그레이드 파일 검증에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>업그레이드 파일 검증에 실패하여 중단합니다!</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>업그레이드 파일 검증이 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>업그레이드 파일 검증</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>온라인 업데이트 사이트가 설정되지 않았습니다(quorin.ini의 Config/UpdateSite).</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>업데이트 사이트에 연결하는 중...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>업데이트 조회 명령에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>업데이트 조회 명령이 오류 코드 %1을(를) 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>업데이트 조회 명령</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>업데이트 조회 명령이 %1바이트를 반환하여 파트 수를 읽기에 너무 짧습니다.</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>사용 가능한 업데이트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>제품이 정상적으로 작동하고 있다면 일반적으로 업데이트할 필요가 없습니다. 온라인 업그레이드는 위험한 작업이며 장치를 사용할 수 없게 될 수 있습니다. 당사로부터 알림을 받았거나 이미 이메일로 당사 기술 지원팀과 연락한 경우에만 업그레이드를 진행하십시오.<byte value="xd"/>
+%1개 파트가 업데이트됩니다. 공급업체 정보:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>파트 %1 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>파트%1 다운로드에 응답이 없습니다!</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>파트%1 다운로드가 오류 코드 %2을(를) 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>파트%1 다운로드</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>파트%1의 파일 %2 다운로드에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>업데이트를 적용하는 중...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>업데이트 적용에 응답이 없습니다!</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>업데이트 적용이 오류 코드 %1을(를) 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>업데이트 적용</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>업데이트를 장치에 적용했습니다. 적용하려면 재부팅하십시오!</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>설정 업데이트: 성공 %1개, 실패 %2개.</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>장치 구성을 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>설정 저장이 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>설정 저장에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>장치 구성을 저장했으며 재부팅합니다!</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>장치 시스템을 재부팅하는 중입니다. 최소 1분 기다려 주십시오!</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>깜박임 중지</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>장치 깜박임 시작/중지가 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>장치 깜박임 시작/중지에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>값 변경 시 트리거</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>알람 변경 시 트리거</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>임계값 트리거</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>, 상한 임계값:%1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>, 하한 임계값:%1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>대화 상자를 닫는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>최대 고정 Lua 스레드 수 %1<byte value="xd"/>
+최대 트리거 수 %2<byte value="xd"/>
+최대 조건 수 %3<byte value="xd"/>
+사용 중인 Lua 스레드 %4<byte value="xd"/>
+사용 중인 트리거 %5<byte value="xd"/>
+사용 중인 트리거 조건 %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>장치에서 스크립트를 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>스크립트 최대 개수에 도달하여 더 이상 추가할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>스크립트 %1을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>트리거 최대 개수에 도달하여 더 이상 추가할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>트리거 %1을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>DIO 및 AIO 조건만 편집할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>현재 선택한 트리거%1 조건을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>장치에 스크립트를 쓰는 중...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>장치 JSON 설정 조회</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>장치가 보고한 설정은 %1바이트로, 이 도구가 읽는 %2바이트보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>장치 JSON 설정 블록 %1 읽기</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> %1데이터 바이트를 반환했습니다(요청 %2바이트).</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>장치 JSON 설정 블록 %1 전송</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>장치 JSON 설정 적용</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>고정 스크립트%1 파일 블록 %2 읽기</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>트리거 스크립트%1 파일 블록 %2 읽기</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> 읽지 않음: 스크립트는 최대 %1바이트입니다.</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>장치 스크립트 설정 읽기</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>고정 스크립트%1 스택 크기 읽기</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>트리거 이벤트 읽기(시작 %1, %2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>고정 스크립트%1 파일 블록 %2 쓰기</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>트리거 스크립트%1 파일 블록 %2 쓰기</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>트리거 %1(조건 %2개)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>스크립트가 없는 트리거의 조건은 쓰지 않았습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>장치는 트리거 조건을 최대 %1개까지 받습니다. 쓰지 않음: %2.</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>고정 스크립트%1 스택 크기 쓰기</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>트리거 조건 쓰기(%1, %2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>스크립트 설정 쓰기</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>설정 파일(%1) 읽기 응답이 너무 짧습니다(%2바이트).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>설정 파일(%1)의 블록 %2이(가) %3바이트입니다(512바이트 필요).</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>설정 파일(%1) 읽기: %3바이트 중 %2바이트를 받았습니다.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>파일(%1) 정보 읽기 응답이 너무 짧습니다(%2바이트).</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>인증서 파일 %1을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>인증서 파일 %1이(가) 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1은(는) PEM 인증서가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1은(는) PEM 개인 키가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>서버 키 %1이(가) 서버 인증서 %2에 속하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>빈 파일은 장치에 쓸 수 없습니다. 아무것도 전송되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Lua 스레드</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>인덱스:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>스택 크기</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>트리거 스크립트</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>고정 스레드 스크립트</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>스택 크기는 1부터 2147483647까지의 정수여야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>트리거 조건</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>SP 유형</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>모듈 주소(본체는 0)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>SP 인덱스(1부터 시작)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>DIO 트리거 조건</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>값 변경 시 트리거</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>경고 단계 변경 시 트리거</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>AIO 트리거 조건</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>임계값 통과 시 트리거</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>상한</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>하한</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>트리거 %1의 트리거 조건</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>모듈 주소는 0부터 65535까지의 정수여야 합니다.</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>SP 인덱스는 1부터 65535까지의 정수여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>임계값은 유한한 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>상한 임계값은 하한 임계값보다 커야 합니다!</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>그룹 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>장치 수동 추가</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(우선 사용)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>현재 인증서 사용</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>이전 인증서 사용</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>시도</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>IP 주소가 필요합니다!</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>잘못된 IPv6 주소 %1입니다.</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>링크 로컬 주소 %1에는 &quot;%&quot; 뒤에 인터페이스를 지정해야 합니다(예: %1%eth0).</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>잘못된 IPv4 주소 %1입니다.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>%1:%2에 연결할 수 없습니다.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>오류 메시지:</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>%1:%2에 로그인할 수 없습니다. 암호가 틀렸을 수 있습니다!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>장치의 로그인 결과가 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>장치 정보 조회</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> 응답이 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
     </message>
 </context>
 <context>

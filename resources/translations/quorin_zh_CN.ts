@@ -79,6 +79,117 @@
     </message>
 </context>
 <context>
+    <name>ConfirmJsonCfg</name>
+    <message>
+        <source>Confirm device unique information</source>
+        <translation>确认设备唯一信息</translation>
+    </message>
+    <message>
+        <source>Host name confirm(Should be unique)</source>
+        <translation>主机名确认(必须唯一)</translation>
+    </message>
+    <message>
+        <source>Host name in device:</source>
+        <translation>设备中的主机名：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Keep this</source>
+        <translation>保留此项</translation>
+    </message>
+    <message>
+        <source>New host name</source>
+        <translation>新主机名</translation>
+    </message>
+    <message>
+        <source>Host IP confirm(Should be unique)</source>
+        <translation>主机IP确认(必须唯一)</translation>
+    </message>
+    <message>
+        <source>Host IP in device:</source>
+        <translation>设备中的主机IP：</translation>
+    </message>
+    <message>
+        <source>New host IP</source>
+        <translation>新主机IP</translation>
+    </message>
+    <message>
+        <source>Net mask in device:</source>
+        <translation>设备中的子网掩码：</translation>
+    </message>
+    <message>
+        <source>New net mask</source>
+        <translation>新子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway in device:</source>
+        <translation>设备中的网关：</translation>
+    </message>
+    <message>
+        <source>New gate way</source>
+        <translation>新网关</translation>
+    </message>
+    <message>
+        <source>BACnet ID confirm(Should be unique)</source>
+        <translation>BACnet ID确认(必须唯一)</translation>
+    </message>
+    <message>
+        <source>BACnet ID in device:</source>
+        <translation>设备中的BACnet ID：</translation>
+    </message>
+    <message>
+        <source>New BACnet ID</source>
+        <translation>新BACnet ID</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Host name cannot be empty!</source>
+        <translation>主机名不能为空！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Invalid IP string</source>
+        <translation>无效的IP地址</translation>
+    </message>
+    <message>
+        <source>Invalid net mask string</source>
+        <translation>无效的子网掩码</translation>
+    </message>
+    <message>
+        <source>Invalid gate way ip string</source>
+        <translation>无效的网关IP地址</translation>
+    </message>
+    <message>
+        <source>Wrong ip/gateway setting</source>
+        <translation>IP/网关设置错误</translation>
+    </message>
+    <message>
+        <source>Must assign a unique BACnet device ID number!</source>
+        <translation>必须分配唯一的BACnet设备ID号！</translation>
+    </message>
+    <message>
+        <source>Invalid BACnet device ID, it must be a whole number from 0 to %1!</source>
+        <translation>无效的BACnet设备ID，必须为0到%1之间的整数！</translation>
+    </message>
+</context>
+<context>
     <name>DevNetConfig</name>
     <message>
         <source>Configure via network</source>
@@ -476,6 +587,522 @@
         <source>Read run state</source>
         <translation>读取运行状态</translation>
     </message>
+    <message>
+        <source>Reading device configures...</source>
+        <translation>正在读取设备配置...</translation>
+    </message>
+    <message>
+        <source>Device return json data format error</source>
+        <translation>设备返回的JSON数据格式错误</translation>
+    </message>
+    <message>
+        <source>Set configure file name to save</source>
+        <translation>设置要保存的配置文件名</translation>
+    </message>
+    <message>
+        <source>Device configure file(*.json)</source>
+        <translation>设备配置文件(*.json)</translation>
+    </message>
+    <message>
+        <source>Cannot open file to write.</source>
+        <translation>无法打开文件进行写入。</translation>
+    </message>
+    <message>
+        <source>Select json template file</source>
+        <translation>选择JSON模板文件</translation>
+    </message>
+    <message>
+        <source>Template Files(*.cfg *.json)</source>
+        <translation>模板文件(*.cfg *.json)</translation>
+    </message>
+    <message>
+        <source>Sending device configures...</source>
+        <translation>正在发送设备配置...</translation>
+    </message>
+    <message>
+        <source>Configuration template applied!</source>
+        <translation>配置模板已应用！</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>An SNMP v3 user record has %1 bytes.</source>
+        <translation>一条SNMP v3用户记录为%1字节。</translation>
+    </message>
+    <message>
+        <source>Another request is still waiting for its reply.</source>
+        <translation>另一个请求仍在等待应答。</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user no return.</source>
+        <translation>添加SNMP v3用户无响应。</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user return error code %1</source>
+        <translation>添加SNMP v3用户返回错误码%1</translation>
+    </message>
+    <message>
+        <source>Add snmp v3 user</source>
+        <translation>添加SNMP v3用户</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user have no return.</source>
+        <translation>清除SNMP v3用户无响应。</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user return error code %1</source>
+        <translation>清除SNMP v3用户返回错误码%1</translation>
+    </message>
+    <message>
+        <source>Clear snmp v3 user</source>
+        <translation>清除SNMP v3用户</translation>
+    </message>
+    <message>
+        <source>Sending email, wait 2 minutes at most...</source>
+        <translation>正在发送邮件，最多等待2分钟...</translation>
+    </message>
+    <message>
+        <source>Return data length error.</source>
+        <translation>返回数据长度错误。</translation>
+    </message>
+    <message>
+        <source>Send test email return data too long.</source>
+        <translation>发送测试邮件返回的数据过长。</translation>
+    </message>
+    <message>
+        <source>Send test email return error code %1</source>
+        <translation>发送测试邮件返回错误码%1</translation>
+    </message>
+    <message>
+        <source>Send test email have no return.</source>
+        <translation>发送测试邮件无响应。</translation>
+    </message>
+    <message>
+        <source>Send test email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <source>Renew cert%1</source>
+        <translation>更新证书%1</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 no return.</source>
+        <translation>更新证书%1无响应。</translation>
+    </message>
+    <message>
+        <source>Renew cert%1 return error code %2.</source>
+        <translation>更新证书%1返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>After renew to current certificates, device will disconnect.All changes not saved will lost.  Continue? </source>
+        <translation>更新为当前证书后，设备将断开连接，所有未保存的更改都将丢失。是否继续？ </translation>
+    </message>
+    <message>
+        <source>Renew configure certificates...</source>
+        <translation>正在更新配置证书...</translation>
+    </message>
+    <message>
+        <source>Apply new certificates no return.</source>
+        <translation>应用新证书无响应。</translation>
+    </message>
+    <message>
+        <source>Apply new certificates return error code %1.</source>
+        <translation>应用新证书返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Apply new certificates</source>
+        <translation>应用新证书</translation>
+    </message>
+    <message>
+        <source>The password used by all devices in the current project has not been set yet. Please set it in the system menu of the main interface.</source>
+        <translation>当前项目中所有设备使用的密码尚未设置。请在主界面的系统菜单中设置。</translation>
+    </message>
+    <message>
+        <source>The current password is longer than %1 bytes, which a device cannot take.</source>
+        <translation>当前密码超过%1字节，设备无法接受。</translation>
+    </message>
+    <message>
+        <source>Change device password to current used password? </source>
+        <translation>将设备密码更改为当前使用的密码？ </translation>
+    </message>
+    <message>
+        <source>Change password no return.</source>
+        <translation>更改密码无响应。</translation>
+    </message>
+    <message>
+        <source>Change password return error code %1.</source>
+        <translation>更改密码返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Select upgrade file</source>
+        <translation>选择升级文件</translation>
+    </message>
+    <message>
+        <source>IOS Files(*.elf *.bin)</source>
+        <translation>IOS文件(*.elf *.bin)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>无法打开文件%1。</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is larger than %2 MiB.</source>
+        <translation>升级文件%1大于%2 MiB。</translation>
+    </message>
+    <message>
+        <source>The upgrade file %1 is empty.</source>
+        <translation>升级文件%1为空。</translation>
+    </message>
+    <message>
+        <source>Sending device IOS file...</source>
+        <translation>正在发送设备IOS文件...</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 no return.</source>
+        <translation>发送升级文件块%1无响应。</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1 return error code %2.</source>
+        <translation>发送升级文件块%1返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Send upgrade file block %1</source>
+        <translation>发送升级文件块%1</translation>
+    </message>
+    <message>
+        <source>Verify the IOS file...</source>
+        <translation>正在校验IOS文件...</translation>
+    </message>
+    <message>
+        <source>Upgrade file send to device, reboot to apply!</source>
+        <translation>升级文件已发送到设备，重启后生效！</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify no return.</source>
+        <translation>升级文件校验无响应。</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify fail, abort!</source>
+        <translation>升级文件校验失败，已中止！</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify return error code %2.</source>
+        <translation>升级文件校验返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Upgrade file verify</source>
+        <translation>升级文件校验</translation>
+    </message>
+    <message>
+        <source>The online update site is not set (Config/UpdateSite in quorin.ini).</source>
+        <translation>未设置在线更新站点(quorin.ini中的Config/UpdateSite)。</translation>
+    </message>
+    <message>
+        <source>Contacting update site...</source>
+        <translation>正在连接更新站点...</translation>
+    </message>
+    <message>
+        <source>Query update command have no return.</source>
+        <translation>查询更新命令无响应。</translation>
+    </message>
+    <message>
+        <source>Query update command return error code %1</source>
+        <translation>查询更新命令返回错误码%1</translation>
+    </message>
+    <message>
+        <source>Query update command</source>
+        <translation>查询更新命令</translation>
+    </message>
+    <message>
+        <source>Query update command return %1 bytes, too short for the part count.</source>
+        <translation>查询更新命令返回%1字节，不足以包含部件数量。</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>没有可用的更新。</translation>
+    </message>
+    <message>
+        <source>Normally, there is no need to update the product if it is running properly. Online upgrades are a risky operation and may cause your device unusable. Only proceed with the upgrade if you have received a notification from us or have already communicated with our technical support team via email.<byte value="xd"/>
+%1 parts will be updated, vendor information is:<byte value="xd"/>
+%2</source>
+        <translation>产品运行正常时，通常无需更新。在线升级是有风险的操作，可能导致设备无法使用。仅当您收到我们的通知，或已通过邮件与我们的技术支持团队沟通过时，才进行升级。<byte value="xd"/>
+将更新%1个部件，供应商信息：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading part %1...</source>
+        <translation>正在下载部件%1...</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 no return!</source>
+        <translation>下载部件%1无响应！</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 return error code %2</source>
+        <translation>下载部件%1返回错误码%2</translation>
+    </message>
+    <message>
+        <source>Downloading part%1</source>
+        <translation>下载部件%1</translation>
+    </message>
+    <message>
+        <source>Downloading part%1 file %2 failed!</source>
+        <translation>下载部件%1的文件%2失败！</translation>
+    </message>
+    <message>
+        <source>Applying updates...</source>
+        <translation>正在应用更新...</translation>
+    </message>
+    <message>
+        <source>Applying updates no return!</source>
+        <translation>应用更新无响应！</translation>
+    </message>
+    <message>
+        <source>Applying updates return error code %1</source>
+        <translation>应用更新返回错误码%1</translation>
+    </message>
+    <message>
+        <source>Applying updates</source>
+        <translation>应用更新</translation>
+    </message>
+    <message>
+        <source>Updates applied to device, reboot to take effect!</source>
+        <translation>更新已应用到设备，重启后生效！</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>更新配置：成功%1项，失败%2项。</translation>
+    </message>
+    <message>
+        <source>Device configure saved.</source>
+        <translation>设备配置已保存。</translation>
+    </message>
+    <message>
+        <source>Save configure return error code %1.</source>
+        <translation>保存配置返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Save configure no return.</source>
+        <translation>保存配置无响应。</translation>
+    </message>
+    <message>
+        <source>Device configure saved and rebooting!</source>
+        <translation>设备配置已保存，正在重启！</translation>
+    </message>
+    <message>
+        <source>Device system rebooting, wait at least 1 minute !</source>
+        <translation>设备系统正在重启，请至少等待1分钟！</translation>
+    </message>
+    <message>
+        <source>Stop blink</source>
+        <translation>停止闪烁</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink return error code %1.</source>
+        <translation>控制设备开始/停止闪烁返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink no return.</source>
+        <translation>控制设备开始/停止闪烁无响应。</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>值变化触发</translation>
+    </message>
+    <message>
+        <source>Alarm change trig</source>
+        <translation>告警变化触发</translation>
+    </message>
+    <message>
+        <source>Threshold trig</source>
+        <translation>阈值触发</translation>
+    </message>
+    <message>
+        <source>, High threshold:%1</source>
+        <translation>，上限阈值：%1</translation>
+    </message>
+    <message>
+        <source>, Low threshold:%1</source>
+        <translation>，下限阈值：%1</translation>
+    </message>
+    <message>
+        <source>The dialog is closing.</source>
+        <translation>对话框正在关闭。</translation>
+    </message>
+    <message>
+        <source>Max fixed lua threads %1<byte value="xd"/>
+Max triggers %2<byte value="xd"/>
+Max condition numbers %3<byte value="xd"/>
+Enabled lua threads %4<byte value="xd"/>
+Enabled triggers %5<byte value="xd"/>
+Enabled trig conditions %6<byte value="xd"/>
+</source>
+        <translation>固定Lua线程最大数 %1<byte value="xd"/>
+触发器最大数 %2<byte value="xd"/>
+条件最大数 %3<byte value="xd"/>
+已启用Lua线程 %4<byte value="xd"/>
+已启用触发器 %5<byte value="xd"/>
+已启用触发条件 %6<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Reading scripts from the device...</source>
+        <translation>正在从设备读取脚本...</translation>
+    </message>
+    <message>
+        <source>Reach max script limit, cannot add more script!</source>
+        <translation>已达到脚本数量上限，无法再添加脚本！</translation>
+    </message>
+    <message>
+        <source>Delete script %1?</source>
+        <translation>删除脚本%1？</translation>
+    </message>
+    <message>
+        <source>Reach max trigger limit, cannot add more trigger!</source>
+        <translation>已达到触发器数量上限，无法再添加触发器！</translation>
+    </message>
+    <message>
+        <source>Delete trigger %1?</source>
+        <translation>删除触发器%1？</translation>
+    </message>
+    <message>
+        <source>Only DIO and AIO conditions can be edited.</source>
+        <translation>只能编辑DIO和AIO条件。</translation>
+    </message>
+    <message>
+        <source>Delete current selected trig%1 condition?</source>
+        <translation>删除当前选中的触发器%1条件？</translation>
+    </message>
+    <message>
+        <source>Writing scripts to the device...</source>
+        <translation>正在向设备写入脚本...</translation>
+    </message>
+    <message>
+        <source>Query device json configure</source>
+        <translation>查询设备JSON配置</translation>
+    </message>
+    <message>
+        <source>The device reports a configuration of %1 bytes, more than the %2 bytes this tool reads.</source>
+        <translation>设备报告的配置为%1字节，超过本工具可读取的%2字节。</translation>
+    </message>
+    <message>
+        <source>Read device json configure block %1</source>
+        <translation>读取设备JSON配置块%1</translation>
+    </message>
+    <message>
+        <source> returned %1 data bytes, %2 asked.</source>
+        <translation> 返回%1数据字节，请求%2字节。</translation>
+    </message>
+    <message>
+        <source>Send device json configure block %1</source>
+        <translation>发送设备JSON配置块%1</translation>
+    </message>
+    <message>
+        <source>Apply device json configure</source>
+        <translation>应用设备JSON配置</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 file block %2</source>
+        <translation>读取固定脚本%1文件块%2</translation>
+    </message>
+    <message>
+        <source>Read trigger script%1 file block %2</source>
+        <translation>读取触发脚本%1文件块%2</translation>
+    </message>
+    <message>
+        <source> not read: a script holds at most %1 bytes.</source>
+        <translation> 未读取：脚本最多%1字节。</translation>
+    </message>
+    <message>
+        <source>Read device script setting</source>
+        <translation>读取设备脚本设置</translation>
+    </message>
+    <message>
+        <source>Read fixed script%1 stack size</source>
+        <translation>读取固定脚本%1栈大小</translation>
+    </message>
+    <message>
+        <source>Read trigger event(start%1,%2)</source>
+        <translation>读取触发事件(起始%1，%2)</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 file block %2</source>
+        <translation>写入固定脚本%1文件块%2</translation>
+    </message>
+    <message>
+        <source>Write trigger script%1 file block %2</source>
+        <translation>写入触发脚本%1文件块%2</translation>
+    </message>
+    <message>
+        <source>trigger %1 (%2 conditions)</source>
+        <translation>触发器%1(%2个条件)</translation>
+    </message>
+    <message>
+        <source>Conditions of triggers without a script were not written: %1.</source>
+        <translation>没有脚本的触发器的条件未写入：%1。</translation>
+    </message>
+    <message>
+        <source>The device takes at most %1 trigger conditions; not written: %2.</source>
+        <translation>设备最多接受%1个触发条件；未写入：%2。</translation>
+    </message>
+    <message>
+        <source>Write fixed script%1 stack size</source>
+        <translation>写入固定脚本%1栈大小</translation>
+    </message>
+    <message>
+        <source>Write trig condition(%1,%2)</source>
+        <translation>写入触发条件(%1，%2)</translation>
+    </message>
+    <message>
+        <source>Write script settings</source>
+        <translation>写入脚本设置</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) reply too short (%2 bytes).</source>
+        <translation>读取配置文件(%1)的应答过短(%2字节)。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
+        <translation>读取配置文件(%1)的块%2为%3字节，应为512字节。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
+        <translation>读取配置文件(%1)：已收到%3字节中的%2字节。</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info reply too short (%2 bytes).</source>
+        <translation>读取文件(%1)信息的应答过短(%2字节)。</translation>
+    </message>
+    <message>
+        <source>Cannot open certificate file %1.</source>
+        <translation>无法打开证书文件%1。</translation>
+    </message>
+    <message>
+        <source>Certificate file %1 is empty.</source>
+        <translation>证书文件%1为空。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM certificate.</source>
+        <translation>%1不是PEM证书。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PEM private key.</source>
+        <translation>%1不是PEM私钥。</translation>
+    </message>
+    <message>
+        <source>The server key %1 does not belong to the server certificate %2.</source>
+        <translation>服务器密钥%1与服务器证书%2不匹配。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -510,6 +1137,132 @@
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>空文件无法写入设备，未发送任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>EditFixScript</name>
+    <message>
+        <source>Lua thread</source>
+        <translation>Lua线程</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>索引：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Stack size</source>
+        <translation>栈大小</translation>
+    </message>
+    <message>
+        <source>Trigger script</source>
+        <translation>触发脚本</translation>
+    </message>
+    <message>
+        <source>Fix thread script</source>
+        <translation>固定线程脚本</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Stack size should be a whole number from 1 to 2147483647.</source>
+        <translation>栈大小应为1到2147483647之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>EditTrigEvent</name>
+    <message>
+        <source>Trig condition</source>
+        <translation>触发条件</translation>
+    </message>
+    <message>
+        <source>SP Type</source>
+        <translation>SP类型</translation>
+    </message>
+    <message>
+        <source>DIO</source>
+        <translation>DIO</translation>
+    </message>
+    <message>
+        <source>AIO</source>
+        <translation>AIO</translation>
+    </message>
+    <message>
+        <source>Module address(0 if main)</source>
+        <translation>模块地址(主机为0)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SP index(Start 1)</source>
+        <translation>SP索引(从1开始)</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>DIO trig condition</source>
+        <translation>DIO触发条件</translation>
+    </message>
+    <message>
+        <source>Value change trig</source>
+        <translation>值变化触发</translation>
+    </message>
+    <message>
+        <source>Warn level change trig</source>
+        <translation>告警级别变化触发</translation>
+    </message>
+    <message>
+        <source>AIO trig condition</source>
+        <translation>AIO触发条件</translation>
+    </message>
+    <message>
+        <source>Cross threshold trig</source>
+        <translation>越过阈值触发</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>Trig condition for trigger %1</source>
+        <translation>触发器%1的触发条件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Module address should be a whole number from 0 to 65535.</source>
+        <translation>模块地址应为0到65535之间的整数。</translation>
+    </message>
+    <message>
+        <source>SP index should be a whole number from 1 to 65535.</source>
+        <translation>SP索引应为1到65535之间的整数。</translation>
+    </message>
+    <message>
+        <source>Threshold values should be finite numbers.</source>
+        <translation>阈值应为有限数值。</translation>
+    </message>
+    <message>
+        <source>Threshold high value should great than low value!</source>
+        <translation>阈值上限应大于下限！</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2659,113 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>删除分组</translation>
+    </message>
+</context>
+<context>
+    <name>ManualAddDevice</name>
+    <message>
+        <source>Manual add device</source>
+        <translation>手动添加设备</translation>
+    </message>
+    <message>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>(use first)</source>
+        <translation>(优先使用)</translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>6104</source>
+        <translation>6104</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Use current certificates</source>
+        <translation>使用当前证书</translation>
+    </message>
+    <message>
+        <source>Use previous certificates</source>
+        <translation>使用旧证书</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>尝试</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Need an IP address!</source>
+        <translation>需要IP地址！</translation>
+    </message>
+    <message>
+        <source>Invalid IPv6 address %1.</source>
+        <translation>无效的IPv6地址%1。</translation>
+    </message>
+    <message>
+        <source>The link-local address %1 needs its interface after &quot;%&quot;, e.g. %1%eth0.</source>
+        <translation>链路本地地址%1需要在&quot;%&quot;后指定接口，例如%1%eth0。</translation>
+    </message>
+    <message>
+        <source>Invalid IPv4 address %1.</source>
+        <translation>无效的IPv4地址%1。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:%2.<byte value="xd"/>
+</source>
+        <translation>无法连接到%1:%2。<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Error message:</source>
+        <translation>错误信息：</translation>
+    </message>
+    <message>
+        <source>Cannot login %1:%2 password may error!<byte value="xd"/>
+</source>
+        <translation>无法登录%1:%2，密码可能错误！<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The device&apos;s login result is too short (%1 bytes, %2 expected).</source>
+        <translation>设备的登录结果过短(%1字节，应为%2字节)。</translation>
+    </message>
+    <message>
+        <source>Query device information</source>
+        <translation>查询设备信息</translation>
+    </message>
+    <message>
+        <source> return error code %1.</source>
+        <translation> 返回错误码 %1。</translation>
+    </message>
+    <message>
+        <source> no return.</source>
+        <translation> 无响应。</translation>
+    </message>
+    <message>
+        <source> reply too short (%1 bytes, %2 expected).</source>
+        <translation> 应答过短（%1 字节，应为 %2 字节）。</translation>
     </message>
 </context>
 <context>

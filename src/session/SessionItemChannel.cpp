@@ -141,8 +141,10 @@ bool readFileBlocks(const SessionRequest& request, quint16 category, quint16 fil
     for (quint32 b = 0; b < blocks; ++b) {
         const SessionReply r = request(fileBlockReadRequest(category, fileId, b), kFileTimeoutMs);
         if (r.outcome != SessionReply::Success || r.info.size() < kHead) {
-            error = fileFailure("Read configure file(%1) no return.",
-                "Read configure file(%1) return error code %2.", r, fileId);
+            error = fileFailure(
+                QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) no return."),
+                QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) return error code %2."),
+                r, fileId);
             return false;
         }
         const QByteArray data = r.info.mid(kHead);
@@ -179,8 +181,10 @@ bool writeFileBlocks(const SessionRequest& request, quint16 category, quint16 fi
             fileBlockWriteRequest(category, fileId, block, content.mid(at, kFileBlockSize)),
             kFileTimeoutMs);
         if (r.outcome != SessionReply::Success) {
-            error = fileFailure("Read configure file(%1) no return.",
-                "Read configure file(%1) return error code %2.", r, fileId);
+            error = fileFailure(
+                QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) no return."),
+                QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) return error code %2."),
+                r, fileId);
             return false;
         }
         if (progress)
@@ -201,8 +205,9 @@ bool readFileInfo(const SessionRequest& request, quint16 category, quint16 fileI
                         .arg(fileId)
                         .arg(r.info.size());
         else
-            error = fileFailure("Read file(%1) info no return.",
-                "Read file(%1) info return error code %2.", r, fileId);
+            error = fileFailure(QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info no return."),
+                QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info return error code %2."), r,
+                fileId);
         return false;
     }
     const QByteArray bytes = r.info.mid(kHead);

@@ -27,7 +27,7 @@ const QStringList kShippedCodes = { "de", "fr", "it", "es", "pt", "ro", "ja", "k
 const QSet<QString> kSameEverywhere = { "1", "115200", "57600", "38400", "19200", "9600",
     "192.168.0.5", "...", "AES", "DES", "DHCP", "DNS", "ID", "IP", "IPv4", "IPv6", "MAC", "MD5",
     "OK", "SHA", "SHA224", "SHA256", "SHA384", "SHA512", "SNMP", "UID", "authNoPriv", "authPriv",
-    "noAuthNoPriv", "quorin", "TextLabel", "className", "settype", "DIO", "AIO", "*" };
+    "noAuthNoPriv", "quorin", "TextLabel", "className", "settype", "DIO", "AIO", "*", "0", "6104" };
 
 // Words that one language writes as English does.
 const QMap<QString, QSet<QString>> kSameInLanguage = {

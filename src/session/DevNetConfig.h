@@ -44,6 +44,7 @@ public:
     bool sendTestEmail(const QString& subject, const QString& content, QString& result) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     void setNetSessionEnabled(bool enabled);
     void clearConfigPages();
@@ -151,6 +152,7 @@ private:
 
     bool operationRunning = false;
     bool quitting = false;
+    int leftPanelMinimum = 0; // the form's own minimum width of comLeftPanel
 
     // JSON configuration templates.
 public:

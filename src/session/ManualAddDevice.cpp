@@ -248,7 +248,7 @@ void ManualAddDevice::buildEntry(const DeviceInfoReply& reply, quint16 port, boo
     e.mac = reply.mac;
     e.devSerial = reply.serial;
     // As discovery stores them: the sub type as UTF-8, the name as the device's own bytes,
-    // which the readers decode by the UTF-8 flag.
+    // which the session decodes by the UTF-8 flag.
     e.devSubType = utf8 ? reply.subType : ansiToUtf8(reply.subType);
     e.devName = reply.name;
     e.ipv4 = ui->edtIPv4->text();

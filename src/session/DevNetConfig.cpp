@@ -30,6 +30,14 @@ QString deviceName(const DeviceEntry& e)
     return decodeDeviceText(e.devName, e.utf8Names != 0);
 }
 
+// A fixed minimum width would let the splitter squeeze the panel's button rows: the layout's
+// own minimum counts as well, once the buttons shown and their style are known.
+void keepLayoutWidth(QWidget* panel, int fixedMinimum)
+{
+    panel->ensurePolished();
+    panel->setMinimumWidth(qMax(fixedMinimum, panel->layout()->minimumSize().width()));
+}
+
 } // namespace
 
 DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
@@ -93,6 +101,7 @@ DevNetConfig::DevNetConfig(DeviceEntry* deviceEntry, QWidget* parent)
         b->setAccessibleName(b->toolTip());
 
     ui->tableCategory->setColumnHidden(0, true);
+    leftPanelMinimum = ui->comLeftPanel->minimumWidth();
     ui->splitter->setSizes({ 10000, 50000 });
     ui->splitter_2->setSizes({ 10000, 50000 });
 
@@ -177,6 +186,13 @@ DevNetConfig::~DevNetConfig()
     delete waitForm;
     waitForm = nullptr;
     delete ui;
+}
+
+void DevNetConfig::showEvent(QShowEvent* event)
+{
+    // The buttons' sizes are final only once the window is shown.
+    keepLayoutWidth(ui->comLeftPanel, leftPanelMinimum);
+    QDialog::showEvent(event);
 }
 
 bool DevNetConfig::eventFilter(QObject* watched, QEvent* event)
@@ -297,6 +313,7 @@ void DevNetConfig::applyFeatureBytes(const DevInfo& info)
         ui->tabWidget->showTab(kScriptTab);
     ui->btnBusScan->setVisible(info.features[1] == 1);
     ui->btnCheckUpdate->setVisible(info.features[2] == 1);
+    keepLayoutWidth(ui->comLeftPanel, leftPanelMinimum);
 }
 
 void DevNetConfig::loginRefused(const QString& title, const QString& text)

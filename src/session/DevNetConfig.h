@@ -51,6 +51,7 @@ public:
     bool sendTestEmail(const QString& subject, const QString& content, QString& result) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     void setNetSessionEnabled(bool enabled);
     void clearConfigPages();
@@ -158,6 +159,7 @@ private:
 
     bool operationRunning = false;
     bool quitting = false;
+    int leftPanelMinimum = 0; // the form's own minimum width of comLeftPanel
 
     // Bus modules, module items and IO values.
 public:

@@ -64,15 +64,6 @@ ManualAddDevice::ManualAddDevice(QWidget* parent)
     connect(ui->btnQuit, &QPushButton::clicked, this, &ManualAddDevice::btnQuitClick);
     connect(transport, &SessionTransport::loginAccepted, this, &ManualAddDevice::loginAccepted);
     connect(transport, &SessionTransport::loginRefused, this, &ManualAddDevice::loginRefused);
-    // The received bytes pass through here on their way to the transport's line handler, so
-    // that the login result's own length is known.
-    QSslSocket* sock = transport->socket();
-    disconnect(sock, &QIODevice::readyRead, transport, nullptr);
-    connect(sock, &QIODevice::readyRead, this, &ManualAddDevice::NetReadMessage);
-    connect(sock, &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState s) {
-        if (s == QAbstractSocket::UnconnectedState)
-            lineSoFar.clear();
-    });
 }
 
 ManualAddDevice::~ManualAddDevice()
@@ -92,35 +83,9 @@ QByteArray ManualAddDevice::deviceInfoRequest()
     return QByteArray("\x00\x04\x00\x00\x00\x0A", 6);
 }
 
-void ManualAddDevice::NetReadMessage()
-{
-    const QByteArray bytes = transport->socket()->readAll();
-    const qsizetype lineLimit = SessionTransport::kMaxLineChars + 1;
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        const qsizetype cr = bytes.indexOf('\r', from);
-        const qsizetype end = cr < 0 ? bytes.size() : cr;
-        lineSoFar
-            += bytes.mid(from, qMin(end - from, qMax<qsizetype>(0, lineLimit - lineSoFar.size())));
-        const qsizetype next = cr < 0 ? bytes.size() : cr + 1;
-        if (cr >= 0) {
-            lastLine = lineSoFar;
-            lineSoFar.clear();
-        }
-        // One line (or the rest of the read) at a time, so that lastLine is the one handled.
-        transport->feedBytes(bytes.mid(from, next - from));
-        from = next;
-    }
-}
-
 void ManualAddDevice::loginAccepted(const DevInfo& info)
 {
     featureBytes = info.features;
-    // The transport accepted the line: "~", VER, ADR, CID1, CID2, then the LENGTH word whose
-    // low 12 bits count the INFO characters.
-    bool ok = false;
-    const uint length = lastLine.mid(9, 4).toUInt(&ok, 16);
-    loginResultSize = ok ? int((length & 0x0FFF) / 2) : -1;
 }
 
 void ManualAddDevice::loginRefused(const QString& title, const QString& text)
@@ -200,9 +165,6 @@ void ManualAddDevice::runAttempt()
     if (transport->socket()->state() != QAbstractSocket::UnconnectedState)
         transport->socket()->abort();
     featureBytes = {};
-    loginResultSize = -1;
-    lastLine.clear();
-    lineSoFar.clear();
 
     addressText = ui->edtIPv6->text().isEmpty() ? ui->edtIPv4->text() : ui->edtIPv6->text();
     const quint16 port = portOf(ui->edtPort->text());
@@ -231,6 +193,8 @@ void ManualAddDevice::runAttempt()
             tr("Cannot login %1:%2 password may error!\r\n").arg(addressText).arg(port));
         return;
     }
+    // The transport zero-fills a short login result; its own length tells.
+    const int loginResultSize = transport->loginResultLength();
     if (loginResultSize < DevInfo::kSize) {
         showInfoBox(tr("Error"),
             tr("The device's login result is too short (%1 bytes, %2 expected).")
@@ -283,8 +247,10 @@ void ManualAddDevice::buildEntry(const DeviceInfoReply& reply, quint16 port, boo
     e.UID = reply.uid;
     e.mac = reply.mac;
     e.devSerial = reply.serial;
+    // As discovery stores them: the sub type as UTF-8, the name as the device's own bytes,
+    // which the session decodes by the UTF-8 flag.
     e.devSubType = utf8 ? reply.subType : ansiToUtf8(reply.subType);
-    e.devName = utf8 ? reply.name : ansiToUtf8(reply.name);
+    e.devName = reply.name;
     e.ipv4 = ui->edtIPv4->text();
     e.ipv6 = ui->edtIPv6->text();
     if (!e.ipv4.isEmpty()) {

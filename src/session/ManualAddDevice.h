@@ -48,7 +48,6 @@ public:
     QByteArray replyInfo;
 
 public slots:
-    void NetReadMessage();
     void btnConnectClick();
     void btnQuitClick();
 
@@ -61,10 +60,6 @@ private:
 
     bool attemptRunning = false;
     bool quitting = false;
-    // The transport zero-fills a short login result; the line it came in tells its real size.
-    QByteArray lineSoFar; // received bytes since the last CR, as far as a line can hold
-    QByteArray lastLine; // the line being handed to the transport
-    int loginResultSize = -1; // INFO bytes of the last accepted login result
 };
 
 // Installs the manual addition as the main window's "Add" launcher.

@@ -4,6 +4,7 @@
 #include "core/DevicePassword.h"
 #include "core/Logging.h"
 #include "core/Wait.h"
+#include "session/SessionMaint.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,6 +13,8 @@
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QtEndian>
+
+#include <openssl/crypto.h>
 
 namespace {
 
@@ -198,6 +201,7 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
     }
     passwordBytes = passwordUtf8;
     info = DevInfo();
+    loginLength = -1;
     loggedIn = false;
     QString loadError;
     if (!certs.load(set, &loadError)) {
@@ -383,6 +387,7 @@ SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
     mailDone = false;
     mailOk = false;
     mailCode = 0;
+    mailTooLong = false;
     mailText.clear();
     CfgFrameHeader h;
     h.CID2 = kClassZ;
@@ -400,7 +405,10 @@ SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
     out.text = mailText;
     out.mailOk = mailDone && mailOk;
     out.code = mailCode;
-    if (mailDone)
+    out.tooLong = mailTooLong;
+    if (mailTooLong)
+        out.status = RequestStatus::NoReply;
+    else if (mailDone)
         out.status = mailCode == 0 ? RequestStatus::Ok : RequestStatus::DeviceError;
     else if (sessionSerial != serial)
         out.refusal = QCoreApplication::translate(
@@ -430,6 +438,15 @@ void SessionTransport::writeFrame(const CfgFrameHeader& header, const QByteArray
             logTrace("Send to device:\r\n%.13s...%.5s\r\n", sendBuffer, sendBuffer + len - 5);
         }
     }
+    OPENSSL_cleanse(sendBuffer, size_t(len));
+}
+
+bool SessionTransport::sendBufferWiped() const
+{
+    for (char c : sendBuffer)
+        if (c != 0)
+            return false;
+    return true;
 }
 
 void SessionTransport::onEncrypted()
@@ -592,6 +609,7 @@ void SessionTransport::handleLine(QByteArray line)
             if (n < DevInfo::kSize && logEnabled(1))
                 logError("Login result of %d bytes, the rest read as 0\r\n", n);
             info = DevInfo::fromInfo(data);
+            loginLength = n;
             loggedIn = true;
             if (logEnabled(2)) {
                 QByteArray features;
@@ -640,6 +658,12 @@ void SessionTransport::handleLine(QByteArray line)
         replyFlagX = true;
         break;
     case kClassZ:
+        // A piece after the end belongs to no stream: the next request opens one.
+        if (mailDone) {
+            if (logEnabled(1))
+                logError("Mail piece after the end of its stream ignored\r\n");
+            return;
+        }
         lastReplyHeader = h;
         if (h.CID2 != 0) {
             mailCode = h.CID2;
@@ -650,6 +674,11 @@ void SessionTransport::handleLine(QByteArray line)
             mailOk = false;
             mailText = QCoreApplication::translate("SessionTransport", "Return data length error.")
                            .toUtf8();
+        } else if (mailText.size() + (n - 2) > maint::kMaxMailResultBytes) {
+            // A device that never stops is cut off here.
+            mailDone = mailTooLong = true;
+            mailOk = false;
+            mailText.clear();
         } else {
             mailText += data.mid(2);
             mailOk = quint8(data[0]) == 1;

@@ -151,6 +151,8 @@ public:
         bool mailOk = false; // the last piece reported success
         QByteArray text; // the pieces' text in order of arrival, or the length error text
         QString refusal; // why nothing was sent
+        bool tooLong
+            = false; // the text outgrew the cap: the stream was cut off (NoReply), text empty
     };
 
     explicit SessionTransport(QObject* parent = nullptr);
@@ -179,6 +181,9 @@ public:
 
     // The record of the last accepted login result (reset at each connect).
     const DevInfo& devInfo() const { return info; }
+    // INFO bytes the last accepted login result really held (devInfo() zero-fills a short one);
+    // -1 from each connect until a login result is accepted.
+    int loginResultLength() const { return loginLength; }
     // The last socket or certificate error text; emptied at each connect.
     QString lastError() const { return lastErrorText; }
     // The seed of the last challenge.
@@ -211,6 +216,8 @@ public:
     void feedBytes(const QByteArray& bytes);
     // Test seam: every frame that would be written goes here instead when set.
     void setFrameSink(std::function<void(const QByteArray&)> sink) { frameSink = std::move(sink); }
+    // Test seam: true when the encode buffer holds nothing of the frames written.
+    bool sendBufferWiped() const;
 
 signals:
     // connectToDevice started or ended (the owner disables btnConnect and widgetTry meanwhile).
@@ -249,6 +256,7 @@ private:
     bool aborted = false;
     quint32 seed = 0;
     DevInfo info;
+    int loginLength = -1;
     QByteArray recvBuffer;
     qsizetype recvStart = 0; // first byte of recvBuffer not yet cut into a line
     int feedDepth = 0;
@@ -260,9 +268,10 @@ private:
     QByteArray waitingHead; // head of the 'S' request that waits, empty otherwise
     bool certificateRefused = false; // this attempt's error text is the rule's
     QByteArray mailText;
-    bool mailDone = false, mailOk = false;
+    bool mailDone = false, mailOk = false, mailTooLong = false;
     quint64 sessionSerial = 0; // bumped at each disconnect so a wait knows its session ended
     SessionFrameStats stats;
     std::function<void(const QByteArray&)> frameSink;
-    char sendBuffer[5001];
+    // Cleared after each frame: it may have held a password, key block or SNMP user.
+    char sendBuffer[5001] {};
 };

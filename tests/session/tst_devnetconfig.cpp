@@ -5,6 +5,7 @@
 #include "ScriptedCatalogueDevice.h"
 #include "core/AppConfig.h"
 #include "core/TabWidgetPlus.h"
+#include "core/Wait.h"
 #include "core/WaitForm.h"
 #include "devicelist/Launchers.h"
 #include "editors/VEKOneConfig.h"
@@ -189,6 +190,47 @@ private slots:
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), expected[i + 1]->objectName());
         }
+    }
+
+    // At the dialog's default size every button of the left panel shows its whole text, also
+    // once a login has shown "Online Update".
+    void leftPanelButtonsKeepTheirText_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("version 4") << 4 << false;
+        QTest::newRow("version 4, online update") << 4 << true;
+        QTest::newRow("version 2") << 2 << false;
+    }
+    void leftPanelButtonsKeepTheirText()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, update);
+        DeviceEntry e = makeEntry(version, 1, "x", "n", true);
+        DevNetConfig d(&e);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (update) {
+            emit d.transport->tlsUp();
+            emit d.transport->loginAccepted(withFeatures(0, 0, 1));
+        }
+        const QList<QPushButton*> buttons = d.ui->comLeftPanel->findChildren<QPushButton*>();
+        QVERIFY(buttons.size() >= 8);
+        auto clipped = [&buttons] {
+            QStringList names;
+            for (QPushButton* b : buttons)
+                if (b->isVisible() && b->width() < b->sizeHint().width())
+                    names << QStringLiteral("%1 %2<%3")
+                                 .arg(b->objectName())
+                                 .arg(b->width())
+                                 .arg(b->sizeHint().width());
+            return names;
+        };
+        waitUntil([&clipped] { return clipped().isEmpty(); }, Timeouts::scaled(1000));
+        QVERIFY2(clipped().isEmpty(), qPrintable(clipped().join(QStringLiteral(", "))));
+        QCOMPARE(d.size(), QSize(1024, 640));
+        QCOMPARE(d.ui->btnCheckUpdate->isVisible(), update);
+        QCOMPARE(d.ui->V4Panel->isVisible(), version > 3);
     }
 
     void featureBytes()

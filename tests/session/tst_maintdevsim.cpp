@@ -199,6 +199,8 @@ private slots:
         QVERIFY(dlg->addSnmpV3User(a, error));
         QVERIFY(dlg->addSnmpV3User(b, error));
         QVERIFY(error.isEmpty());
+        // The user's passwords do not stay behind in the transport's encode buffer.
+        QVERIFY(dlg->transport->sendBufferWiped());
         QJsonObject m = maintAfter(2);
         QCOMPARE(m.value("snmpUsers").toArray(),
             QJsonArray({ QString::fromLatin1(a.toHex()), QString::fromLatin1(b.toHex()) }));
@@ -386,6 +388,56 @@ private slots:
         QCOMPARE(text, QStringLiteral("Send test email return data too long."));
         QVERIFY(t.elapsed() < 10000);
         QVERIFY(dlg->waitForm->isHidden());
+    }
+
+    // The transport's own account of the stream: what follows its end is no part of it, and
+    // an endless stream is cut off at the same cap.
+    void transportMailStream_data()
+    {
+        QTest::addColumn<QJsonArray>("pieces");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("mailOk");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("last piece, then another")
+            << QJsonArray { piece(2, 1, "A"), piece(1, 1, "B") }
+            << int(SessionTransport::RequestStatus::Ok) << QByteArray("A") << false << false;
+        QTest::newRow("code 3, then a last piece")
+            << QJsonArray { piece(1, 0, "A"), piece(1, 0, "B", 3), piece(1, 1, "C") }
+            << int(SessionTransport::RequestStatus::DeviceError) << QByteArray("A") << false
+            << false;
+        QJsonArray endless;
+        for (int i = 0; i < 40; ++i)
+            endless.append(piece(1, 0, QByteArray(2000, 'x').constData()));
+        QTest::newRow("endless") << endless << int(SessionTransport::RequestStatus::NoReply)
+                                 << QByteArray() << false << true;
+    }
+    void transportMailStream()
+    {
+        QFETCH(QJsonArray, pieces);
+        QFETCH(int, status);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, mailOk);
+        QFETCH(bool, tooLong);
+        QVERIFY2(up({ { "mail", pieces }, { "mailGapMs", 0 } }), qPrintable(sim.lastError));
+        SessionTransport* t = dlg->transport;
+        const quint32 before = t->frameStats().framesIn;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int round = 0; round < 2; ++round) {
+            const SessionTransport::MailOutcome o
+                = t->sendMailAndWait(QByteArray(320, '\0'), 120000);
+            QCOMPARE(int(o.status), status);
+            QCOMPARE(o.text, text);
+            QCOMPARE(o.mailOk, mailOk);
+            QCOMPARE(o.tooLong, tooLong);
+            // Every piece of this round read, those after the end too: the next request starts
+            // a stream of its own.
+            const quint32 expected = before + quint32((round + 1) * pieces.size());
+            QVERIFY(waitUntil([t, expected] { return t->frameStats().framesIn >= expected; },
+                Timeouts::scaled(5000)));
+        }
+        QVERIFY(elapsed.elapsed() < 20000);
     }
 
     // The SNMP v3 and e-mail cells' dialogs reach the device through the session.

@@ -6,6 +6,7 @@
 #include "core/AppConfig.h"
 #include "core/CfgFrame.h"
 #include "core/Wait.h"
+#include "session/DevNetConfig.h"
 #include "session/ManualAddDevice.h"
 #include "ui_ManualAddDevice.h"
 
@@ -177,18 +178,30 @@ private slots:
         QTest::addColumn<int>("utf8");
         QTest::addColumn<QString>("nameHex");
         QTest::addColumn<QByteArray>("name");
-        // 网络 in GBK and in UTF-8.
+        QTest::addColumn<QByteArray>("subType");
+        QTest::addColumn<QString>("title");
+        // 网络 in GBK and in UTF-8. The name stays the device's own bytes, as discovery keeps
+        // it; the sub type is stored as UTF-8.
         QTest::newRow("UTF-8 kept")
-            << 1 << "e7bd91e7bb9c" << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c");
-        QTest::newRow("ANSI converted")
-            << 0 << "cdf8c2e7" << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c");
-        QTest::newRow("40 bytes, no NUL") << 1 << QString(80, u'a') << QByteArray(40, '\xaa');
+            << 1 << "e7bd91e7bb9c" << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c")
+            << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c")
+            << QString::fromUtf8("Configure \xe7\xbd\x91\xe7\xbb\x9c via network");
+        QTest::newRow("GBK") << 0 << "cdf8c2e7" << QByteArray("\xcd\xf8\xc2\xe7")
+                             << QByteArray("\xe7\xbd\x91\xe7\xbb\x9c")
+                             << QString::fromUtf8(
+                                    "Configure \xe7\xbd\x91\xe7\xbb\x9c(GBK) via network");
+        QTest::newRow("40 bytes, no NUL")
+            << 1 << QString(80, u'a') << QByteArray(40, '\xaa') << QByteArray(40, '\xaa')
+            << QStringLiteral("Configure %1 via network")
+                   .arg(QString::fromUtf8(QByteArray(40, '\xaa')));
     }
     void namesByFeatureByte3()
     {
         QFETCH(int, utf8);
         QFETCH(QString, nameHex);
         QFETCH(QByteArray, name);
+        QFETCH(QByteArray, subType);
+        QFETCH(QString, title);
         const QJsonObject dev { { "nameHex", nameHex }, { "subTypeHex", nameHex } };
         QJsonObject d = description(dev, { { "features", features(utf8) } });
         QJsonObject first = d["devices"].toArray().at(0).toObject();
@@ -199,10 +212,13 @@ private slots:
         fill();
         dlg->ui->btnConnect->click();
         QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
-        QCOMPARE(dlg->entry.devName, name);
-        QCOMPARE(dlg->entry.devSubType, name);
+        QCOMPARE(dlg->entry.devName.toHex(), name.toHex());
+        QCOMPARE(dlg->entry.devSubType.toHex(), subType.toHex());
         QCOMPARE(dlg->entry.utf8Names, quint8(utf8));
         QCOMPARE(bool(dlg->entry.features & DeviceEntry::FeatureUtf8Texts), utf8 == 1);
+        // The session with the added device names it as the device does.
+        DevNetConfig session(&dlg->entry);
+        QCOMPARE(session.windowTitle(), title);
     }
 
     void statusNote_data()

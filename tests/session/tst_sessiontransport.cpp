@@ -50,6 +50,7 @@ private slots:
     void mailPieces();
     void requestsRefusedWhileDown();
     void loginAnswerLoggedWithoutInfo();
+    void sendBufferWipedAfterEachFrame();
     void certificateLoading_data();
     void certificateLoading();
     void certificateRule_data();
@@ -106,18 +107,20 @@ void TstSessionTransport::loginResult_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("length");
     QTest::newRow("24 bytes") << QByteArray(
         "~01000001D030010003000A0014001E002800050607080101000100000009F447")
                               << true
                               << QByteArray::fromHex(
                                      "010003000a0014001e0028000506070801010001000000"
-                                     "09");
+                                     "09")
+                              << 24;
     QTest::newRow("5 bytes, zero-filled")
         << QByteArray("~01000001600A010003000AFBB2") << true
-        << QByteArray::fromHex("010003000a00000000000000000000000000000000000000");
+        << QByteArray::fromHex("010003000a00000000000000000000000000000000000000") << 5;
     QTest::newRow("refused") << QByteArray(
         "~01000001D030000000000000000000000000000000000000000000000000F4A7")
-                             << false << QByteArray(24, '\0');
+                             << false << QByteArray(24, '\0') << -1;
 }
 
 void TstSessionTransport::loginResult()
@@ -125,7 +128,9 @@ void TstSessionTransport::loginResult()
     QFETCH(QByteArray, line);
     QFETCH(bool, accepted);
     QFETCH(QByteArray, record);
+    QFETCH(int, length);
     Caught c;
+    QCOMPARE(c.t.loginResultLength(), -1);
     QSignalSpy ok(&c.t, &SessionTransport::loginAccepted);
     QSignalSpy refused(&c.t, &SessionTransport::loginRefused);
     c.t.feedBytes(line + '\r');
@@ -133,6 +138,7 @@ void TstSessionTransport::loginResult()
     QCOMPARE(refused.size(), accepted ? 0 : 1);
     QCOMPARE(c.t.isLoggedIn(), accepted);
     QCOMPARE(c.t.devInfo().toBytes(), record);
+    QCOMPARE(c.t.loginResultLength(), length);
     if (accepted) {
         const DevInfo d = c.t.devInfo();
         QCOMPARE(d.categoryCount, quint16(3));
@@ -140,6 +146,7 @@ void TstSessionTransport::loginResult()
         // Each Connect starts from an empty record and logged out.
         c.t.connectToDevice(QString(), QString(), 0, CertificateSet(), "secret");
         QCOMPARE(c.t.devInfo().toBytes(), QByteArray(24, '\0'));
+        QCOMPARE(c.t.loginResultLength(), -1);
         QVERIFY(!c.t.isLoggedIn());
     } else {
         QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("Info"));
@@ -208,8 +215,11 @@ void TstSessionTransport::mailPieces()
     QSignalSpy replies(&c.t, &SessionTransport::frameReceived);
     c.t.feedBytes(
         "~01005A00600A010048656CFB81\r~01005A00800801016C6FFBE2\r~01005A00C0040101FCD0\r");
-    QCOMPARE(replies.size(), 3);
+    // The third piece follows the last one: no stream takes it.
+    QCOMPARE(replies.size(), 2);
     QCOMPARE(replies.at(0).at(1).toByteArray(), QByteArray("\x01\x00Hel", 5));
+    QCOMPARE(replies.at(1).at(1).toByteArray(), QByteArray("\x01\x01lo", 4));
+    QCOMPARE(c.t.frameStats().framesIn, 3u);
 }
 
 void TstSessionTransport::requestsRefusedWhileDown()
@@ -247,6 +257,20 @@ void TstSessionTransport::loginAnswerLoggedWithoutInfo()
     QVERIFY(log.contains("~01005000E020...F631"));
     QVERIFY(!log.contains("FD2FC929"));
     QVERIFY(!log.contains("secret"));
+}
+
+void TstSessionTransport::sendBufferWipedAfterEachFrame()
+{
+    Caught c;
+    c.t.connectToDevice(QString(), QString(), 0, CertificateSet(), "secret");
+    QVERIFY(c.t.sendBufferWiped());
+    // The login answer carries the password's digest, the keep-alive answer nothing secret.
+    c.t.feedBytes("~01000050800801020304FC20\r");
+    QCOMPARE(c.frames.size(), 1);
+    QVERIFY(c.t.sendBufferWiped());
+    c.t.feedBytes("~010000EE0000FD95\r");
+    QCOMPARE(c.frames.size(), 2);
+    QVERIFY(c.t.sendBufferWiped());
 }
 
 void TstSessionTransport::certificateLoading_data()

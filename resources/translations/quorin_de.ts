@@ -93,10 +93,6 @@
         <translation>Hostname im Gerät:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>Beibehalten</translation>
     </message>
@@ -1103,6 +1099,158 @@ Aktivierte Auslösebedingungen: %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>Der Serverschlüssel %1 gehört nicht zum Serverzertifikat %2.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>Keine Antwort auf das Lesen der Einstellungen von Adresse %1, Typ %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>Das Lesen der Einstellungen von Adresse %1, Typ %2, SP %3 lieferte Fehlercode %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>Keine Antwort auf das Lesen der Auswahltexte von Adresse %1, Typ %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>Das Lesen der Auswahltexte von Adresse %1, Typ %2, SP %3 lieferte Fehlercode %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>Keine Antwort auf das Lesen aller Einstellungswerte von Adresse %1, Typ %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>Das Lesen aller Einstellungswerte von Adresse %1, Typ %2, SP %3 lieferte Fehlercode %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>Keine Antwort auf das Lesen des Werts von Einstellung %4 (Adresse %1, Typ %2, SP %3).</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>Das Lesen des Werts von Einstellung %4 (Adresse %1, Typ %2, SP %3) lieferte Fehlercode %5.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>Konfiguration von Modul %1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>Die Einstellungen von %1 wurden nicht vollständig gelesen. Lesen Sie sie zuerst mit „Alle lesen“.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>Das Setzen des Speicherflags von Modul %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>Keine Antwort auf das Setzen des Speicherflags von Modul %1.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>Das Schreiben der Konfiguration von %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>Dateiname der zu speichernden SP-Liste</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>SP-Listendatei (*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>Datei %1 kann nicht zum Speichern geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>Die Abfrage der Modulliste lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>Keine Antwort auf die Abfrage der Modulliste.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>Die Abfrage von Modul %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>Keine Antwort auf die Abfrage der Informationen von Modul %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>Konfiguration von Modul %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>Modul %1 wurde erfolgreich neu initialisiert.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>Die Neuinitialisierung von Modul %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>Keine Antwort auf die Neuinitialisierung von Modul %1.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>Das Skriptmodul %1 wurde erfolgreich neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>Neustart des Skriptmoduls %1 fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Gerätekonfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>Das Abfragen der Anzahl der Einträge von Modul %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>Keine Antwort auf das Abfragen der Anzahl der Einträge von Modul %1.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Konfigurationsänderungen werden angewendet...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>Das Ändern von Konfigurationseintrag %2 in Modul %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>Die Abfrage des Werts von IO %2 in Modul %1 lieferte Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>Keine Antwort auf die Abfrage des Werts von IO %2 in Modul %1.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>Lesen der Konfigurationsdatei (%1): keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>Lesen der Konfigurationsdatei (%1): Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>Lesen der Dateiinformationen (%1): keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>Lesen der Dateiinformationen (%1): Fehlercode %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Aktivierte Auslösebedingungen: %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>Nr.:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> lieferte eine zu kurze Antwort (%1 Bytes, %2 erwartet).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>Konfiguration ändern</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>Konfiguration von %1 ändern</translation>
     </message>
 </context>
 <context>

@@ -93,10 +93,6 @@
         <translation>Nom d&apos;hôte dans l&apos;appareil :</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>Conserver celui-ci</translation>
     </message>
@@ -1103,6 +1099,158 @@ Conditions de déclenchement activées : %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>La clé serveur %1 ne correspond pas au certificat serveur %2.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>Aucune réponse à la lecture des paramètres de l&apos;adresse %1, type %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>La lecture des paramètres de l&apos;adresse %1, type %2, SP %3 a renvoyé le code d&apos;erreur %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>Aucune réponse à la lecture des textes de choix de l&apos;adresse %1, type %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>La lecture des textes de choix de l&apos;adresse %1, type %2, SP %3 a renvoyé le code d&apos;erreur %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>Aucune réponse à la lecture de toutes les valeurs de paramètres de l&apos;adresse %1, type %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>La lecture de toutes les valeurs de paramètres de l&apos;adresse %1, type %2, SP %3 a renvoyé le code d&apos;erreur %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>Aucune réponse à la lecture de la valeur du paramètre %4 (adresse %1, type %2, SP %3).</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>La lecture de la valeur du paramètre %4 (adresse %1, type %2, SP %3) a renvoyé le code d&apos;erreur %5.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>Lecture de la configuration du module %1...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>Les paramètres de %1 n&apos;ont pas tous été lus. Lisez-les d&apos;abord avec « Tout lire ».</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>La définition de l&apos;indicateur d&apos;enregistrement du module %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>Aucune réponse à la définition de l&apos;indicateur d&apos;enregistrement du module %1.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>L&apos;écriture de la configuration de %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>Nom du fichier de la liste SP à enregistrer</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>Fichier de liste SP (*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 pour l&apos;enregistrement !</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>La requête de la liste des modules a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>Aucune réponse à la requête de la liste des modules.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>La requête du module %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>Aucune réponse à la requête des informations du module %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>Configuration du module %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>Le module %1 a été réinitialisé avec succès.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>La réinitialisation du module %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>Aucune réponse à la réinitialisation du module %1.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>Le module de script %1 a été redémarré avec succès.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>Échec du redémarrage du module de script %1 !</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Lecture de la configuration de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>La lecture du nombre d&apos;éléments du module %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>Aucune réponse à la lecture du nombre d&apos;éléments du module %1.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Application des modifications de configuration...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>La modification de l&apos;élément de configuration %2 du module %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>La requête de la valeur de l&apos;IO %2 du module %1 a renvoyé le code d&apos;erreur %3.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>Aucune réponse à la requête de la valeur de l&apos;IO %2 du module %1.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>Lecture du fichier de configuration (%1) : aucune réponse.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>Lecture du fichier de configuration (%1) : code d&apos;erreur %2 renvoyé.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>Lecture des informations du fichier (%1) : aucune réponse.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>Lecture des informations du fichier (%1) : code d&apos;erreur %2 renvoyé.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Conditions de déclenchement activées : %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>Indice :</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> : réponse trop courte (%1 octets, %2 attendus).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>Modifier la configuration</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>Modifier la configuration de %1</translation>
     </message>
 </context>
 <context>

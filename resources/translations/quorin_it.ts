@@ -93,10 +93,6 @@
         <translation>Nome host nel dispositivo:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>Mantieni questo</translation>
     </message>
@@ -1103,6 +1099,158 @@ Condizioni di attivazione abilitate: %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>La chiave server %1 non appartiene al certificato server %2.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>Nessuna risposta alla lettura delle impostazioni di indirizzo %1, tipo %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>La lettura delle impostazioni di indirizzo %1, tipo %2, SP %3 ha restituito il codice di errore %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>Nessuna risposta alla lettura dei testi di selezione di indirizzo %1, tipo %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>La lettura dei testi di selezione di indirizzo %1, tipo %2, SP %3 ha restituito il codice di errore %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>Nessuna risposta alla lettura di tutti i valori delle impostazioni di indirizzo %1, tipo %2, SP %3.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>La lettura di tutti i valori delle impostazioni di indirizzo %1, tipo %2, SP %3 ha restituito il codice di errore %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>Nessuna risposta alla lettura del valore dell&apos;impostazione %4 (indirizzo %1, tipo %2, SP %3).</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>La lettura del valore dell&apos;impostazione %4 (indirizzo %1, tipo %2, SP %3) ha restituito il codice di errore %5.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>Lettura della configurazione del modulo %1...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>Le impostazioni di %1 non sono state lette tutte. Leggerle prima con «Leggi tutto».</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>L&apos;impostazione del flag di salvataggio del modulo %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>Nessuna risposta all&apos;impostazione del flag di salvataggio del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>Scrittura della configurazione di %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>Nome del file dell&apos;elenco SP da salvare</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>File elenco SP (*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>Impossibile aprire il file %1 per il salvataggio!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>L&apos;interrogazione dell&apos;elenco dei moduli ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>Nessuna risposta all&apos;interrogazione dell&apos;elenco dei moduli.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>L&apos;interrogazione del modulo %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>Nessuna risposta all&apos;interrogazione delle informazioni del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>Configurazione del modulo %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>Modulo %1 reinizializzato correttamente.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>La reinizializzazione del modulo %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>Nessuna risposta alla reinizializzazione del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>Modulo script %1 riavviato correttamente.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>Riavvio del modulo script %1 non riuscito!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Lettura della configurazione del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>La lettura del numero di voci del modulo %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>Nessuna risposta alla lettura del numero di voci del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Applicazione delle modifiche alla configurazione...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>Modifica della voce di configurazione %2 del modulo %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>L&apos;interrogazione del valore dell&apos;IO %2 del modulo %1 ha restituito il codice di errore %3.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>Nessuna risposta all&apos;interrogazione del valore dell&apos;IO %2 del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>Lettura del file di configurazione (%1): nessuna risposta.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>Lettura del file di configurazione (%1): restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>Lettura delle informazioni del file (%1): nessuna risposta.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>Lettura delle informazioni del file (%1): restituito il codice di errore %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Condizioni di attivazione abilitate: %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>Indice:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> ha restituito una risposta troppo corta (%1 byte, %2 attesi).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>Modifica configurazione</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>Modifica configurazione di %1</translation>
     </message>
 </context>
 <context>

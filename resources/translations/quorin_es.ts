@@ -93,10 +93,6 @@
         <translation>Nombre de host en el dispositivo:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>Mantener este</translation>
     </message>
@@ -1103,6 +1099,158 @@ Condiciones de disparo habilitadas: %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>La clave de servidor %1 no corresponde al certificado de servidor %2.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) ajustes: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) ajustes devolvió el código de error %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) textos de enumeración: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) textos de enumeración devolvió el código de error %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) todos los valores: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) todos los valores devolvió el código de error %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) valor del ajuste (%4): sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) valor del ajuste (%4) devolvió el código de error %5.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>Leyendo la configuración del módulo %1...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>No se leyeron todos los ajustes de %1. Léalos primero con &quot;Leer todo&quot;.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>Activar el indicador de guardado del módulo (%1) devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>Activar el indicador de guardado del módulo (%1): sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>Error al escribir la configuración de %1.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>Nombre del archivo de lista de SP que se guardará</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>Archivo de lista de SP (*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>¡No se puede abrir el archivo %1 para guardar!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>Consultar la lista de módulos devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>Consultar la lista de módulos: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>Consultar el módulo %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>Consultar la información del módulo %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>Configuración del módulo %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>Comando de reinicialización del módulo %1 ejecutado correctamente.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>Reinicializar el módulo %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>Reinicializar el módulo %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>El módulo de script %1 se reinició correctamente.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>¡Error al reiniciar el módulo de script %1!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Leyendo la configuración del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>Obtener el número de elementos del módulo %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>Obtener el número de elementos del módulo %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Aplicando los cambios de configuración...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>Error al cambiar los elementos de configuración %2 del módulo %1.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>Consultar el valor de IO(%2) del módulo %1 devolvió el código de error %3.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>Consultar el valor de IO(%2) del módulo %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>Leer archivo de configuración (%1): sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>Leer archivo de configuración (%1) devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>Leer información del archivo (%1): sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>Leer información del archivo (%1) devolvió el código de error %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Condiciones de disparo habilitadas: %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>Índice:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> recibió una respuesta demasiado corta (%1 bytes, se esperaban %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>Modificar configuración</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>Modificar la configuración de %1</translation>
     </message>
 </context>
 <context>

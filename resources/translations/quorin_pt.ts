@@ -93,10 +93,6 @@
         <translation>Nome do host no dispositivo:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>Manter este</translation>
     </message>
@@ -1103,6 +1099,158 @@ Condições de disparo ativadas: %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>A chave do servidor %1 não corresponde ao certificado do servidor %2.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) ajustes: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) ajustes retornou o código de erro %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) textos de enumeração: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) textos de enumeração retornou o código de erro %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) todos os valores: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) todos os valores retornou o código de erro %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) valor do ajuste (%4): sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) valor do ajuste (%4) retornou o código de erro %5.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>Lendo a configuração do módulo %1...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>Nem todos os ajustes de %1 foram lidos. Leia-os primeiro com &quot;Ler tudo&quot;.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>Definir o sinalizador de salvamento do módulo (%1) retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>Definir o sinalizador de salvamento do módulo (%1): sem resposta.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>Falha ao gravar a configuração de %1.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>Nome do arquivo de lista de SP a salvar</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>Arquivo de lista de SP (*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>Não é possível abrir o arquivo %1 para salvar!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>Consultar a lista de módulos retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>Consultar a lista de módulos: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>Consultar o módulo %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>Consultar as informações do módulo %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>Configuração do módulo %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>Comando de reinicialização do módulo %1 executado com sucesso.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>Reinicializar o módulo %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>Reinicializar o módulo %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>O módulo de script %1 foi reiniciado com sucesso.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>Falha ao reiniciar o módulo de script %1!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Lendo a configuração do dispositivo...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>Obter o número de itens do módulo %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>Obter o número de itens do módulo %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Aplicando as alterações de configuração...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>Falha ao alterar os itens de configuração %2 do módulo %1.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>Consultar o valor de IO(%2) do módulo %1 retornou o código de erro %3.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>Consultar o valor de IO(%2) do módulo %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>Ler arquivo de configuração (%1): sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>Ler arquivo de configuração (%1) retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>Ler informações do arquivo (%1): sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>Ler informações do arquivo (%1) retornou o código de erro %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Condições de disparo ativadas: %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>Índice:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> recebeu uma resposta curta demais (%1 bytes, %2 esperados).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>Modificar configuração</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>Modificar a configuração de %1</translation>
     </message>
 </context>
 <context>

@@ -93,10 +93,6 @@
         <translation>Nume gazdă în dispozitiv:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>Se păstrează acesta</translation>
     </message>
@@ -1103,6 +1099,158 @@ Condiții de declanșare activate: %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>Cheia de server %1 nu aparține certificatului de server %2.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) setări: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) setări a returnat codul de eroare %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) texte de enumerare: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) texte de enumerare a returnat codul de eroare %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) toate valorile: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) toate valorile a returnat codul de eroare %4.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) valoarea setării (%4): niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) valoarea setării (%4) a returnat codul de eroare %5.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>Se citește configurația modulului %1...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>Nu au fost citite toate setările pentru %1. Citiți-le mai întâi cu &quot;Citire toate&quot;.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>Setare indicator de salvare modul (%1) a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>Setare indicator de salvare modul (%1): niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>Scrierea configurației pentru %1 a eșuat.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>Numele fișierului cu lista SP de salvat</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>Fișier listă SP (*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>Fișierul %1 nu poate fi deschis pentru salvare!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>Interogare listă module a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>Interogare listă module: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>Interogare modul %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>Interogare informații modul %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprit</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>Configurare modul %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>Comanda de reinițializare a modulului %1 a reușit.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>Reinițializare modul %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>Reinițializare modul %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>Modulul de script %1 a fost repornit cu succes.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>Repornirea modulului de script %1 a eșuat!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Se citește configurația dispozitivului...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>Obținere număr de elemente modul %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>Obținere număr de elemente modul %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Se aplică modificările de configurare...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>Modificarea elementelor de configurare %2 ale modulului %1 a eșuat.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>Interogare valoare IO(%2) modul %1 a returnat codul de eroare %3.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>Interogare valoare IO(%2) modul %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>Citire fișier de configurare (%1): niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>Citire fișier de configurare (%1) a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>Citire informații fișier (%1): niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>Citire informații fișier (%1) a returnat codul de eroare %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Condiții de declanșare activate: %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>Indice:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> a primit un răspuns prea scurt (%1 octeți, se așteptau %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>Modificare configurare</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>Modificare configurare %1</translation>
     </message>
 </context>
 <context>

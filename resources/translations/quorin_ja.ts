@@ -93,10 +93,6 @@
         <translation>デバイスのホスト名:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>これを維持</translation>
     </message>
@@ -1103,6 +1099,158 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>サーバー鍵%1はサーバー証明書%2に対応していません。</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の設定定義の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の設定定義の読み込みでエラーコード%4が返されました。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の列挙文字列の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の列挙文字列の読み込みでエラーコード%4が返されました。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の全設定値の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の全設定値の読み込みでエラーコード%4が返されました。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の設定(%4)の値の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の設定(%4)の値の読み込みでエラーコード%5が返されました。</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>モジュール%1の設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>%1の設定がすべて読み込まれていません。先に「すべて読み込む」で読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>モジュール(%1)の保存フラグの設定でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>モジュール(%1)の保存フラグの設定に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>%1の設定の書き込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>保存するSPリストのファイル名</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>SPリストファイル(*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>保存用にファイル%1を開けません!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>モジュール一覧の照会でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>モジュール一覧の照会に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>モジュール%1の照会でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>モジュール%1の情報の照会に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>モジュール%1の設定</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>モジュール%1の再初期化コマンドが成功しました。</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>モジュール%1の再初期化でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>モジュール%1の再初期化に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>スクリプトモジュール%1を再起動しました。</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>スクリプトモジュール%1の再起動に失敗しました!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>デバイスの設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>モジュール%1の項目数の取得でエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>モジュール%1の項目数の取得に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>設定の変更を適用しています...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>モジュール%1の設定項目%2の変更に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>モジュール%1のIO(%2)の値の照会でエラーコード%3が返されました。</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>モジュール%1のIO(%2)の値の照会に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>設定ファイル(%1)の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>設定ファイル(%1)の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>ファイル(%1)の情報の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>ファイル(%1)の情報の読み込みでエラーコード%2が返されました。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Enabled trig conditions %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>インデックス:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> 応答が短すぎます(%1 バイト、必要なのは %2 バイト)。</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>設定の変更</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>%1の設定の変更</translation>
     </message>
 </context>
 <context>

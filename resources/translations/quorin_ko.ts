@@ -93,10 +93,6 @@
         <translation>장치의 호스트 이름:</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>현재 값 유지</translation>
     </message>
@@ -1103,6 +1099,158 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>서버 키 %1이(가) 서버 인증서 %2에 속하지 않습니다.</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 설정 정의 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 설정 정의 읽기가 오류 코드 %4을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 열거 문자열 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 열거 문자열 읽기가 오류 코드 %4을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 전체 설정값 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 전체 설정값 읽기가 오류 코드 %4을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 설정(%4) 값 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 설정(%4) 값 읽기가 오류 코드 %5을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>모듈%1 설정을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>%1의 설정을 모두 읽지 않았습니다. 먼저 &quot;모두 읽기&quot;로 읽으십시오.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>모듈(%1) 저장 플래그 설정이 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>모듈(%1) 저장 플래그 설정에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>%1의 설정을 쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>저장할 SP 목록 파일 이름</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>SP 목록 파일(*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>저장할 파일 %1을(를) 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>모듈 목록 조회가 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>모듈 목록 조회에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>모듈%1 조회가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>모듈%1 정보 조회에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>모듈%1 설정</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>모듈%1 재초기화 명령이 성공했습니다.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>모듈%1 재초기화가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>모듈%1 재초기화에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>스크립트 모듈 %1을(를) 다시 시작했습니다.</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>스크립트 모듈 %1을(를) 다시 시작하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>장치 설정을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>모듈%1 항목 수 가져오기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>모듈%1 항목 수 가져오기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>설정 변경 사항을 적용하는 중...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>모듈%1 설정 항목 %2을(를) 변경하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>모듈%1 IO(%2) 값 조회가 오류 코드 %3을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>모듈%1 IO(%2) 값 조회에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>설정 파일(%1) 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>설정 파일(%1) 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>파일(%1) 정보 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>파일(%1) 정보 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Enabled trig conditions %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>인덱스:</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> 응답이 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>설정 수정</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>%1 설정 수정</translation>
     </message>
 </context>
 <context>

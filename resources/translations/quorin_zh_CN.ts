@@ -93,10 +93,6 @@
         <translation>设备中的主机名：</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Keep this</source>
         <translation>保留此项</translation>
     </message>
@@ -1103,6 +1099,158 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>The server key %1 does not belong to the server certificate %2.</source>
         <translation>服务器密钥%1与服务器证书%2不匹配。</translation>
     </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set no return.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)设置定义无响应。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set return error code %4.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)设置定义返回错误码%4。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string no return.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)枚举字符串无响应。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string return error code %4.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)枚举字符串返回错误码%4。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg no return.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)全部配置值无响应。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg return error code %4.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)全部配置值返回错误码%4。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value no return.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)配置(%4)的值无响应。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5.</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)配置(%4)的值返回错误码%5。</translation>
+    </message>
+    <message>
+        <source>Reading module%1 configures...</source>
+        <translation>正在读取模块%1的配置...</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not all read. Read them with &quot;Read all&quot; first.</source>
+        <translation>%1的设置未全部读取。请先用“全部读取”读取。</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag return error code %2.</source>
+        <translation>设置模块(%1)保存标志返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag no return.</source>
+        <translation>设置模块(%1)保存标志无响应。</translation>
+    </message>
+    <message>
+        <source>Write configures of %1 failed.</source>
+        <translation>写入%1的配置失败。</translation>
+    </message>
+    <message>
+        <source>SP list file name to save</source>
+        <translation>要保存的SP列表文件名</translation>
+    </message>
+    <message>
+        <source>SP list file(*.sps)</source>
+        <translation>SP列表文件(*.sps)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to save!</source>
+        <translation>无法打开文件%1进行保存！</translation>
+    </message>
+    <message>
+        <source>Query module list return error code %1.</source>
+        <translation>查询模块列表返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Query module list no return.</source>
+        <translation>查询模块列表无响应。</translation>
+    </message>
+    <message>
+        <source>Query module%1 return error code %2.</source>
+        <translation>查询模块%1返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Query module%1 info no return.</source>
+        <translation>查询模块%1信息无响应。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Module%1 configure</source>
+        <translation>模块%1配置</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 command success.</source>
+        <translation>重新初始化模块%1命令成功。</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 return error code %2.</source>
+        <translation>重新初始化模块%1返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Reinit module%1 no return.</source>
+        <translation>重新初始化模块%1无响应。</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 success.</source>
+        <translation>重新启动脚本模块%1成功。</translation>
+    </message>
+    <message>
+        <source>Restart the script module %1 failed!</source>
+        <translation>重新启动脚本模块%1失败！</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>正在读取设备配置...</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count return error code %2.</source>
+        <translation>获取模块%1配置项数量返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count no return.</source>
+        <translation>获取模块%1配置项数量无响应。</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>正在应用配置更改...</translation>
+    </message>
+    <message>
+        <source>Change module%1 configure item %2 failed.</source>
+        <translation>修改模块%1配置项%2失败。</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value return error code %3.</source>
+        <translation>查询模块%1 IO(%2)值返回错误码%3。</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value no return.</source>
+        <translation>查询模块%1 IO(%2)值无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) no return.</source>
+        <translation>读取配置文件(%1)无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1) return error code %2.</source>
+        <translation>读取配置文件(%1)返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info no return.</source>
+        <translation>读取文件(%1)信息无响应。</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info return error code %2.</source>
+        <translation>读取文件(%1)信息返回错误码%2。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1148,10 +1296,6 @@ Enabled trig conditions %6<byte value="xd"/>
     <message>
         <source>Index:</source>
         <translation>索引：</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Stack size</source>
@@ -2766,6 +2910,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source> reply too short (%1 bytes, %2 expected).</source>
         <translation> 应答过短（%1 字节，应为 %2 字节）。</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyIOConfig</name>
+    <message>
+        <source>Modify configure</source>
+        <translation>修改配置</translation>
+    </message>
+    <message>
+        <source>Modify %1 configure</source>
+        <translation>修改%1配置</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,52 @@ VEKOneConfig* ConfigPages::page(int index) const
     return index >= 0 && index < pages.size() ? pages.at(index).data() : nullptr;
 }
 
+// The page texts are translated in the channel's context (rules.textContext); these entries let
+// lupdate list them under both owners.
+[[maybe_unused]] const char* const kPageTexts[] = {
+    QT_TRANSLATE_NOOP("MainWindow", ", Main configure"),
+    QT_TRANSLATE_NOOP("MainWindow", "Change device current category return error code %1."),
+    QT_TRANSLATE_NOOP("MainWindow", "Change device current category no return."),
+    QT_TRANSLATE_NOOP("MainWindow", "Error"),
+    QT_TRANSLATE_NOOP("MainWindow", "Confirm"),
+    QT_TRANSLATE_NOOP("MainWindow", "Configure has changed. select Yes to save or No to discard."),
+    QT_TRANSLATE_NOOP("MainWindow", "Update config %1 success,%2 failed."),
+    QT_TRANSLATE_NOOP("MainWindow", "Information"),
+    QT_TRANSLATE_NOOP("MainWindow", "Please wait..."),
+    QT_TRANSLATE_NOOP("MainWindow", "Reading device configure..."),
+    QT_TRANSLATE_NOOP("MainWindow", "Get string doesn't finish all."),
+    QT_TRANSLATE_NOOP("MainWindow", "Applying configure changes..."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 no return."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 return error code %2."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 enum string no return."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 enum string return error code %2."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1's value no return."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 value return error code %2."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1's file info no return."),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 file info return error code %2."),
+    QT_TRANSLATE_NOOP("DevNetConfig", ", Main configure"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Change device current category return error code %1."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Change device current category no return."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Error"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Confirm"),
+    QT_TRANSLATE_NOOP(
+        "DevNetConfig", "Configure has changed. select Yes to save or No to discard."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Update config %1 success,%2 failed."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Information"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Please wait..."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Reading device configure..."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Get string doesn't finish all."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Applying configure changes..."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 no return."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 return error code %2."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 enum string no return."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 enum string return error code %2."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1's value no return."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 value return error code %2."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1's file info no return."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 file info return error code %2."),
+};
+
 QString ConfigPages::text(const char* source) const
 {
     return QCoreApplication::translate(rules.textContext, source);

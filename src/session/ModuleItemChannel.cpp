@@ -110,17 +110,23 @@ QString ModuleItemChannel::readFailureText(ItemReadStep step, const ItemReply& r
     const char* source = nullptr;
     switch (step) {
     case ItemReadStep::Descriptor:
-        source = code ? "Read module%1 configure item%2 return error code %3."
-                      : "Read module%1 configure item%2 no return.";
+        source = code
+            ? QT_TRANSLATE_NOOP(
+                "DevNetConfig", "Read module%1 configure item%2 return error code %3.")
+            : QT_TRANSLATE_NOOP("DevNetConfig", "Read module%1 configure item%2 no return.");
         break;
     case ItemReadStep::OptionText:
-        source = code ? "Read module%1 configure item%2 enum string return error code %3."
-                      : "Read module%1 configure item%2 enum string no return.";
+        source = code ? QT_TRANSLATE_NOOP("DevNetConfig",
+                     "Read module%1 configure item%2 enum string return error code %3.")
+                      : QT_TRANSLATE_NOOP(
+                          "DevNetConfig", "Read module%1 configure item%2 enum string no return.");
         break;
     case ItemReadStep::Value:
     case ItemReadStep::FileInfo:
-        source = code ? "Read module%1 configure item%2 value return error code %3."
-                      : "Read module%1 configure item%2's value no return.";
+        source = code ? QT_TRANSLATE_NOOP(
+                     "DevNetConfig", "Read module%1 configure item%2 value return error code %3.")
+                      : QT_TRANSLATE_NOOP(
+                          "DevNetConfig", "Read module%1 configure item%2's value no return.");
         break;
     }
     QString text = tr(source).arg(address).arg(position + 1);

@@ -1251,6 +1251,82 @@ Aktivierte Auslösebedingungen: %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>Lesen der Dateiinformationen (%1): Fehlercode %2.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, Hauptkonfiguration</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Das Wechseln der aktuellen Gerätekategorie lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Keine Antwort auf das Wechseln der aktuellen Gerätekategorie.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>Die Konfiguration wurde geändert. Wählen Sie Ja zum Speichern oder Nein zum Verwerfen.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Nicht alle Texte konnten vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Keine Antwort auf das Lesen von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Das Lesen von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Keine Antwort auf das Lesen der Auswahltexte von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Das Lesen der Auswahltexte von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Keine Antwort auf das Lesen des Werts von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Das Lesen des Werts von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Keine Antwort auf das Lesen der Dateiinformationen von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Das Lesen der Dateiinformationen von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>Das Lesen von Konfigurationseintrag %2 in Modul %1 lieferte Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>Keine Antwort auf das Lesen von Konfigurationseintrag %2 in Modul %1.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>Das Lesen der Auswahltexte von Konfigurationseintrag %2 in Modul %1 lieferte Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>Keine Antwort auf das Lesen der Auswahltexte von Konfigurationseintrag %2 in Modul %1.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>Das Lesen des Werts von Konfigurationseintrag %2 in Modul %1 lieferte Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>Keine Antwort auf das Lesen des Werts von Konfigurationseintrag %2 in Modul %1.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     <message>
         <source>Delete group</source>
         <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, Hauptkonfiguration</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Das Wechseln der aktuellen Gerätekategorie lieferte Fehlercode %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Keine Antwort auf das Wechseln der aktuellen Gerätekategorie.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>Die Konfiguration wurde geändert. Wählen Sie Ja zum Speichern oder Nein zum Verwerfen.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Konfiguration aktualisiert: %1 erfolgreich, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Gerätekonfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Nicht alle Texte konnten vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Konfigurationsänderungen werden angewendet...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Keine Antwort auf das Lesen von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Das Lesen von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Keine Antwort auf das Lesen der Auswahltexte von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Das Lesen der Auswahltexte von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Keine Antwort auf das Lesen des Werts von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Das Lesen des Werts von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Keine Antwort auf das Lesen der Dateiinformationen von Konfigurationseintrag %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Das Lesen der Dateiinformationen von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
     </message>
 </context>
 <context>

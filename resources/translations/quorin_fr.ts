@@ -1251,6 +1251,82 @@ Conditions de déclenchement activées : %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>Lecture des informations du fichier (%1) : code d&apos;erreur %2 renvoyé.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configuration principale</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Le changement de la catégorie courante de l&apos;appareil a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Aucune réponse au changement de la catégorie courante de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>La configuration a été modifiée. Sélectionnez Oui pour enregistrer ou Non pour abandonner les modifications.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Tous les textes n&apos;ont pas pu être lus entièrement.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Aucune réponse à la lecture de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>La lecture de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Aucune réponse à la lecture des textes de choix de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>La lecture des textes de choix de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Aucune réponse à la lecture de la valeur de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>La lecture de la valeur de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Aucune réponse à la lecture des informations de fichier de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>La lecture des informations de fichier de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>La lecture de l&apos;élément de configuration %2 du module %1 a renvoyé le code d&apos;erreur %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>Aucune réponse à la lecture de l&apos;élément de configuration %2 du module %1.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>La lecture des textes de choix de l&apos;élément de configuration %2 du module %1 a renvoyé le code d&apos;erreur %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>Aucune réponse à la lecture des textes de choix de l&apos;élément de configuration %2 du module %1.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>La lecture de la valeur de l&apos;élément de configuration %2 du module %1 a renvoyé le code d&apos;erreur %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>Aucune réponse à la lecture de la valeur de l&apos;élément de configuration %2 du module %1.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     <message>
         <source>Delete group</source>
         <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configuration principale</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Le changement de la catégorie courante de l&apos;appareil a renvoyé le code d&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Aucune réponse au changement de la catégorie courante de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>La configuration a été modifiée. Sélectionnez Oui pour enregistrer ou Non pour abandonner les modifications.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Mise à jour de la configuration : %1 réussies, %2 en échec.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Lecture de la configuration de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Tous les textes n&apos;ont pas pu être lus entièrement.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Application des modifications de configuration...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Aucune réponse à la lecture de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>La lecture de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Aucune réponse à la lecture des textes de choix de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>La lecture des textes de choix de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Aucune réponse à la lecture de la valeur de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>La lecture de la valeur de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Aucune réponse à la lecture des informations de fichier de l&apos;élément de configuration %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>La lecture des informations de fichier de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
     </message>
 </context>
 <context>

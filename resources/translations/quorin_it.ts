@@ -1251,6 +1251,82 @@ Condizioni di attivazione abilitate: %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>Lettura delle informazioni del file (%1): restituito il codice di errore %2.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configurazione principale</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Il cambio della categoria corrente del dispositivo ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Nessuna risposta al cambio della categoria corrente del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>La configurazione è stata modificata. Selezionare Sì per salvare le modifiche o No per scartarle.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Non è stato possibile leggere completamente tutti i testi.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Nessuna risposta alla lettura della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>La lettura della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Nessuna risposta alla lettura dei testi di selezione della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>La lettura dei testi di selezione della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Nessuna risposta alla lettura del valore della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>La lettura del valore della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Nessuna risposta alla lettura delle informazioni sul file della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>La lettura delle informazioni sul file della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>La lettura della voce di configurazione %2 del modulo %1 ha restituito il codice di errore %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>Nessuna risposta alla lettura della voce di configurazione %2 del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>La lettura dei testi di selezione della voce di configurazione %2 del modulo %1 ha restituito il codice di errore %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>Nessuna risposta alla lettura dei testi di selezione della voce di configurazione %2 del modulo %1.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>La lettura del valore della voce di configurazione %2 del modulo %1 ha restituito il codice di errore %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>Nessuna risposta alla lettura del valore della voce di configurazione %2 del modulo %1.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     <message>
         <source>Delete group</source>
         <translation>Elimina gruppo</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configurazione principale</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Il cambio della categoria corrente del dispositivo ha restituito il codice di errore %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Nessuna risposta al cambio della categoria corrente del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>La configurazione è stata modificata. Selezionare Sì per salvare le modifiche o No per scartarle.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Aggiornamento della configurazione: %1 riusciti, %2 non riusciti.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Lettura della configurazione del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Non è stato possibile leggere completamente tutti i testi.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Applicazione delle modifiche alla configurazione...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Nessuna risposta alla lettura della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>La lettura della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Nessuna risposta alla lettura dei testi di selezione della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>La lettura dei testi di selezione della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Nessuna risposta alla lettura del valore della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>La lettura del valore della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Nessuna risposta alla lettura delle informazioni sul file della voce di configurazione %1.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>La lettura delle informazioni sul file della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
     </message>
 </context>
 <context>

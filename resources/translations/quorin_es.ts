@@ -1251,6 +1251,82 @@ Condiciones de disparo habilitadas: %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>Leer información del archivo (%1) devolvió el código de error %2.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configuración principal</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Cambiar la categoría actual del dispositivo devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Cambiar la categoría actual del dispositivo: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>La configuración ha cambiado. Seleccione Sí para guardar o No para descartar.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>No se completó la lectura de todos los textos.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Leer elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Leer elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Leer textos de enumeración del elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Leer textos de enumeración del elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Leer valor del elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Leer valor del elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Leer información del archivo del elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Leer información del archivo del elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>Leer elemento de configuración %2 del módulo %1 devolvió el código de error %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>Leer elemento de configuración %2 del módulo %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>Leer textos de enumeración del elemento de configuración %2 del módulo %1 devolvió el código de error %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>Leer textos de enumeración del elemento de configuración %2 del módulo %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>Leer valor del elemento de configuración %2 del módulo %1 devolvió el código de error %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>Leer valor del elemento de configuración %2 del módulo %1: sin respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>Delete group</source>
         <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configuración principal</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Cambiar la categoría actual del dispositivo devolvió el código de error %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Cambiar la categoría actual del dispositivo: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>La configuración ha cambiado. Seleccione Sí para guardar o No para descartar.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Actualización de la configuración: %1 correctas, %2 fallidas.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Leyendo la configuración del dispositivo...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>No se completó la lectura de todos los textos.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Aplicando los cambios de configuración...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Leer elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Leer elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Leer textos de enumeración del elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Leer textos de enumeración del elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Leer valor del elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Leer valor del elemento de configuración %1 devolvió el código de error %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Leer información del archivo del elemento de configuración %1: sin respuesta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Leer información del archivo del elemento de configuración %1 devolvió el código de error %2.</translation>
     </message>
 </context>
 <context>

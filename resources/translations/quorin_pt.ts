@@ -1251,6 +1251,82 @@ Condições de disparo ativadas: %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>Ler informações do arquivo (%1) retornou o código de erro %2.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configuração principal</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Alterar a categoria atual do dispositivo retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Alterar a categoria atual do dispositivo: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>A configuração foi alterada. Selecione Sim para salvar ou Não para descartar.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>A leitura de todos os textos não foi concluída.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Ler item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Ler item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Ler textos de enumeração do item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Ler textos de enumeração do item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Ler valor do item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Ler valor do item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Ler informações do arquivo do item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Ler informações do arquivo do item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>Ler item de configuração %2 do módulo %1 retornou o código de erro %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>Ler item de configuração %2 do módulo %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>Ler textos de enumeração do item de configuração %2 do módulo %1 retornou o código de erro %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>Ler textos de enumeração do item de configuração %2 do módulo %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>Ler valor do item de configuração %2 do módulo %1 retornou o código de erro %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>Ler valor do item de configuração %2 do módulo %1: sem resposta.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
     <message>
         <source>Delete group</source>
         <translation>Excluir grupo</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configuração principal</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Alterar a categoria atual do dispositivo retornou o código de erro %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Alterar a categoria atual do dispositivo: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>A configuração foi alterada. Selecione Sim para salvar ou Não para descartar.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Atualização da configuração: %1 com sucesso, %2 com falha.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Lendo a configuração do dispositivo...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>A leitura de todos os textos não foi concluída.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Aplicando as alterações de configuração...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Ler item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Ler item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Ler textos de enumeração do item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Ler textos de enumeração do item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Ler valor do item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Ler valor do item de configuração %1 retornou o código de erro %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Ler informações do arquivo do item de configuração %1: sem resposta.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Ler informações do arquivo do item de configuração %1 retornou o código de erro %2.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,82 @@ Condiții de declanșare activate: %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>Citire informații fișier (%1) a returnat codul de eroare %2.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configurare principală</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Schimbare categorie curentă dispozitiv a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Schimbare categorie curentă dispozitiv: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>Configurația a fost modificată. Selectați Da pentru a salva sau Nu pentru a renunța.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Citirea tuturor textelor nu s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Citire element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Citire element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Citire texte de enumerare element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Citire texte de enumerare element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Citire valoare element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Citire valoare element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Citire informații fișier element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Citire informații fișier element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>Citire element de configurare %2 modul %1 a returnat codul de eroare %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>Citire element de configurare %2 modul %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>Citire texte de enumerare element de configurare %2 modul %1 a returnat codul de eroare %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>Citire texte de enumerare element de configurare %2 modul %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>Citire valoare element de configurare %2 modul %1 a returnat codul de eroare %3.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>Citire valoare element de configurare %2 modul %1: niciun răspuns.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>Ștergere grup</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>, configurare principală</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>Schimbare categorie curentă dispozitiv a returnat codul de eroare %1.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>Schimbare categorie curentă dispozitiv: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>Configurația a fost modificată. Selectați Da pentru a salva sau Nu pentru a renunța.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>Actualizare configurație: %1 reușite, %2 eșuate.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>Se citește configurația dispozitivului...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>Citirea tuturor textelor nu s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>Se aplică modificările de configurare...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>Citire element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>Citire element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>Citire texte de enumerare element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>Citire texte de enumerare element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>Citire valoare element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>Citire valoare element de configurare %1 a returnat codul de eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>Citire informații fișier element de configurare %1: niciun răspuns.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>Citire informații fișier element de configurare %1 a returnat codul de eroare %2.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,82 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>ファイル(%1)の情報の読み込みでエラーコード%2が返されました。</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>のメイン設定</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>デバイスの現在のカテゴリの変更でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>デバイスの現在のカテゴリの変更に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>設定が変更されています。保存する場合は「はい」を、破棄する場合は「いいえ」を選択してください。</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>すべての文字列を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>設定項目%1の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>設定項目%1の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>設定項目%1の列挙文字列の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>設定項目%1の列挙文字列の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>設定項目%1の値の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>設定項目%1の値の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>設定項目%1のファイル情報の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>設定項目%1のファイル情報の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>モジュール%1の設定項目%2の読み込みでエラーコード%3が返されました。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>モジュール%1の設定項目%2の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>モジュール%1の設定項目%2の列挙文字列の読み込みでエラーコード%3が返されました。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>モジュール%1の設定項目%2の列挙文字列の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>モジュール%1の設定項目%2の値の読み込みでエラーコード%3が返されました。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>モジュール%1の設定項目%2の値の読み込みに応答がありません。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>グループを削除</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>のメイン設定</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>デバイスの現在のカテゴリの変更でエラーコード%1が返されました。</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>デバイスの現在のカテゴリの変更に応答がありません。</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>設定が変更されています。保存する場合は「はい」を、破棄する場合は「いいえ」を選択してください。</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>設定の更新: 成功%1件、失敗%2件。</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>デバイスの設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>すべての文字列を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>設定の変更を適用しています...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>設定項目%1の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>設定項目%1の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>設定項目%1の列挙文字列の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>設定項目%1の列挙文字列の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>設定項目%1の値の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>設定項目%1の値の読み込みでエラーコード%2が返されました。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>設定項目%1のファイル情報の読み込みに応答がありません。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>設定項目%1のファイル情報の読み込みでエラーコード%2が返されました。</translation>
     </message>
 </context>
 <context>

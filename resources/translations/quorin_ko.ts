@@ -1251,6 +1251,82 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>파일(%1) 정보 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation> 기본 설정</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>장치 현재 범주 변경이 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>장치 현재 범주 변경에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>설정이 변경되었습니다. 저장하려면 예를, 취소하려면 아니요를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>문자열을 모두 가져오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>설정 항목%1 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>설정 항목%1 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>설정 항목%1 열거 문자열 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>설정 항목%1 열거 문자열 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>설정 항목%1 값 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>설정 항목%1 값 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>설정 항목%1 파일 정보 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>설정 항목%1 파일 정보 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>모듈%1 설정 항목%2 읽기가 오류 코드 %3을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>모듈%1 설정 항목%2 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>모듈%1 설정 항목%2 열거 문자열 읽기가 오류 코드 %3을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>모듈%1 설정 항목%2 열거 문자열 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>모듈%1 설정 항목%2 값 읽기가 오류 코드 %3을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>모듈%1 설정 항목%2 값 읽기에 응답이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>그룹 삭제</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation> 기본 설정</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>장치 현재 범주 변경이 오류 코드 %1을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>장치 현재 범주 변경에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>설정이 변경되었습니다. 저장하려면 예를, 취소하려면 아니요를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>설정 업데이트: 성공 %1개, 실패 %2개.</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>장치 설정을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>문자열을 모두 가져오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>설정 변경 사항을 적용하는 중...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>설정 항목%1 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>설정 항목%1 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>설정 항목%1 열거 문자열 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>설정 항목%1 열거 문자열 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>설정 항목%1 값 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>설정 항목%1 값 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>설정 항목%1 파일 정보 읽기에 응답이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>설정 항목%1 파일 정보 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,82 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>Read file(%1) info return error code %2.</source>
         <translation>读取文件(%1)信息返回错误码%2。</translation>
     </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>的主要配置</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>更改设备当前类别返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>更改设备当前类别无响应。</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>配置已更改。选择“是”保存，选择“否”放弃。</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>未能获取全部字符串。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>读取配置项%1无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>读取配置项%1返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>读取配置项%1枚举字符串无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>读取配置项%1枚举字符串返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>读取配置项%1的值无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>读取配置项%1的值返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>读取配置项%1的文件信息无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>读取配置项%1的文件信息返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 return error code %3.</source>
+        <translation>读取模块%1配置项%2返回错误码%3。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 no return.</source>
+        <translation>读取模块%1配置项%2无响应。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string return error code %3.</source>
+        <translation>读取模块%1配置项%2枚举字符串返回错误码%3。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string no return.</source>
+        <translation>读取模块%1配置项%2枚举字符串无响应。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 value return error code %3.</source>
+        <translation>读取模块%1配置项%2的值返回错误码%3。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value no return.</source>
+        <translation>读取模块%1配置项%2的值无响应。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -2803,6 +2879,70 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Delete group</source>
         <translation>删除分组</translation>
+    </message>
+    <message>
+        <source>, Main configure</source>
+        <translation>的主要配置</translation>
+    </message>
+    <message>
+        <source>Change device current category return error code %1.</source>
+        <translation>更改设备当前类别返回错误码%1。</translation>
+    </message>
+    <message>
+        <source>Change device current category no return.</source>
+        <translation>更改设备当前类别无响应。</translation>
+    </message>
+    <message>
+        <source>Configure has changed. select Yes to save or No to discard.</source>
+        <translation>配置已更改。选择“是”保存，选择“否”放弃。</translation>
+    </message>
+    <message>
+        <source>Update config %1 success,%2 failed.</source>
+        <translation>更新配置：成功%1项，失败%2项。</translation>
+    </message>
+    <message>
+        <source>Reading device configure...</source>
+        <translation>正在读取设备配置...</translation>
+    </message>
+    <message>
+        <source>Get string doesn&apos;t finish all.</source>
+        <translation>未能获取全部字符串。</translation>
+    </message>
+    <message>
+        <source>Applying configure changes...</source>
+        <translation>正在应用配置更改...</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 no return.</source>
+        <translation>读取配置项%1无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 return error code %2.</source>
+        <translation>读取配置项%1返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string no return.</source>
+        <translation>读取配置项%1枚举字符串无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string return error code %2.</source>
+        <translation>读取配置项%1枚举字符串返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value no return.</source>
+        <translation>读取配置项%1的值无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 value return error code %2.</source>
+        <translation>读取配置项%1的值返回错误码%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info no return.</source>
+        <translation>读取配置项%1的文件信息无响应。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 file info return error code %2.</source>
+        <translation>读取配置项%1的文件信息返回错误码%2。</translation>
     </message>
 </context>
 <context>

@@ -335,8 +335,11 @@ SessionReply DevNetConfig::request(const QByteArray& info, int timeoutMs)
 {
     if (requestOverride)
         return requestOverride(info, timeoutMs);
-    const SessionTransport::RequestOutcome o
-        = transport->sendAndWait(SessionTransport::kClassS, info, timeoutMs);
+    return toSessionReply(transport->sendAndWait(SessionTransport::kClassS, info, timeoutMs));
+}
+
+SessionReply toSessionReply(const SessionTransport::RequestOutcome& o)
+{
     SessionReply r;
     switch (o.status) {
     case SessionTransport::RequestStatus::Ok:

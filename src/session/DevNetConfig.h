@@ -264,5 +264,8 @@ private:
     ConfigPages* pages = nullptr;
 };
 
+// The transport's outcome of one request in the form the session's steps take.
+SessionReply toSessionReply(const SessionTransport::RequestOutcome& o);
+
 // Installs the session dialog as the main window's network configuration launcher.
 void registerNetConfigSession();

@@ -16,33 +16,6 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
-
-SessionReply toSessionReply(const SessionTransport::RequestOutcome& o)
-{
-    SessionReply r;
-    switch (o.status) {
-    case SessionTransport::RequestStatus::Ok:
-        r.outcome = SessionReply::Success;
-        break;
-    case SessionTransport::RequestStatus::DeviceError:
-        r.outcome = SessionReply::ErrorCode;
-        break;
-    case SessionTransport::RequestStatus::NoReply:
-        r.outcome = SessionReply::NoReply;
-        break;
-    case SessionTransport::RequestStatus::Refused:
-        r.outcome = SessionReply::Refused;
-        r.refusal = o.refusal;
-        break;
-    }
-    r.code = o.code;
-    r.info = o.info;
-    return r;
-}
-
-} // namespace
-
 SessionReply DevNetConfig::maintRequest(
     quint8 cls, const QByteArray& info, int timeoutMs, bool secret)
 {

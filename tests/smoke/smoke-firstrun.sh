@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # The real binary as a user meets it: first run sets the password, the second run asks for it.
 # Runs under Xvfb in a fresh application directory; sends no datagram.
+# With --session the second run finds one known device in quorin.db, opens its session dialog
+# with Configure and closes it again; keys then go to buttons that could search, so this mode
+# runs only inside the private network namespace of tests/netns/run-in-netns.sh.
 set -euo pipefail
 
 BIN="$1"
+SESSION=0
+[ "${2:-}" = "--session" ] && SESSION=1
 SKIP=77
+if [ "$SESSION" = 1 ] && [ "${QUORIN_NETNS:-}" != 1 ]; then
+    echo "SKIP: --session runs only inside a private network namespace"
+    exit $SKIP
+fi
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
 done
@@ -75,8 +84,46 @@ dismiss_certificate_notice() {
     type_into "$id" "key:Return"
 }
 
+# The known device's session dialog: the start selects the first device of the root group, so
+# Configure is enabled; focus goes through the search row to it (combo, Find, Add, Remove).
+open_session_dialog() {
+    local main="$1" id
+    type_into "$main" "key:Tab" "key:Tab" "key:Tab" "key:Tab" "key:space"
+    id=$(wait_window "Configure smoke-dev via network")
+    echo "saw the session dialog"
+    type_into "$id" "key:Escape"
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^Configure smoke-dev via network\$" >/dev/null 2>&1 \
+            || return 0
+        sleep 0.2
+    done
+    echo "the session dialog did not close" >&2
+    return 1
+}
+
+# One known device in the root group, in the list format quorin.db keeps (an INI array); no
+# password, so nothing in it is bound to this PC.
+add_known_device() {
+    local db="$work/quorin.db"
+    awk '/^\[/ { skip = ($0 == "[DeviceList]") } !skip' "$db" >"$db.new"
+    cat >>"$db.new" <<'INI'
+[DeviceList]
+1\UID=00112233445566778899aabbccddeeff
+1\groupID=0
+1\version=4
+1\mac=0011223344ff
+1\features=2
+1\ipv4=198.18.1.1
+1\devName=smoke-dev
+1\ConfigPort=6105
+1\sameWithCurrent=true
+size=1
+INI
+    mv "$db.new" "$db"
+}
+
 run_until_main_window() {
-    local title="$1" id
+    local title="$1" session="${2:-0}" id
     "$work/quorin" >"$work/out.log" 2>&1 &
     app_pid=$!
     dismiss_certificate_notice
@@ -89,6 +136,7 @@ run_until_main_window() {
     fi
     id=$(wait_window "Device configuration tool")
     echo "saw the main window"
+    [ "$session" = 1 ] && open_session_dialog "$id"
     type_into "$id" "key:ctrl+q"
     for _ in $(seq 100); do
         kill -0 "$app_pid" 2>/dev/null || break
@@ -115,5 +163,6 @@ if grep -q 'smoke-Pw1' "$work/quorin.db"; then
     echo "the password is stored in clear" >&2
     exit 1
 fi
-run_until_main_window "Login"
+[ "$SESSION" = 1 ] && add_known_device
+run_until_main_window "Login" "$SESSION"
 echo "smoke test passed"

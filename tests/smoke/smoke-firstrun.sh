@@ -67,7 +67,8 @@ wait_window() {
 type_into() {
     local id="$1"; shift
     # No window manager runs: focus the window directly, then send keys through XTEST.
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    # --sync waits for the focus change; without a window manager that may never come.
+    timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
     sleep 0.3
     for keys in "$@"; do
         case "$keys" in

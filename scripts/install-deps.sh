@@ -27,6 +27,7 @@ PACKAGES=(
     libxkbcommon-dev
     fonts-font-awesome
     fonts-dejavu-core
+    fonts-wqy-microhei
     tzdata
     iproute2
     util-linux

@@ -1,4 +1,5 @@
 #include "SimCatalogue.h"
+#include "SimDescribe.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -6,55 +7,12 @@
 
 namespace {
 
-void put16(QByteArray& b, quint32 v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
+using simdesc::put16;
+using simdesc::put32;
+using simdesc::putName;
 
-void put32(QByteArray& b, quint32 v)
+struct Parser : simdesc::Parser
 {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-
-// A 48-byte NUL-padded field; a 48-byte text fills it without a NUL.
-void putName(QByteArray& b, const QByteArray& text)
-{
-    const QByteArray t = text.left(48);
-    b.append(t);
-    b.append(QByteArray(48 - t.size(), '\0'));
-}
-
-struct Parser
-{
-    QString& error;
-
-    bool fail(const QString& at, const QString& why)
-    {
-        error = at + QLatin1String(": ") + why;
-        return false;
-    }
-    bool keys(const QJsonObject& o, const QStringList& known, const QString& at)
-    {
-        for (const QString& k : o.keys())
-            if (!known.contains(k))
-                return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
-        return true;
-    }
-    bool number(
-        const QJsonObject& o, const char* key, qint64 lo, qint64 hi, qint64& out, const QString& at)
-    {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())) || v.toDouble() < lo
-            || v.toDouble() > hi)
-            return fail(at + QLatin1Char('.') + QLatin1String(key),
-                QStringLiteral("an integer from %1 to %2").arg(lo).arg(hi));
-        out = qint64(v.toDouble());
-        return true;
-    }
     // "key" as UTF-8 text or "keyHex" as raw bytes.
     bool text(const QJsonObject& o, const char* key, QByteArray& out, const QString& at)
     {
@@ -78,7 +36,7 @@ struct Parser
 
 bool parseSimCatalogue(const QJsonValue& v, SimCatalogue& out, const QString& at, QString& error)
 {
-    Parser p { error };
+    Parser p { { error } };
     if (!v.isObject())
         return p.fail(at, QStringLiteral("not an object"));
     const QJsonObject o = v.toObject();

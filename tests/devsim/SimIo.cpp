@@ -1,4 +1,5 @@
 #include "SimIo.h"
+#include "SimDescribe.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -6,11 +7,7 @@
 
 namespace {
 
-void put16(QByteArray& b, quint32 v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
+using simdesc::put16;
 
 void putFloat(QByteArray& b, float f)
 {

@@ -1,4 +1,5 @@
 #include "SimItems.h"
+#include "SimDescribe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,17 +9,13 @@
 
 namespace {
 
+using simdesc::put16;
+
 // Return codes of a refused request.
 constexpr quint8 kNoCategory = 3; // item or file request before a category was selected
 constexpr quint8 kUnknown = 4; // no such category, item, piece or file
 constexpr quint8 kBadLength = 5;
 constexpr quint8 kBadBlock = 6;
-
-void put16(QByteArray& b, quint32 v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
 
 quint32 le(const QByteArray& b, int at, int width)
 {
@@ -40,21 +37,8 @@ QString key(int a, int b, int c, int d)
     return QStringLiteral("%1/%2/%3/%4").arg(a).arg(b).arg(c).arg(d);
 }
 
-struct Parser
+struct Parser : simdesc::Parser
 {
-    QString& error;
-    bool fail(const QString& at, const QString& why)
-    {
-        error = at + QLatin1String(": ") + why;
-        return false;
-    }
-    bool keys(const QJsonObject& o, const QStringList& known, const QString& at)
-    {
-        for (const QString& k : o.keys())
-            if (!known.contains(k))
-                return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
-        return true;
-    }
     bool number(
         const QJsonObject& o, const char* k, double lo, double hi, double& out, const QString& at)
     {
@@ -126,7 +110,7 @@ struct Parser
 
 bool parseSimItems(const QJsonValue& v, SimItems& out, const QString& at, QString& error)
 {
-    Parser p { error };
+    Parser p { { error } };
     if (!v.isObject())
         return p.fail(at, QStringLiteral("not an object"));
     const QJsonObject o = v.toObject();

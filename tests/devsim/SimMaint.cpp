@@ -1,4 +1,5 @@
 #include "SimMaint.h"
+#include "SimDescribe.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -8,22 +9,8 @@
 
 namespace {
 
-struct Parser
+struct Parser : simdesc::Parser
 {
-    QString& error;
-
-    bool fail(const QString& at, const QString& why)
-    {
-        error = at + QLatin1String(": ") + why;
-        return false;
-    }
-    bool keys(const QJsonObject& o, const QStringList& known, const QString& at)
-    {
-        for (const QString& k : o.keys())
-            if (!known.contains(k))
-                return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
-        return true;
-    }
     bool number(const QJsonObject& o, const char* key, int lo, int hi, int& out, const QString& at)
     {
         const QJsonValue v = o.value(QLatin1String(key));
@@ -99,7 +86,7 @@ bool certFilesMatch(const SimMaint& m, const SimMaintState& s, int k)
 
 bool parseSimMaint(const QJsonValue& v, SimMaint& out, const QString& at, QString& error)
 {
-    Parser p { error };
+    Parser p { { error } };
     if (!v.isObject())
         return p.fail(at, QStringLiteral("not an object"));
     const QJsonObject o = v.toObject();

@@ -1,4 +1,5 @@
 #include "SimModules.h"
+#include "SimDescribe.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,11 +8,8 @@
 
 namespace {
 
-void put16(QByteArray& b, quint32 v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
+using simdesc::put16;
+using simdesc::putName;
 
 void putFloat(QByteArray& b, float f)
 {
@@ -21,42 +19,8 @@ void putFloat(QByteArray& b, float f)
     put16(b, v >> 16);
 }
 
-void putName(QByteArray& b, const QByteArray& text)
+struct Parser : simdesc::Parser
 {
-    const QByteArray t = text.left(48);
-    b.append(t);
-    b.append(QByteArray(48 - t.size(), '\0'));
-}
-
-struct Parser
-{
-    QString& error;
-
-    bool fail(const QString& at, const QString& why)
-    {
-        error = at + QLatin1String(": ") + why;
-        return false;
-    }
-    bool keys(const QJsonObject& o, const QStringList& known, const QString& at)
-    {
-        for (const QString& k : o.keys())
-            if (!known.contains(k))
-                return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
-        return true;
-    }
-    bool number(
-        const QJsonObject& o, const char* key, qint64 lo, qint64 hi, qint64& out, const QString& at)
-    {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())) || v.toDouble() < lo
-            || v.toDouble() > hi)
-            return fail(at + QLatin1Char('.') + QLatin1String(key),
-                QStringLiteral("an integer from %1 to %2").arg(lo).arg(hi));
-        out = qint64(v.toDouble());
-        return true;
-    }
     // One text: a string as UTF-8, or with hex true the bytes its hex digits give.
     bool bytes(const QJsonValue& v, bool hex, QByteArray& out, const QString& at)
     {
@@ -210,7 +174,7 @@ const SimModule* findUnit(const SimModules& m, quint8 address)
 
 bool parseSimModules(const QJsonValue& v, SimModules& out, const QString& at, QString& error)
 {
-    Parser p { error };
+    Parser p { { error } };
     if (!v.isObject())
         return p.fail(at, QStringLiteral("not an object"));
     const QJsonObject o = v.toObject();

@@ -1,4 +1,5 @@
 #include "SimScripts.h"
+#include "SimDescribe.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -9,21 +10,12 @@
 
 namespace {
 
+using simdesc::put16;
+using simdesc::put32;
+
 constexpr int kBlock = 512;
 constexpr int kSettingsSize = 33;
 constexpr int kConditionSize = 25;
-
-void put16(QByteArray& b, quint32 v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
-void put32(QByteArray& b, quint32 v)
-{
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
 
 quint32 get32(const QByteArray& b, int at)
 {
@@ -36,22 +28,8 @@ quint16 get16(const QByteArray& b, int at)
     return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
 }
 
-struct Parser
+struct Parser : simdesc::Parser
 {
-    QString& error;
-
-    bool fail(const QString& at, const QString& why)
-    {
-        error = at + QLatin1String(": ") + why;
-        return false;
-    }
-    bool keys(const QJsonObject& o, const QStringList& known, const QString& at)
-    {
-        for (const QString& k : o.keys())
-            if (!known.contains(k))
-                return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
-        return true;
-    }
     bool number(const QJsonObject& o, const char* key, double lo, double hi, double& out,
         const QString& at, bool integer = true)
     {
@@ -148,7 +126,7 @@ QByteArray block(const SimScript& s, quint32 b)
 
 bool parseSimScripts(const QJsonValue& v, SimScripts& out, const QString& at, QString& error)
 {
-    Parser p { error };
+    Parser p { { error } };
     if (!v.isObject())
         return p.fail(at, QStringLiteral("not an object"));
     const QJsonObject o = v.toObject();

@@ -182,7 +182,8 @@ struct Loader
         const QJsonObject o = v.toObject();
         if (!onlyKeys(o,
                 { "class", "match", "code", "info", "echo", "pieces", "drop", "delayMs",
-                    "replyClass", "head", "truncate", "split", "disconnectAfter" },
+                    "replyClass", "head", "truncate", "split", "disconnectAfter",
+                    "keepAlivesBefore" },
                 at))
             return false;
         if (!requestClass(o, "class", r.cls, at) || !requestClass(o, "replyClass", r.replyClass, at)
@@ -190,7 +191,8 @@ struct Loader
             || !number(o, "delayMs", 0, 600000, r.delayMs, at)
             || !number(o, "truncate", -1, 65000, r.truncate, at)
             || !number(o, "split", 0, 65000, r.split, at)
-            || !number(o, "disconnectAfter", -1, 65000, r.disconnectAfter, at))
+            || !number(o, "disconnectAfter", -1, 65000, r.disconnectAfter, at)
+            || !number(o, "keepAlivesBefore", 0, 1000000, r.keepAlivesBefore, at))
             return false;
         if (o.contains(QLatin1String("match"))
             && !hex(o.value(QLatin1String("match")), -1, r.match, at + QLatin1String(".match")))
@@ -225,7 +227,7 @@ struct Loader
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
                     "keepAliveMs", "challenge", "replies", "catalogue", "items", "modules", "io",
-                    "json", "maint", "scripts" },
+                    "json", "maint", "scripts", "loginDelayMs", "clientRefusal" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -259,9 +261,16 @@ struct Loader
             || !number(o, "aioItems", 0, 255, t.aioItems, at)
             || !number(o, "strItems", 0, 255, t.strItems, at)
             || !number(o, "enumItems", 0, 255, t.enumItems, at)
-            || !number(o, "keepAliveMs", 0, 600000, t.keepAliveMs, at))
+            || !number(o, "keepAliveMs", 0, 600000, t.keepAliveMs, at)
+            || !number(o, "loginDelayMs", 0, 600000, t.loginDelayMs, at))
             return false;
         t.challenge = o.value(QLatin1String("challenge")).toBool(true);
+        const QString refusal
+            = o.value(QLatin1String("clientRefusal")).toString(QStringLiteral("close"));
+        if (refusal != QLatin1String("close") && refusal != QLatin1String("alert"))
+            return fail(
+                at + QLatin1String(".clientRefusal"), QStringLiteral("\"close\" or \"alert\""));
+        t.refuseWithAlert = refusal == QLatin1String("alert");
         if (o.contains(QLatin1String("catalogue"))
             && !parseSimCatalogue(o.value(QLatin1String("catalogue")), t.catalogue,
                 at + QLatin1String(".catalogue"), error))

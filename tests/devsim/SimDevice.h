@@ -69,6 +69,7 @@ struct TlsReply
     int truncate = -1; // send only this many characters of the frame, then CR
     int split = 0; // write the frame in pieces of this many bytes, 5 ms apart
     int disconnectAfter = -1; // write this many characters of the reply, then close
+    int keepAlivesBefore = 0; // write this many keep-alives in one go before the reply
 };
 
 // The TLS side of a device. Present only when the description has a "tls" object.
@@ -83,6 +84,8 @@ struct TlsDescription
     quint8 dioItems = 0, aioItems = 0, strItems = 0, enumItems = 0;
     int keepAliveMs = 0; // keep-alive interval, 0 none
     bool challenge = true; // send the login challenge after the handshake
+    int loginDelayMs = 0; // answer the login this late (requests meanwhile count as early)
+    bool refuseWithAlert = false; // a refused client certificate gets a TLS alert, not a close
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches
     SimModules modules; // likewise for the module requests

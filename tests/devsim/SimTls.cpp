@@ -155,6 +155,9 @@ void SimTls::accept(const QByteArray& uid, qintptr descriptor)
     conf.setCaCertificates(QSslCertificate::fromData(readFile(d->tls.clientCa), QSsl::Pem));
     // The device takes only tools that hold a client certificate of its CA.
     conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // Refused at once with the alert that names the reason (unknown CA, certificate expired),
+    // instead of closing once the handshake is done.
+    conf.setHandshakeMustInterruptOnError(d->tls.refuseWithAlert);
     conf.setProtocol(QSsl::SecureProtocols);
     s->setSslConfiguration(conf);
     connections.insert(s, Connection { uid, {}, false });
@@ -245,9 +248,23 @@ void SimTls::handleLine(QSslSocket* s, const QByteArray& line)
     if (f.cid1 == 0x50) {
         const bool ok = d && f.info == answerDigest(d->tls.seed, d->password);
         ok ? ++rt.loginOk : ++rt.loginRefused;
-        c.loggedIn = ok;
-        if (d)
-            writeNow(s, simframe::encode(0x01, 0x00, 0x00, 0x01, loginResult(d->tls, ok)));
+        if (d && d->tls.loginDelayMs > 0) {
+            // Requests until the result goes out are early ones, as on a slow device.
+            QPointer<QSslSocket> guard(s);
+            const QByteArray result
+                = simframe::encode(0x01, 0x00, 0x00, 0x01, loginResult(d->tls, ok));
+            QTimer::singleShot(d->tls.loginDelayMs, this, [this, guard, result, ok] {
+                if (!guard || !connections.contains(guard))
+                    return;
+                connections[guard].loggedIn = ok;
+                writeNow(guard, result);
+                changed();
+            });
+        } else {
+            c.loggedIn = ok;
+            if (d)
+                writeNow(s, simframe::encode(0x01, 0x00, 0x00, 0x01, loginResult(d->tls, ok)));
+        }
     } else if (f.cid1 == 0xEE) {
         if (f.cid2 != 0 || !f.info.isEmpty())
             violation(rt, QStringLiteral("keep-alive answer carries data"), line);
@@ -362,6 +379,13 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
         infos << request;
     } else {
         infos << row->info;
+    }
+    if (row && row->keepAlivesBefore > 0) {
+        // A flood at line speed: each frame its own write, as a device sends them, with no
+        // pause between them.
+        const QByteArray keepAlive = simframe::encode(0x01, 0x00, 0x00, 0xEE, QByteArray());
+        for (int i = 0; i < row->keepAlivesBefore; ++i)
+            writeNow(s, keepAlive);
     }
     QByteArray bytes;
     for (const QByteArray& i : infos)

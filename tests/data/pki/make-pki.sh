@@ -1,7 +1,7 @@
 #!/bin/sh
 # Remakes the test certificates in this folder: sh tests/data/pki/make-pki.sh
 # The tests read the committed files and never run this. Everything is valid for 100 years
-# except expired.pem, whose dates are fixed in the past.
+# except expired.pem and expired-client.pem, whose dates are fixed in the past.
 set -eu
 cd "$(dirname "$0")"
 DAYS=36500
@@ -78,6 +78,18 @@ CNF
 openssl ca -batch -config "$TMP/ca.cnf" -cert ca.pem -keyfile ca.key -in "$TMP/expired.csr" \
     -startdate 20010101000000Z -enddate 20020101000000Z -extensions ext -notext \
     -out expired.pem 2>/dev/null
+
+# An expired client certificate of the CA, which a device refuses.
+rsa expired-client.key
+openssl req -new -key expired-client.key -subj "/CN=expired client" -out "$TMP/expired-client.csr"
+cat >>"$TMP/ca.cnf" <<CNF
+[clientext]
+basicConstraints = CA:FALSE
+extendedKeyUsage = clientAuth
+CNF
+openssl ca -batch -config "$TMP/ca.cnf" -cert ca.pem -keyfile ca.key \
+    -in "$TMP/expired-client.csr" -startdate 20010101000000Z -enddate 20020101000000Z \
+    -extensions clientext -notext -out expired-client.pem 2>/dev/null
 
 # A client certificate with an EC key, which the tool does not take.
 openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out ec-client.key

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -99,4 +100,70 @@ void wakeWaits()
 int activeWaits()
 {
     return int(g_waits.size());
+}
+
+SequenceWait::SequenceWait(QObject* parent)
+    : QObject(parent)
+    , loop(std::make_shared<QEventLoop>())
+{
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5% late
+    connect(&timer, &QTimer::timeout, this, &SequenceWait::timerFired);
+}
+
+SequenceWait::~SequenceWait()
+{
+    if (waiting)
+        loop->quit();
+}
+
+bool SequenceWait::wait(int timeoutMs)
+{
+    if (waiting || timeoutMs == 0)
+        return false;
+    woken = false;
+    if (timeoutMs > 0) {
+        deadline = QDeadlineTimer(timeoutMs, Qt::PreciseTimer);
+        // Most waits end long before the timer fires; a timer armed for an earlier wait is
+        // moved on when it fires, not restarted for each wait.
+        if (!timer.isActive() || armedFor.deadlineNSecs() > deadline.deadlineNSecs()) {
+            timer.start(timeoutMs);
+            armedFor = deadline;
+        }
+    } else {
+        deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    }
+    waiting = true;
+    const std::shared_ptr<QEventLoop> running = loop;
+    QPointer<SequenceWait> self(this);
+    running->exec();
+    if (!self)
+        return false;
+    waiting = false;
+    return woken;
+}
+
+void SequenceWait::wake()
+{
+    if (!waiting || woken)
+        return;
+    woken = true;
+    loop->quit();
+}
+
+void SequenceWait::timerFired()
+{
+    if (!waiting)
+        return; // the wait it was armed for has ended; the next one arms it again
+    if (deadline.isForever())
+        return;
+    const qint64 leftNs = deadline.remainingTimeNSecs();
+    if (leftNs <= 0) {
+        loop->quit();
+        return;
+    }
+    // Armed for an earlier wait: on to this one's limit, never short of it.
+    const int leftMs = int((leftNs + 999999) / 1000000);
+    timer.start(leftMs);
+    armedFor = deadline;
 }

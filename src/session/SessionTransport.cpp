@@ -165,12 +165,18 @@ QByteArray loginAnswerDigest(const QByteArray& seed4, const QByteArray& password
 SessionTransport::SessionTransport(QObject* parent)
     : QObject(parent)
     , sock(new QSslSocket(this))
+    , replyWait(new SequenceWait(this))
 {
     connect(sock, &QSslSocket::encrypted, this, &SessionTransport::onEncrypted);
     connect(sock, &QSslSocket::sslErrors, this, &SessionTransport::onSslErrors);
+    connect(sock, &QSslSocket::alertReceived, this, &SessionTransport::onAlertReceived);
     connect(sock, &QAbstractSocket::errorOccurred, this, &SessionTransport::onSocketError);
     connect(sock, &QAbstractSocket::stateChanged, this, &SessionTransport::onStateChanged);
     connect(sock, &QIODevice::readyRead, this, &SessionTransport::onReadyRead);
+    // Once the application quits, every new event loop returns at once: a running sequence
+    // would otherwise send all its remaining requests without waiting for one reply.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SessionTransport::stop);
 }
 
 SessionTransport::~SessionTransport()
@@ -180,14 +186,33 @@ SessionTransport::~SessionTransport()
     sock->abort();
 }
 
-bool SessionTransport::attempt(const QString& host, quint16 port, int timeoutMs)
+SessionTransport::Attempt SessionTransport::attempt(
+    const QString& host, quint16 port, int timeoutMs)
 {
     certificateRefused = false;
+    peerRefused = false;
+    upInAttempt = false;
     sock->connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     QPointer<SessionTransport> self(this);
-    // An attempt that fails early still waits out its time, as the device's own tool does.
-    waitUntil([self] { return !self || self->connected || self->aborted; }, timeoutMs);
-    return self && connected;
+    // An attempt that fails early still waits out its time, as the device's own tool does. A
+    // refusal is the device's answer, not a failure of the path: it ends the attempt at once.
+    // Under TLS 1.3 our handshake ends before the device has judged our certificate, so the
+    // attempt is up only once the device speaks (its challenge) while the session holds.
+    waitUntil(
+        [self] {
+            if (!self || self->aborted || self->stopped || self->peerRefused)
+                return true;
+            return self->upInAttempt
+                && (!self->connected || self->stats.framesIn != self->framesAtUp);
+        },
+        timeoutMs);
+    if (!self)
+        return Attempt::Failed;
+    // Once the device has spoken the session was up, whatever ended it since (a refused login).
+    const bool spoke = upInAttempt && stats.framesIn != framesAtUp;
+    if (peerRefused || (upInAttempt && !connected && !spoke))
+        return Attempt::Refused;
+    return connected || spoke ? Attempt::Up : Attempt::Failed;
 }
 
 SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString& ipv6Text,
@@ -195,7 +220,7 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
     const QByteArray& passwordUtf8)
 {
     ConnectOutcome out;
-    if (connecting || connected || sock->state() != QAbstractSocket::UnconnectedState) {
+    if (stopped || connecting || connected || sock->state() != QAbstractSocket::UnconnectedState) {
         out.result = ConnectResult::Busy;
         return out;
     }
@@ -227,28 +252,46 @@ SessionTransport::ConnectOutcome SessionTransport::connectToDevice(const QString
     QPointer<SessionTransport> self(this);
     const int timeoutMs = Timeouts::scaled(qMax(1, appConfig().connectTimeout) * 1000);
     const bool skipIPv6 = ipv6Text.isEmpty();
-    bool up = false;
+    Attempt result = Attempt::Failed;
+    QString refusedBy;
     if (!skipIPv6) {
-        up = attempt(ipv6Text, port, timeoutMs);
+        result = attempt(ipv6Text, port, timeoutMs);
         if (!self)
             return out;
-        if (!up && !aborted)
+        if (result == Attempt::Refused)
+            refusedBy = ipv6Text;
+        else if (result == Attempt::Failed && !aborted)
             sock->abort();
     }
-    if (!up && !aborted) {
-        up = attempt(ipv4Text, port, timeoutMs);
+    // The other address reaches the same device, which would refuse the same certificate.
+    if (result == Attempt::Failed && !aborted && !stopped) {
+        result = attempt(ipv4Text, port, timeoutMs);
         if (!self)
             return out;
+        if (result == Attempt::Refused)
+            refusedBy = ipv4Text;
     }
     connecting = false;
     emit connectingChanged(false);
-    if (up) {
+    if (result == Attempt::Up) {
         out.result = ConnectResult::Up;
         return out;
     }
     sock->abort();
     out.result = ConnectResult::Failed;
     out.errorTitle = QCoreApplication::translate("SessionTransport", "Error");
+    if (result == Attempt::Refused) {
+        // The device answered and said no: no subnet to check, only its reason to show.
+        QString text = QCoreApplication::translate("SessionTransport", "Cannot connect to %1:%2")
+                           .arg(refusedBy)
+                           .arg(port)
+            + QStringLiteral("\r\n");
+        if (!lastErrorText.isEmpty())
+            text += QCoreApplication::translate("SessionTransport", "Error message:")
+                + lastErrorText;
+        out.errorText = text;
+        return out;
+    }
     QString text = skipIPv6
         ? QCoreApplication::translate("SessionTransport", "Cannot connect to %1:%2")
               .arg(ipv4Text)
@@ -279,20 +322,40 @@ void SessionTransport::disconnectFromDevice()
 void SessionTransport::abort()
 {
     aborted = true;
+    wakeRequest();
     wakeWaits();
+}
+
+void SessionTransport::stop()
+{
+    stopped = true;
+    abort();
+}
+
+void SessionTransport::wakeRequest()
+{
+    if (requestRunning)
+        replyWait->wake();
 }
 
 bool SessionTransport::waitForLogin(int timeoutMs)
 {
+    if (stopped)
+        return false;
     aborted = false;
     QPointer<SessionTransport> self(this);
-    waitUntil([self] { return !self || self->loggedIn || !self->connected || self->aborted; },
+    waitUntil(
+        [self] {
+            return !self || self->loggedIn || !self->connected || self->aborted || self->stopped;
+        },
         Timeouts::scaled(timeoutMs));
     return self && loggedIn;
 }
 
 QString SessionTransport::refusalFor(quint8 cls, const QByteArray& data) const
 {
+    if (stopped)
+        return QCoreApplication::translate("SessionTransport", "The session is closing.");
     if (requestRunning)
         return QCoreApplication::translate(
             "SessionTransport", "Another request is still waiting for its reply.");
@@ -322,6 +385,7 @@ SessionTransport::RequestOutcome SessionTransport::sendAndWait(
     }
     bool* flag = cls == kClassS ? &replyFlagS : cls == kClassX ? &replyFlagX : &replyFlagY;
     requestRunning = true;
+    waitingClass = cls;
     aborted = false;
     *flag = false;
     if (cls == kClassS) {
@@ -330,19 +394,21 @@ SessionTransport::RequestOutcome SessionTransport::sendAndWait(
     }
     CfgFrameHeader h;
     h.CID2 = cls;
-    writeFrame(h, data, log);
+    // Taken before the write: its flush may already see the connection end.
     const quint64 serial = sessionSerial;
     QPointer<SessionTransport> self(this);
-    waitUntil(
-        [self, flag, serial] {
-            return !self || *flag || self->sessionSerial != serial || self->aborted;
-        },
-        Timeouts::scaled(timeoutMs));
+    writeFrame(h, data, log);
+    if (!self)
+        return out;
+    // The reader wakes this wait itself once it has stored the reply (wakeRequest).
+    if (!*flag && sessionSerial == serial && !aborted)
+        replyWait->wait(Timeouts::scaled(timeoutMs));
     if (!self) {
         out.status = RequestStatus::NoReply;
         return out;
     }
     requestRunning = false;
+    waitingClass = 0;
     waitingHead.clear();
     if (*flag) {
         out.code = cls == kClassS ? replyCodeS : cls == kClassX ? replyCodeX : replyCodeY;
@@ -383,6 +449,7 @@ SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
         return out;
     }
     requestRunning = true;
+    waitingClass = kClassZ;
     aborted = false;
     mailDone = false;
     mailOk = false;
@@ -391,17 +458,17 @@ SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
     mailText.clear();
     CfgFrameHeader h;
     h.CID2 = kClassZ;
-    writeFrame(h, data, LogInfo::Full);
     const quint64 serial = sessionSerial;
     QPointer<SessionTransport> self(this);
-    waitUntil(
-        [self, serial] {
-            return !self || self->mailDone || self->sessionSerial != serial || self->aborted;
-        },
-        Timeouts::scaled(timeoutMs));
+    writeFrame(h, data, LogInfo::Full);
+    if (!self)
+        return out;
+    if (!mailDone && sessionSerial == serial && !aborted)
+        replyWait->wait(Timeouts::scaled(timeoutMs));
     if (!self)
         return out;
     requestRunning = false;
+    waitingClass = 0;
     out.text = mailText;
     out.mailOk = mailDone && mailOk;
     out.code = mailCode;
@@ -416,20 +483,13 @@ SessionTransport::MailOutcome SessionTransport::sendMailAndWait(
     return out;
 }
 
-void SessionTransport::writeFrame(const CfgFrameHeader& header, const QByteArray& data, LogInfo log)
+int SessionTransport::encodeFrame(const CfgFrameHeader& header, const QByteArray& data, LogInfo log)
 {
     CfgFrameHeader h = header;
     const int len = h.encodeCfgFrame(
         data.constData(), quint16(data.size()), sendBuffer, qsizetype(sizeof sendBuffer));
     if (len < 0)
-        return; // the callers refuse INFO above the frame's limit first
-    if (frameSink) {
-        frameSink(QByteArray(sendBuffer, len));
-    } else {
-        sock->write(sendBuffer, len);
-        sock->flush();
-    }
-    ++stats.framesOut;
+        return -1; // the callers refuse INFO above the frame's limit first
     if (logEnabled(3)) {
         if (log == LogInfo::Full || data.isEmpty()) {
             logTrace("Send to device:\r\n%.*s\r\n", len, sendBuffer);
@@ -438,7 +498,67 @@ void SessionTransport::writeFrame(const CfgFrameHeader& header, const QByteArray
             logTrace("Send to device:\r\n%.13s...%.5s\r\n", sendBuffer, sendBuffer + len - 5);
         }
     }
+    return len;
+}
+
+void SessionTransport::writeFrame(const CfgFrameHeader& header, const QByteArray& data, LogInfo log)
+{
+    const int len = encodeFrame(header, data, log);
+    if (len < 0)
+        return;
+    ++stats.framesOut;
+    if (frameSink) {
+        frameSink(QByteArray(sendBuffer, len));
+        OPENSSL_cleanse(sendBuffer, size_t(len));
+        return;
+    }
+    if (pendingAnswers.isEmpty()) {
+        writeToSocket(sendBuffer, len);
+    } else {
+        // A request sent from a handler of the batch being read goes after the answers to the
+        // frames before it.
+        pendingAnswers.append(sendBuffer, len);
+        writeAnswers();
+    }
     OPENSSL_cleanse(sendBuffer, size_t(len));
+    // Whatever the flush made the socket read is not signalled again: read it now.
+    if (readPending)
+        onReadyRead();
+}
+
+void SessionTransport::queueAnswer(
+    const CfgFrameHeader& header, const QByteArray& data, LogInfo log)
+{
+    if (feedDepth == 0 || frameSink) {
+        writeFrame(header, data, log);
+        return;
+    }
+    // Written once the batch is read: a flush per answer makes the socket read and signal again
+    // from within it, one level deeper for every frame of a flood of keep-alives.
+    const int len = encodeFrame(header, data, log);
+    if (len < 0)
+        return;
+    ++stats.framesOut;
+    pendingAnswers.append(sendBuffer, len);
+    OPENSSL_cleanse(sendBuffer, size_t(len));
+}
+
+void SessionTransport::writeAnswers()
+{
+    if (pendingAnswers.isEmpty())
+        return;
+    writeToSocket(pendingAnswers.constData(), pendingAnswers.size());
+    // A login answer may be among them.
+    OPENSSL_cleanse(pendingAnswers.data(), size_t(pendingAnswers.size()));
+    pendingAnswers.clear();
+}
+
+void SessionTransport::writeToSocket(const char* data, qsizetype size)
+{
+    writing = true;
+    sock->write(data, size);
+    sock->flush();
+    writing = false;
 }
 
 bool SessionTransport::sendBufferWiped() const
@@ -452,6 +572,8 @@ bool SessionTransport::sendBufferWiped() const
 void SessionTransport::onEncrypted()
 {
     connected = true;
+    upInAttempt = true;
+    framesAtUp = stats.framesIn;
     if (logEnabled(2)) {
         const QSslCipher c = sock->sessionCipher();
         const QString cipher = QStringLiteral("%1, %2 (%3/%4)")
@@ -484,10 +606,27 @@ void SessionTransport::onSslErrors(const QList<QSslError>& errors)
         handleDisconnect();
 }
 
+void SessionTransport::onAlertReceived(
+    QSsl::AlertLevel level, QSsl::AlertType, const QString& description)
+{
+    if (logEnabled(2))
+        logDetail("TLS alert from the device (level %d): %s\r\n", int(level),
+            description.toUtf8().constData());
+    if (level != QSsl::AlertLevel::Fatal || !connecting)
+        return;
+    // The device's reason is the one to show; the socket errors that follow only say that the
+    // connection went.
+    peerRefused = true;
+    lastErrorText
+        = QCoreApplication::translate("SessionTransport", "The device refused the connection: %1")
+              .arg(description);
+    wakeWaits();
+}
+
 void SessionTransport::onSocketError(QAbstractSocket::SocketError)
 {
     const QString text = sock->errorString();
-    if (!certificateRefused)
+    if (!certificateRefused && !peerRefused)
         lastErrorText = text;
     if (logEnabled(2))
         logDetail("Connection error: %s\r\n", text.toUtf8().constData());
@@ -508,6 +647,8 @@ void SessionTransport::handleDisconnect()
     recvBuffer.clear();
     recvStart = 0;
     discardingLine = false;
+    pendingAnswers.clear();
+    wakeRequest();
     wakeWaits();
     if (!wasUp)
         return; // a failed attempt: the connect outcome tells it
@@ -518,7 +659,17 @@ void SessionTransport::handleDisconnect()
 
 void SessionTransport::onReadyRead()
 {
-    feedBytes(sock->readAll());
+    // Our own flush may make the socket read and signal from within it: that data is taken here
+    // once the flush has returned, in a loop rather than one recursion deeper per flush.
+    if (writing) {
+        readPending = true;
+        return;
+    }
+    QPointer<SessionTransport> self(this);
+    do {
+        readPending = false;
+        feedBytes(sock->readAll());
+    } while (self && readPending);
 }
 
 void SessionTransport::feedBytes(const QByteArray& bytes)
@@ -548,6 +699,7 @@ void SessionTransport::feedBytes(const QByteArray& bytes)
         discardingLine = true;
         recvBuffer.truncate(recvStart);
     }
+    writeAnswers();
     if (--feedDepth == 0) {
         recvBuffer.remove(0, recvStart);
         recvStart = 0;
@@ -566,6 +718,8 @@ void SessionTransport::handleLine(QByteArray line)
     if (n < 0)
         return;
     ++stats.framesIn;
+    if (connecting)
+        wakeWaits(); // the attempt is up once the device speaks
     CfgFrameHeader h;
     h.VER = quint8(line[1]);
     h.ADR = quint8(line[2]);
@@ -586,7 +740,7 @@ void SessionTransport::handleLine(QByteArray line)
             CfgFrameHeader answer;
             answer.CID1 = 0x50;
             answer.CID2 = 0x00;
-            writeFrame(answer, loginAnswerDigest(data, passwordBytes), LogInfo::WithoutInfo);
+            queueAnswer(answer, loginAnswerDigest(data, passwordBytes), LogInfo::WithoutInfo);
             return;
         }
         case 0xEE: {
@@ -594,7 +748,7 @@ void SessionTransport::handleLine(QByteArray line)
             answer.CID1 = 0xEE;
             answer.CID2 = 0x00;
             ++stats.keepAlives;
-            writeFrame(answer, QByteArray(), LogInfo::Full);
+            queueAnswer(answer, QByteArray(), LogInfo::Full);
             return;
         }
         case 0x01: {
@@ -693,6 +847,7 @@ void SessionTransport::handleLine(QByteArray line)
         ++stats.refused.unclassifiedReplies;
         return;
     }
-    wakeWaits();
+    if (requestRunning && h.CID1 == waitingClass && (h.CID1 != kClassZ || mailDone))
+        replyWait->wake();
     emit frameReceived(h, data);
 }

@@ -5,6 +5,7 @@
 // shows the boxes from the texts it gets back and reacts to the signals.
 
 #include "core/CfgFrame.h"
+#include "core/Wait.h"
 
 #include <QByteArray>
 #include <QList>
@@ -108,8 +109,9 @@ public:
     enum class ConnectResult {
         Up, // TLS is up; the login result follows (signals)
         CertificateError, // the set did not load; errorTitle/errorText carry the box
-        Failed, // no attempt came up; errorText carries the "Cannot connect to" box
-        Busy, // already connecting or connected
+        Failed, // no attempt came up, or the device refused the session; errorText carries the
+                // "Cannot connect to" box
+        Busy, // already connecting or connected, or stopped
     };
 
     struct ConnectOutcome
@@ -160,13 +162,22 @@ public:
 
     // Loads the set and connects: first to ipv6Text (skipped when empty), then to ipv4Text, each
     // attempt waiting the scaled ConnectTimeout seconds. passwordUtf8 answers the challenge.
-    // Runs the event loop while it waits; returns once the outcome is known.
+    // Runs the event loop while it waits; returns once the outcome is known: an attempt is up
+    // once the device has sent its first frame after the handshake (or, without one, when its
+    // time has passed with TLS still up). A device that refuses the session (a fatal TLS alert,
+    // or the connection closed before its first frame) ends the Connect at once, without a
+    // further attempt, with the device's reason in lastError().
     ConnectOutcome connectToDevice(const QString& ipv6Text, const QString& ipv4Text, quint16 port,
         const CertificateSet& set, const QByteArray& passwordUtf8);
     // Asks the socket to leave; disconnected() follows.
     void disconnectFromDevice();
-    // Ends the running wait (connect or request) as failed, e.g. when the owner quits.
+    // Ends the running wait (connect or request) as failed.
     void abort();
+    // The owner is closing: ends the running wait as abort() does and refuses every request and
+    // Connect from now on, so that a running sequence sends nothing more. Also when the
+    // application quits.
+    void stop();
+    bool isStopped() const { return stopped; }
 
     // From the finished handshake until the socket is unconnected again.
     bool isConnected() const { return connected; }
@@ -235,15 +246,24 @@ signals:
     void frameReceived(const CfgFrameHeader& header, const QByteArray& info);
 
 private:
+    enum class Attempt { Up, Failed, Refused };
     void onEncrypted();
+    void onAlertReceived(QSsl::AlertLevel level, QSsl::AlertType type, const QString& description);
     void onSslErrors(const QList<QSslError>& errors);
     void onSocketError(QAbstractSocket::SocketError error);
     void onStateChanged(QAbstractSocket::SocketState state);
     void onReadyRead();
     void handleDisconnect();
     void writeFrame(const CfgFrameHeader& header, const QByteArray& info, LogInfo log);
+    // Encodes and logs one frame into sendBuffer; its length, or -1.
+    int encodeFrame(const CfgFrameHeader& header, const QByteArray& info, LogInfo log);
+    // An answer to a frame the device sent on its own, written once the received batch is done.
+    void queueAnswer(const CfgFrameHeader& header, const QByteArray& info, LogInfo log);
+    void writeAnswers();
+    void writeToSocket(const char* data, qsizetype size);
+    void wakeRequest();
     QString refusalFor(quint8 cls, const QByteArray& info) const;
-    bool attempt(const QString& host, quint16 port, int timeoutMs);
+    Attempt attempt(const QString& host, quint16 port, int timeoutMs);
 
     QSslSocket* sock = nullptr;
     LoadedCertificates certs;
@@ -253,7 +273,9 @@ private:
     bool loggedIn = false;
     bool connecting = false;
     bool requestRunning = false;
+    quint8 waitingClass = 0; // class of the request that waits
     bool aborted = false;
+    bool stopped = false;
     quint32 seed = 0;
     DevInfo info;
     int loginLength = -1;
@@ -267,11 +289,18 @@ private:
     quint8 replyCodeS = 0, replyCodeX = 0, replyCodeY = 0, mailCode = 0;
     QByteArray waitingHead; // head of the 'S' request that waits, empty otherwise
     bool certificateRefused = false; // this attempt's error text is the rule's
+    bool peerRefused = false; // the device sent a fatal alert in this attempt: its reason stands
+    bool upInAttempt = false; // this attempt's handshake finished
+    quint32 framesAtUp = 0; // frames received when it finished
     QByteArray mailText;
     bool mailDone = false, mailOk = false, mailTooLong = false;
     quint64 sessionSerial = 0; // bumped at each disconnect so a wait knows its session ended
     SessionFrameStats stats;
     std::function<void(const QByteArray&)> frameSink;
+    SequenceWait* replyWait = nullptr; // every request and 'Z' wait of this transport
+    QByteArray pendingAnswers; // challenge and keep-alive answers of the batch being read
+    bool writing = false; // inside our own write and flush, which may read and signal at once
+    bool readPending = false; // the socket signalled data meanwhile
     // Cleared after each frame: it may have held a password, key block or SNMP user.
     char sendBuffer[5001] {};
 };

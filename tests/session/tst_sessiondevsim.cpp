@@ -135,6 +135,10 @@ private slots:
     void disconnectMidWait();
     void deleteMidWait();
     void keepAlivesAndMail();
+    void clientCertificateRefusedAtOnce_data();
+    void clientCertificateRefusedAtOnce();
+    void keepAliveFloodStarvesNothing();
+    void stoppedSendsNothing();
 
 private:
     Sim sim; // the request table device
@@ -541,6 +545,135 @@ void TstSessionDevsim::keepAlivesAndMail()
         [](const QJsonObject& s) { return s.value("keepAliveAnswers").toInt() >= 2; });
     QVERIFY(state.value("keepAliveAnswers").toInt() >= 2);
     QCOMPARE(state.value("violations").toArray().size(), 0);
+}
+
+void TstSessionDevsim::clientCertificateRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("peer"); // "alert" or "close" (devsim), "s_server"
+    QTest::addColumn<QString>("client");
+    QTest::addColumn<QString>("reason");
+    const QString refused = QStringLiteral("The device refused the connection: ");
+    QTest::newRow("devsim alert, other CA")
+        << "alert"
+        << "otherclient" << refused + QStringLiteral("unknown CA");
+    QTest::newRow("devsim alert, expired")
+        << "alert"
+        << "expired-client" << refused + QStringLiteral("certificate expired");
+    QTest::newRow("devsim closes, other CA")
+        << "close"
+        << "otherclient" << QStringLiteral("The remote host closed the connection");
+    QTest::newRow("s_server, other CA") << "s_server"
+                                        << "otherclient" << refused + QStringLiteral("unknown CA");
+    QTest::newRow("s_server, expired")
+        << "s_server"
+        << "expired-client" << refused + QStringLiteral("certificate expired");
+}
+
+void TstSessionDevsim::clientCertificateRefusedAtOnce()
+{
+    // The device refuses our client certificate within milliseconds: Connect ends then, with
+    // the device's reason, and tries no other address (the same device would refuse it again).
+    QFETCH(QString, peer);
+    QFETCH(QString, client);
+    QFETCH(QString, reason);
+    Sim device;
+    SServer twin;
+    quint16 port = 0;
+    QString address = QStringLiteral("127.0.0.1");
+    if (peer == QLatin1String("s_server")) {
+        if (!twin.start("device.pem", "device.key"))
+            QSKIP("openssl s_server is not available");
+        port = twin.port;
+    } else {
+        QJsonObject d = description("device.pem", "device.key", "secret");
+        QJsonObject dev = d["devices"].toArray().at(0).toObject();
+        QJsonObject tls = dev["tls"].toObject();
+        tls["clientRefusal"] = peer;
+        dev["tls"] = tls;
+        d["devices"] = QJsonArray { dev };
+        QVERIFY2(device.start(d), qPrintable(device.p.lastError));
+        port = device.port;
+        address = QStringLiteral("::1"); // first of the two attempts
+    }
+    appConfig().connectTimeout = 10;
+    SessionTransport t;
+    QSignalSpy busy(&t, &SessionTransport::connectingChanged);
+    CertificateSet set = currentSet();
+    set.cliCertPath = pki(client + ".pem");
+    set.cliKeyPath = pki(client + ".key");
+    QElapsedTimer e;
+    e.start();
+    const auto out = t.connectToDevice(
+        address == QLatin1String("::1") ? address : QString(), "127.0.0.1", port, set, "secret");
+    const qint64 ms = e.elapsed();
+    QCOMPARE(out.result, SessionTransport::ConnectResult::Failed);
+    QCOMPARE(out.errorTitle, QStringLiteral("Error"));
+    QCOMPARE(out.errorText,
+        QStringLiteral("Cannot connect to %1:%2\r\nError message:%3")
+            .arg(address)
+            .arg(port)
+            .arg(reason));
+    // Well within one attempt's time: the refusal is not waited out.
+    QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+    QVERIFY(!t.isConnected());
+    QCOMPARE(busy.size(), 2);
+    if (peer != QLatin1String("s_server")) {
+        const QJsonObject state = device.settledTls(
+            [](const QJsonObject& s) { return s.value("connections").toInt() >= 1; });
+        QCOMPARE(state.value("connections").toInt(), 1);
+        QCOMPARE(state.value("loginOk").toInt(), 0);
+    }
+}
+
+void TstSessionDevsim::keepAliveFloodStarvesNothing()
+{
+    // 20,000 keep-alives at line speed, each its own write, ahead of a reply: each is answered,
+    // and neither that reply nor the next request's is starved.
+    const QJsonArray replies { row(
+        "S", "00040000000f", { { "keepAlivesBefore", 20000 }, { "info", "0f" } }) };
+    Sim device;
+    QVERIFY2(device.start(description("device.pem", "device.key", "secret", replies), false),
+        qPrintable(device.p.lastError));
+    SessionTransport t;
+    QVERIFY(up(t, device));
+    using S = SessionTransport::RequestStatus;
+    auto r = t.sendAndWait('S', QByteArray::fromHex("00040000000f"), 20000);
+    QCOMPARE(r.status, S::Ok);
+    QCOMPARE(r.info, QByteArray::fromHex("00040000000f0f"));
+    QCOMPARE(t.frameStats().keepAlives, 20000u);
+    r = t.sendAndWait('S', QByteArray::fromHex("000400000001"), 2000);
+    QCOMPARE(r.status, S::Ok);
+    QCOMPARE(r.info, QByteArray::fromHex("000400000001"));
+    const QJsonObject state = device.settledTls(
+        [](const QJsonObject& s) { return s.value("keepAliveAnswers").toInt() >= 20000; });
+    QCOMPARE(state.value("keepAliveAnswers").toInt(), 20000);
+    QCOMPARE(state.value("violations").toArray().size(), 0);
+}
+
+void TstSessionDevsim::stoppedSendsNothing()
+{
+    // The owner closes during a wait: the wait ends at once and nothing is sent afterwards,
+    // neither a request nor a Connect.
+    SessionTransport t;
+    QVERIFY(up(t, sim));
+    QTimer::singleShot(100, &t, [&t] { t.stop(); });
+    QElapsedTimer e;
+    e.start();
+    QCOMPARE(t.sendAndWait('S', QByteArray::fromHex("000400000003"), 5000).status,
+        SessionTransport::RequestStatus::NoReply);
+    QVERIFY(e.elapsed() < 5000);
+    const quint32 sent = t.frameStats().framesOut;
+    const auto r = t.sendAndWait('S', QByteArray::fromHex("000400000001"), 1000);
+    QCOMPARE(r.status, SessionTransport::RequestStatus::Refused);
+    QVERIFY(!r.refusal.isEmpty());
+    QVERIFY(!t.sendOnly('S', QByteArray::fromHex("01040000000b")));
+    QCOMPARE(t.sendMailAndWait(QByteArray(320, '\0'), 1000).status,
+        SessionTransport::RequestStatus::Refused);
+    QCOMPARE(t.frameStats().framesOut, sent);
+    t.disconnectFromDevice();
+    QVERIFY(waitUntil([&] { return !t.isConnected(); }, 3000));
+    QCOMPARE(t.connectToDevice(QString(), "127.0.0.1", sim.port, currentSet(), "secret").result,
+        SessionTransport::ConnectResult::Busy);
 }
 
 QTEST_GUILESS_MAIN(TstSessionDevsim)

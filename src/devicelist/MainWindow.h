@@ -257,6 +257,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void receiveDatagrams(QUdpSocket& socket, bool ipv6Path);

@@ -5,6 +5,8 @@
 #include "devicelist/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QProgressBar>
 
 NetConfigSession* currentNetConfig = nullptr;
@@ -64,6 +66,21 @@ void MainWindow::ConfigDevice()
     prompts().execDialog(session->dialog());
     delete session;
     currentNetConfig = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A session dialog may still be unwinding a wait (Quit hides it before its sequence has
+    // returned): it ends with the window, so that its sequence sends nothing more.
+    if (currentNetConfig)
+        currentNetConfig->dialog()->reject();
+    QMainWindow::closeEvent(event);
+    // Closing the last window posts the application's Quit event, and every event loop that
+    // starts before it is delivered drops it (QEventLoop::exec removes posted Quit events): a
+    // wait starting its next request would leave the process running without a window. A
+    // queued call is not dropped.
+    if (event->isAccepted() && isVisible())
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MainWindow::btnManualAddClick()

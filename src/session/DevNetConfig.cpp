@@ -241,8 +241,10 @@ void DevNetConfig::clearModulePages()
 
 void DevNetConfig::done(int result)
 {
+    // Quit, the window's close button and Escape end here: the running sequence sends nothing
+    // more, its wait returns at once, and the modal run can end.
     quitting = true;
-    transport->abort();
+    transport->stop();
     QDialog::done(result);
 }
 
@@ -298,13 +300,18 @@ void DevNetConfig::sslReady()
     ui->panelSys->show();
     ui->widgetTry->setEnabled(false);
     ui->btnConnect->setText(tr("Disconnect"));
-    ui->tabWidget->setEnabled(true);
+    // Until the login result the device refuses every request: Detect would read an empty
+    // catalogue, and the other buttons would report requests that never went out.
+    ui->panelSys->setEnabled(false);
+    ui->tabWidget->setEnabled(false);
 }
 
 void DevNetConfig::loginAccepted(const DevInfo& info)
 {
     devInfo = info;
     applyFeatureBytes(info);
+    ui->panelSys->setEnabled(true);
+    ui->tabWidget->setEnabled(true);
 }
 
 void DevNetConfig::applyFeatureBytes(const DevInfo& info)
@@ -318,8 +325,11 @@ void DevNetConfig::applyFeatureBytes(const DevInfo& info)
 
 void DevNetConfig::loginRefused(const QString& title, const QString& text)
 {
-    if (!quitting)
-        showInfoBox(title, text);
+    // This runs inside the socket's own signal: the box's loop must not run under it.
+    QTimer::singleShot(0, this, [this, title, text] {
+        if (!quitting)
+            showInfoBox(title, text);
+    });
 }
 
 void DevNetConfig::sessionDisconnected()

@@ -273,7 +273,14 @@ private slots:
         QVERIFY(!d.ui->widgetTry->isEnabled());
         QCOMPARE(d.ui->btnConnect->text(), QStringLiteral("Disconnect"));
         QVERIFY(!d.ui->panelSys->isHidden());
+        QCOMPARE(sessionPanels(), off);
+        // Mended: the device refuses requests until its login result, so Detect and every
+        // other session button wait for it (the form enabled them with the handshake).
+        QVERIFY(!d.ui->tabWidget->isEnabled());
+        QVERIFY(!d.ui->panelSys->isEnabled());
+        emit d.transport->loginAccepted(DevInfo());
         QVERIFY(d.ui->tabWidget->isEnabled());
+        QVERIFY(d.ui->panelSys->isEnabled());
         QCOMPARE(sessionPanels(), off);
 
         ScriptedCatalogueDevice device;

@@ -103,7 +103,8 @@ private:
         other.mainItemCount = 1;
         dlg->categories = { c, other };
         dlg->fillNetCategoryTable();
-        emit dlg->transport->tlsUp(); // as a session that came up
+        emit dlg->transport->tlsUp(); // as a session that came up and logged in
+        emit dlg->transport->loginAccepted(DevInfo());
         dlg->setNetSessionEnabled(true);
         dlg->currentCategoryId = -1;
     }

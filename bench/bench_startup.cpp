@@ -28,6 +28,7 @@
 #include <memory>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,9 +173,10 @@ private:
     xcb_window_t root = 0;
 };
 
-// One launch: exec to the first mapped window, whose title must be the expected one.
+// One launch: exec to the first mapped window, whose title must be the expected one. cpuMs gets
+// the processor time the program had used when it was stopped there.
 bool launch(VirtualDisplay& x, const QString& program, const QString& logPath,
-    const QString& expectedTitle, double* ms, QString* error)
+    const QString& expectedTitle, double* ms, double* cpuMs, QString* error)
 {
     x.drain();
     const QByteArray path = QFile::encodeName(program);
@@ -199,7 +201,10 @@ bool launch(VirtualDisplay& x, const QString& program, const QString& logPath,
     const QString title = w ? x.title(w) : QString();
     kill(pid, SIGKILL);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    rusage usage {};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
+    *cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     if (!w)
         return false;
     if (title != expectedTitle) {
@@ -286,17 +291,23 @@ int main(int argc, char** argv)
     qunsetenv("SESSION_MANAGER");
 
     const QString log = work.filePath(QStringLiteral("run.log"));
-    auto side = [&](const QString& label, const QString& program, const QString& title) {
+    QList<QList<double>> cpu(2);
+    auto side = [&](int index, const QString& label, const QString& program, const QString& title) {
         bench::Side s;
         s.label = label;
-        s.timedStep = [&x, program, title, log](
-                          QString* e, double* ms) { return launch(x, program, log, title, ms, e); };
+        s.timedStep = [&x, &cpu, index, program, title, log](QString* e, double* ms) {
+            double cpuMs = 0;
+            if (!launch(x, program, log, title, ms, &cpuMs, e))
+                return false;
+            cpu[index].append(cpuMs);
+            return true;
+        };
         return s;
     };
     const QList<bench::Side> sides {
-        side(QStringLiteral("quorin to Login mapped"), work.filePath(QStringLiteral("quorin")),
+        side(0, QStringLiteral("quorin to Login mapped"), work.filePath(QStringLiteral("quorin")),
             QStringLiteral("Login")),
-        side(QStringLiteral("minimal QDialog mapped"),
+        side(1, QStringLiteral("minimal QDialog mapped"),
             work.filePath(QStringLiteral("minimal_dialog")), QStringLiteral("Minimal dialog")),
     };
     // One launch of each first, so that both start from a warm page cache.
@@ -307,11 +318,21 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    cpu = QList<QList<double>>(2);
     if (!bench::alternate(QStringLiteral("bench_startup: exec to first window mapped under Xvfb"),
             options.rounds, sides)) {
         work.setAutoRemove(false);
         std::fprintf(stderr, "bench_startup: the programs' output is in %s\n", qPrintable(log));
         return 1;
     }
+    // Processor time is steadier than wall time on a busy machine: printed beside it.
+    QList<double> ratios;
+    for (int r = 0; r < options.rounds; ++r)
+        ratios.append(cpu[0][r] / qMax(1e-9, cpu[1][r]));
+    const bench::Spread q = bench::Spread::of(cpu[0]), m = bench::Spread::of(cpu[1]),
+                        ratio = bench::Spread::of(ratios);
+    std::printf("  processor time to the map (for information): quorin %.1f / %.1f / %.1f ms, "
+                "minimal %.1f / %.1f / %.1f ms, ratio %.3f / %.3f / %.3f\n",
+        q.min, q.median, q.max, m.min, m.median, m.max, ratio.min, ratio.median, ratio.max);
     return 0;
 }

@@ -10,15 +10,36 @@
 #include "core/QtGuiDrag.h"
 #include "devicelist/MainWindow.h"
 #include "session/DevNetConfig.h"
+#include "session/EditFixScript.h"
 #include "ui_DevNetConfig.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -81,6 +102,117 @@ QString difference(const QImage& a, const QImage& b)
         .arg(box.height());
 }
 
+// Counts the style changes each widget goes through.
+class StyleChanges : public QObject
+{
+public:
+    QHash<QObject*, int> perWidget;
+    StyleChanges() { qApp->installEventFilter(this); }
+    ~StyleChanges() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::StyleChange)
+            ++perWidget[o];
+        return false;
+    }
+    // Widgets that went through more than one.
+    int restyled() const
+    {
+        int n = 0;
+        for (int changes : perWidget)
+            n += changes > 1 ? 1 : 0;
+        return n;
+    }
+};
+
+class WidgetGallery : public QDialog
+{
+public:
+    QComboBox* combo = new QComboBox;
+
+    WidgetGallery()
+    {
+        auto* grid = new QGridLayout(this);
+        int row = 0;
+        auto add = [&](QWidget* a, QWidget* b = nullptr) {
+            grid->addWidget(a, row, 0);
+            if (b)
+                grid->addWidget(b, row, 1);
+            ++row;
+        };
+        add(new QLabel(QStringLiteral("Label")), new QLineEdit(QStringLiteral("line edit")));
+        auto* disabledEdit = new QLineEdit(QStringLiteral("disabled"));
+        disabledEdit->setEnabled(false);
+        auto* readOnly = new QLineEdit(QStringLiteral("read only"));
+        readOnly->setReadOnly(true);
+        add(disabledEdit, readOnly);
+        combo->addItems({ QStringLiteral("first"), QStringLiteral("second") });
+        auto* editable = new QComboBox;
+        editable->setEditable(true);
+        editable->addItem(QStringLiteral("editable"));
+        add(combo, editable);
+        auto* spin = new QSpinBox;
+        spin->setValue(42);
+        auto* dspin = new QDoubleSpinBox;
+        dspin->setValue(2.5);
+        add(spin, dspin);
+        auto* checked = new QCheckBox(QStringLiteral("checked"));
+        checked->setChecked(true);
+        auto* radio = new QRadioButton(QStringLiteral("radio"));
+        radio->setChecked(true);
+        add(checked, radio);
+        auto* disabledCheck = new QCheckBox(QStringLiteral("disabled"));
+        disabledCheck->setEnabled(false);
+        auto* tool = new QToolButton;
+        tool->setText(QStringLiteral("..."));
+        add(disabledCheck, tool);
+        auto* button = new QPushButton(QStringLiteral("Push"));
+        auto* disabledButton = new QPushButton(QStringLiteral("Disabled"));
+        disabledButton->setEnabled(false);
+        add(button, disabledButton);
+        auto* group = new QGroupBox(QStringLiteral("Group"));
+        auto* inGroup = new QVBoxLayout(group);
+        inGroup->addWidget(new QLabel(QStringLiteral("in a group")));
+        auto* checkable = new QGroupBox(QStringLiteral("Checkable"));
+        checkable->setCheckable(true);
+        (new QVBoxLayout(checkable))->addWidget(new QLabel(QStringLiteral("in a group")));
+        add(group, checkable);
+        auto* bar = new QProgressBar;
+        bar->setValue(50);
+        auto* toolbar = new QToolBar;
+        toolbar->addAction(QStringLiteral("Action"));
+        add(bar, toolbar);
+        auto* text = new QTextEdit(QStringLiteral("text edit"));
+        auto* plain = new QPlainTextEdit(QStringLiteral("plain text edit"));
+        text->setMaximumHeight(60);
+        plain->setMaximumHeight(60);
+        add(text, plain);
+        auto* table = new QTableWidget(3, 2);
+        table->setHorizontalHeaderLabels({ QStringLiteral("A"), QStringLiteral("B") });
+        table->setAlternatingRowColors(true);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1,%2").arg(r).arg(c)));
+        table->selectRow(1);
+        table->setMaximumHeight(130);
+        auto* tree = new QTreeWidget;
+        tree->setHeaderLabels({ QStringLiteral("Tree") });
+        auto* top = new QTreeWidgetItem(tree, { QStringLiteral("top") });
+        new QTreeWidgetItem(top, { QStringLiteral("child") });
+        tree->expandAll();
+        tree->setMaximumHeight(130);
+        add(table, tree);
+        auto* tabs = new QTabWidget;
+        tabs->addTab(new QLabel(QStringLiteral("first tab")), QStringLiteral("First"));
+        tabs->addTab(new QLabel(QStringLiteral("second tab")), QStringLiteral("Second"));
+        auto* splitter = new QSplitter;
+        splitter->addWidget(new QLabel(QStringLiteral("left")));
+        splitter->addWidget(new QLabel(QStringLiteral("right")));
+        add(tabs, splitter);
+        add(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    }
+};
+
 } // namespace
 
 class TestStyleSheetLook : public QObject
@@ -104,6 +236,7 @@ private:
     // Everything a drawing changed in the application goes back to how the toolkit starts.
     void resetSheet()
     {
+        unloadStyleSheet();
         qApp->setStyleSheet(QString());
         QApplication::setFont(defaultFont);
         QApplication::setPalette(defaultPalette);
@@ -169,6 +302,21 @@ private:
                 tabs->setCurrentIndex(i);
                 shots << shot(&d);
             }
+        } else if (scene == QLatin1String("script editor")) {
+            EditFixScript d(EditFixScript::ThreadMode);
+            d.setScript(QStringLiteral("-- stack\nlocal n = 0\nwhile true do\n  n = n + 1\nend\n"));
+            shots << shot(&d);
+        } else if (scene == QLatin1String("widget gallery")) {
+            // One of each kind the forms use, in the states they show, for the dialogs that no
+            // scene here builds.
+            WidgetGallery gallery;
+            shots << shot(&gallery);
+            gallery.combo->showPopup();
+            QWidget* popup = gallery.combo->view()->window();
+            shots << (QTest::qWaitForWindowExposed(popup)
+                    ? popup->grab().toImage().convertToFormat(QImage::Format_ARGB32)
+                    : QImage());
+            gallery.combo->hidePopup();
         } else if (scene == QLatin1String("drag label")) {
             QtGuiDrag label;
             label.setText(QStringLiteral("00112233445566778899aabbccddeeff"));
@@ -208,11 +356,37 @@ private slots:
         resetSheet();
     }
 
+    // Built and shown, a window's widgets take the sheet once each: a sheet that reached them
+    // while the form was still being put together restyles every subtree moved into a tab or
+    // stacked widget, which costs more than building the form.
+    void windowsTakeTheSheetOnce()
+    {
+        applySheet(Sheet::Product);
+        StyleChanges changes;
+        appConfig().noAppPassword = false;
+        appConfig().appPassword = "pw";
+        {
+            auto w = mainWindow(nullptr);
+            QVERIFY(!shot(w.get()).isNull());
+            DeviceEntry e;
+            e.version = 4;
+            DevNetConfig d(&e, w.get());
+            QVERIFY(!shot(&d).isNull());
+        }
+        QVERIFY(changes.perWidget.size() > 100);
+        // A few widgets are moved once more after the sheet came (the popups the toolkit builds
+        // when first asked for them); on a sheet set on the application it is nearly all.
+        QVERIFY2(changes.restyled() * 20 < changes.perWidget.size(),
+            qPrintable(QStringLiteral("%1 of %2 widgets took the sheet more than once")
+                           .arg(changes.restyled())
+                           .arg(changes.perWidget.size())));
+    }
+
     void drawsAsTheReference_data()
     {
         QTest::addColumn<QString>("scene");
         for (const char* scene : { "login", "first-run password", "main window", "delete menu",
-                 "session dialog", "message box", "drag label" })
+                 "session dialog", "message box", "drag label", "script editor", "widget gallery" })
             QTest::newRow(scene) << QString::fromLatin1(scene);
     }
     void drawsAsTheReference()

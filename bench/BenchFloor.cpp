@@ -157,6 +157,15 @@ BareClient::BareClient()
         if (inLoop)
             loop.quit();
     });
+    // The test device's certificate names no host; everything else about it must hold.
+    QObject::connect(&sock, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+        QList<QSslError> hostName;
+        for (const QSslError& e : errors)
+            if (e.error() == QSslError::HostNameMismatch)
+                hostName << e;
+        if (hostName.size() == errors.size())
+            sock.ignoreSslErrors(hostName);
+    });
     QObject::connect(&sock, &QAbstractSocket::errorOccurred, this,
         [this](QAbstractSocket::SocketError) { stop(sock.errorString()); });
     // One timer for a whole replay: it only notices a device that stopped answering.
@@ -210,12 +219,12 @@ void BareClient::onReadyRead()
     buffer += sock.readAll();
     qsizetype start = 0;
     for (;;) {
-        const qsizetype cr = buffer.indexOf('\r', scanFrom);
+        const qsizetype cr = buffer.indexOf('\r', start);
         if (cr < 0)
             break;
         const char* line = buffer.constData() + start;
         const qsizetype size = cr - start;
-        scanFrom = start = cr + 1;
+        start = cr + 1;
         // "~", VER ADR CID1 CID2 LENGTH in hex, INFO in hex, 4 checksum digits.
         if (size < 17 || line[0] != '~' || (size - 17) % 2 != 0) {
             stop(QStringLiteral("a line that is no frame: %1")
@@ -245,7 +254,6 @@ void BareClient::onReadyRead()
             loop.quit();
     }
     buffer.remove(0, start);
-    scanFrom = 0;
 }
 
 bool BareClient::waitForReplies(Wait how, QString* error)
@@ -271,8 +279,7 @@ bool BareClient::connectTo(quint16 port, const QByteArray& password, QString* er
     conf.setCaCertificates({ QSslCertificate(readFile(pki("ca.pem")), QSsl::Pem) });
     conf.setLocalCertificate(QSslCertificate(readFile(pki("client.pem")), QSsl::Pem));
     conf.setPrivateKey(QSslKey(readFile(pki("client.key")), QSsl::Rsa, QSsl::Pem));
-    // The test device's certificate names no host: the floor only needs the channel.
-    conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
     sock.setSslConfiguration(conf);
     sock.setProxy(QNetworkProxy::NoProxy);
     failure.clear();

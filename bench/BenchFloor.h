@@ -104,7 +104,6 @@ private:
     QEventLoop loop;
     QTimer watchdog;
     QByteArray buffer;
-    qsizetype scanFrom = 0;
     ReplySizes* sizes = nullptr;
     int pending = 0; // replies the current frame still waits for
     bool inLoop = false;

@@ -38,7 +38,9 @@ void checkButtons(QWidget* top, const QString& where, Clipped& out)
         if (!b->isVisible() || out.contains(b))
             continue;
         const QSize hint = b->sizeHint();
-        if (b->width() < hint.width() || b->height() < hint.height())
+        // A button draws its text centred and clipped; none of ours may be shortened either.
+        const bool elided = b->text().contains(QChar(0x2026));
+        if (b->width() < hint.width() || b->height() < hint.height() || elided)
             out.insert(b,
                 QStringLiteral("%1: %2 \"%3\" %4x%5 < %6x%7")
                     .arg(where, b->objectName(), b->text())

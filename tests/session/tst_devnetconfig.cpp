@@ -298,6 +298,36 @@ private slots:
         QCOMPARE(d.categories.size(), 1); // kept for the next Detect to replace
     }
 
+    void refusedLoginBoxComesAfterTheReadHandler_data()
+    {
+        QTest::addColumn<int>("then"); // 0 stays open, 1 quits, 2 is deleted
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("dialog open") << 0 << true;
+        QTest::newRow("dialog quit first") << 1 << false;
+        QTest::newRow("dialog deleted first") << 2 << false;
+    }
+    void refusedLoginBoxComesAfterTheReadHandler()
+    {
+        QFETCH(int, then);
+        QFETCH(bool, shown);
+        DeviceEntry e = makeEntry(4, 1, "x", "n", true);
+        auto d = std::make_unique<DevNetConfig>(&e);
+        // The refusal arrives in the socket's read handler: a box opened there would run its
+        // event loop inside that handler, under a socket the loop may free.
+        d->transport->feedBytes(
+            "~01000001D030000000000000000000000000000000000000000000000000F4A7\r");
+        QVERIFY2(rec->prompts.isEmpty(), "the box was shown inside the read handler");
+        if (then == 1)
+            d->ui->btnQuit->click();
+        else if (then == 2)
+            d.reset();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(
+            rec->texts(), shown ? QStringList { "Wrong password, connect fail!" } : QStringList());
+        if (shown)
+            QCOMPARE(rec->titles(), QStringList { "Info" });
+    }
+
     void wheelLeavesValues()
     {
         DeviceEntry e = makeEntry(4, 1, "x", "n", true);

@@ -1,5 +1,6 @@
 // The device-file steps both file dialogs share, against a fake transfer channel: what reaches
 // the channel and what the caller gets back.
+#include "ModalLoop.h"
 #include "editors/FileTransferChannel.h"
 
 #include <QtTest>
@@ -15,12 +16,14 @@ public:
     bool readFile(quint16, quint32, QProgressBar*, QByteArray* content) override
     {
         ++reads;
+        runModalLoop(); // the transfer's waits
         *content = readData;
         return true;
     }
     bool writeFile(quint16, const QByteArray& content, QProgressBar*, QString* info) override
     {
         ++writes;
+        runModalLoop();
         written = content;
         *info = QStringLiteral("{}");
         return true;
@@ -28,6 +31,7 @@ public:
     void report(const QString& text, const QString& title) override
     {
         reports << title + QStringLiteral(": ") + text;
+        runModalLoop(); // as the box does
     }
 
     QByteArray readData;

@@ -1,6 +1,7 @@
 // The text and binary device-file dialogs, driven through a fake transfer channel and the
 // prompt recorder: button states, decoding, export, replacement and their failures.
 #include "FileSizeLimit.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/BinFileProc.h"
@@ -41,8 +42,7 @@ public:
         lastId = fileId;
         lastSize = size;
         lastProgress = progress;
-        if (during)
-            during();
+        runModalLoop(during); // the transfer's waits
         *content = readData;
         return readOk;
     }
@@ -54,8 +54,7 @@ public:
         lastId = fileId;
         lastProgress = progress;
         written = content;
-        if (during)
-            during();
+        runModalLoop(during);
         *info = writeInfo;
         return writeOk;
     }

@@ -1,6 +1,7 @@
 // The session dialog as the device entry and the session state shape it: construction, the
 // feature bytes of a login, the panels across connection states, the wheel filter, the
 // password view, Quit, and the operations that are not part of this build.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
 #include "core/AppConfig.h"
@@ -282,7 +283,8 @@ private slots:
         c.nameEn = "Network";
         device.categories = { c };
         d.devInfo.categoryCount = 1;
-        d.requestOverride = [&device](const QByteArray& info, int ms) { return device(info, ms); };
+        d.requestOverride = afterModalLoop(
+            [&device](const QByteArray& info, int ms) { return device(info, ms); });
         d.moduleQuery = [] {};
         d.devDetect();
         QCOMPARE(sessionPanels(), on);

@@ -1,6 +1,7 @@
 // The script query of the session dialog against an in-process device: the settings record,
 // thread blocks, the block cap, stack sizes, trigger scripts, condition groups, the tables it
 // fills, and the thread slots around the script editor.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedScriptDevice.h"
 #include "core/AppConfig.h"
@@ -76,7 +77,8 @@ private:
         info.result = 1;
         info.features[0] = 1;
         emit dlg->transport->loginAccepted(info);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return device(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return device(info, ms); });
     }
     // Threads 0..n-1 with the given scripts and stack sizes 1000 + m.
     void threads(const QList<QByteArray>& scripts)
@@ -392,7 +394,7 @@ private slots:
         makeDialog();
         int nestedRequests = -1;
         bool buttonsEnabled = true;
-        dlg->requestOverride = [&](const QByteArray& info, int ms) {
+        dlg->requestOverride = afterModalLoop([&](const QByteArray& info, int ms) {
             if (nestedRequests < 0 && info.toHex() == "000407010002") {
                 // A second Query or Apply while this one waits sends nothing.
                 const int before = int(device.log.size());
@@ -403,7 +405,7 @@ private slots:
                 nestedRequests = int(device.log.size()) - before;
             }
             return device(info, ms);
-        };
+        });
         dlg->QueryScript();
         QCOMPARE(nestedRequests, 0);
         QVERIFY(!buttonsEnabled);

@@ -1,6 +1,7 @@
 // The trigger page of the session dialog and "Apply to device" against an in-process device:
 // the condition texts, trigger and condition slots, the order and numbering of the writes, the
 // condition limit, failures, and a round trip through the device.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedScriptDevice.h"
 #include "core/AppConfig.h"
@@ -127,7 +128,8 @@ private:
         info.result = 1;
         info.features[0] = 1;
         emit dlg->transport->loginAccepted(info);
-        dlg->requestOverride = [this](const QByteArray& i, int ms) { return device(i, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& i, int ms) { return device(i, ms); });
         dlg->QueryScript();
         QVERIFY(boxes(*rec, "Error").isEmpty());
         device.log.clear();
@@ -396,7 +398,8 @@ private slots:
     {
         dlg = std::make_unique<DevNetConfig>(&entry);
         QVERIFY(!dlg->ui->btnApplyScripts->isEnabled());
-        dlg->requestOverride = [this](const QByteArray& i, int ms) { return device(i, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& i, int ms) { return device(i, ms); });
         dlg->ApplyScript();
         QVERIFY(device.log.isEmpty());
     }

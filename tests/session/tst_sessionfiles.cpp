@@ -3,6 +3,7 @@
 // reach it, through the main window's route.
 #include "ItemSessionDevice.h"
 #include "MainWindowFixture.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "devicelist/Launchers.h"
@@ -55,7 +56,8 @@ private slots:
         dev = ItemSessionDevice();
         dev.current = 300;
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return dev(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return dev(info, ms); });
         dlg->currentCategoryId = 300;
         currentNetConfig = dlg.get();
     }

@@ -1,5 +1,6 @@
 // "Read all" of the IO point settings against a device played in-process: SP numbering over
 // the modules, both value paths, the property tables and a device that falls silent.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/WaitForm.h"
@@ -89,7 +90,8 @@ private slots:
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int) { return answer(info); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int) { return answer(info); });
         log.clear();
         silentFrom = 0;
     }
@@ -185,7 +187,7 @@ private slots:
     {
         ModuleInfo m = unit(0, 1, 3, true);
         dlg->modules.insert(0, m);
-        dlg->requestOverride = [this](const QByteArray& info, int) {
+        dlg->requestOverride = afterModalLoop([this](const QByteArray& info, int) {
             log << QString::fromLatin1(info.toHex());
             const quint8 k = quint8(info[6]);
             if (quint8(info[5]) == 0x01)
@@ -201,7 +203,7 @@ private slots:
                     QByteArray::fromHex("0001"
                                         "050607"));
             return SessionReply();
-        };
+        });
         dlg->ReadAllIOConfig();
         QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->texts().join('|')));
         const QList<ConfigItem> s = dlg->ioSettings.value(0).points[0].value(1).settings;

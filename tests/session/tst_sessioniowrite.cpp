@@ -1,5 +1,6 @@
 // Editing IO point settings and "Apply changes": the marks, the writes, the save flags and the
 // value pair of each setting, against a device played in-process.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/VEKOneConfig.h"
@@ -124,7 +125,7 @@ private slots:
         log.clear();
         silentOn.clear();
         codeOn.clear();
-        dlg->requestOverride = [this](const QByteArray& info, int) {
+        dlg->requestOverride = afterModalLoop([this](const QByteArray& info, int) {
             const QString hex = QString::fromLatin1(info.toHex());
             log << hex;
             SessionReply r;
@@ -138,7 +139,7 @@ private slots:
             r.outcome = SessionReply::Success;
             r.info = info.left(quint8(info[1]) == 0x05 ? 7 : 6);
             return r;
-        };
+        });
         makeStore();
     }
     void cleanup()

@@ -1,6 +1,7 @@
 // The "IO state" tab against a device played in-process: the module list and records, the
 // selection, restore and restart, the module configuration page and the IO value texts. Replies
 // are written here as the protocol lays them out.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/TabWidgetPlus.h"
@@ -98,7 +99,8 @@ private:
     {
         dev = ModuleDevice();
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return dev(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return dev(info, ms); });
         dlg->devInfo.dioCount = 8;
         dlg->devInfo.aioCount = 2;
     }

@@ -2,6 +2,7 @@
 // a read, a class-type change, Apply, Save, the reboots and Blink send (as INFO hex taken from
 // the protocol), what the pages hold after failures, and the summaries and boxes.
 #include "ItemSessionDevice.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/ConfigPages.h"
@@ -80,7 +81,8 @@ private:
     void openDialog()
     {
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return dev(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return dev(info, ms); });
         ConfigCategory c;
         c.id = 300;
         c.name = "Net";

@@ -158,6 +158,7 @@ private:
     void endOperation();
 
     bool operationRunning = false;
+    bool clearPagesPending = false; // the pages go when the running operation ends
     bool quitting = false;
     int leftPanelMinimum = 0; // the form's own minimum width of comLeftPanel
 

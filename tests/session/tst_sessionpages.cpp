@@ -239,6 +239,36 @@ private slots:
         QCOMPARE(rec->texts(), QStringList { "Update config 2 success,0 failed." });
     }
 
+    void connectionLostDuringAClassTypeRead()
+    {
+        openDialog();
+        clickAndRead();
+        QPointer<VEKOneConfig> sub = page(1);
+        QPointer<QComboBox> box = sub->classTypeBox();
+        // The device goes while the re-read waits for its first reply: the socket's handler
+        // runs inside that wait and clears the pages under the combo box's signal.
+        bool lost = false;
+        bool pageGoneInTheWait = false;
+        dlg->requestOverride = [&](const QByteArray& info, int ms) {
+            if (!lost) {
+                lost = true;
+                QMetaObject::invokeMethod(
+                    dlg->transport, [this] { emit dlg->transport->disconnected(); },
+                    Qt::QueuedConnection);
+            }
+            runModalLoop();
+            pageGoneInTheWait = pageGoneInTheWait || sub.isNull();
+            return dev(info, ms);
+        };
+        box->setCurrentIndex(box->findData(7));
+        QVERIFY(lost);
+        QVERIFY(!pageGoneInTheWait);
+        QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
+        // Once the combo box's signal has returned, the pages go.
+        QTRY_VERIFY(sub.isNull());
+        QVERIFY(dlg->configPages.isEmpty());
+    }
+
     void readFailures_data()
     {
         QTest::addColumn<QString>("silent");

@@ -194,6 +194,9 @@ public:
     bool writeIoSetting(int kind, int sp, QList<ConfigItem>& settings);
 
 private:
+    // One request of "Read all", counting the requests in a row that got no reply.
+    SessionReply ioRequest(const QByteArray& info);
+    int ioUnansweredInRow = 0;
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
     // The box of a failed settings request: noReply or refused (which takes the code last),

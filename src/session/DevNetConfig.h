@@ -230,10 +230,15 @@ private:
     // Lua scripts: the settings record, fixed threads, trigger scripts and their conditions.
 public:
     ScriptSetting scriptSetting;
-    bool scriptSettingRead = false; // a settings read has succeeded once
+    // The last Query read every thread, trigger and condition it announced: only then can the
+    // held scripts go back without shifting one into another's slot.
+    bool scriptsComplete = false;
     QMap<int, FixScript> fixScripts;
     QMap<int, QString> trigScripts;
     QMap<int, QList<TrigEvent>> trigEvents;
+    // The bytes each script was read as, by number (see ScriptMaps).
+    QMap<int, QByteArray> fixScriptBytes;
+    QMap<int, QByteArray> trigScriptBytes;
     int curFixIndex = -1;
     int curFixRow = 0;
     int curTrigIndex = -1;

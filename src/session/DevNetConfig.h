@@ -197,6 +197,9 @@ private:
     // One request of "Read all", counting the requests in a row that got no reply.
     SessionReply ioRequest(const QByteArray& info);
     int ioUnansweredInRow = 0;
+    QString ioReadFailure; // the text of the last failed value read
+    static QString ioReadFailureText(const QString& noReply, const QString& refused, quint8 address,
+        int kind, int sp, const SessionReply& reply, int setting = 0);
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
     // The box of a failed settings request: noReply or refused (which takes the code last),

@@ -55,8 +55,8 @@ bool DevNetConfig::ioPointChanged(quint8 address, int kind, int point) const
     return p != module->points[kind].constEnd() && p->changed != 0;
 }
 
-void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
-    int kind, int sp, const SessionReply& reply, int setting)
+QString DevNetConfig::ioReadFailureText(const QString& noReply, const QString& refused,
+    quint8 address, int kind, int sp, const SessionReply& reply, int setting)
 {
     const bool code = reply.outcome == SessionReply::ErrorCode;
     QString text = (code ? refused : noReply).arg(address).arg(kind).arg(sp);
@@ -64,7 +64,14 @@ void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refu
         text = text.arg(setting);
     if (code)
         text = text.arg(reply.code);
-    showInfoBox(tr("Error"), text);
+    return text;
+}
+
+void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
+    int kind, int sp, const SessionReply& reply, int setting)
+{
+    showInfoBox(
+        tr("Error"), ioReadFailureText(noReply, refused, address, kind, sp, reply, setting));
 }
 
 SessionReply DevNetConfig::ioRequest(const QByteArray& info)
@@ -83,25 +90,6 @@ DevNetConfig::IoRead readOutcome(const SessionReply& r)
     return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
         ? DevNetConfig::IoRead::Silent
         : DevNetConfig::IoRead::Failed;
-}
-
-// A failed value read goes to the log; "Read all" names the points in one box at its end.
-void logValueFailure(
-    const char* what, quint8 address, int kind, int sp, const SessionReply& r, int setting = 0)
-{
-    QByteArray at = QStringLiteral("Read addr(%1) type(%2) SP(%3) ")
-                        .arg(address)
-                        .arg(kind)
-                        .arg(sp)
-                        .toLatin1();
-    if (setting > 0)
-        at += "cfg(" + QByteArray::number(setting) + ") ";
-    if (r.outcome == SessionReply::ErrorCode)
-        logDetail("%s%s return error code %d.\r\n", at.constData(), what, r.code);
-    else if (r.outcome == SessionReply::Success)
-        logDetail("%s%s: reply of %d bytes\r\n", at.constData(), what, int(r.info.size()));
-    else
-        logDetail("%s%s no return.\r\n", at.constData(), what);
 }
 
 } // namespace
@@ -155,7 +143,10 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 9) {
-            logValueFailure("allcfg", address, kind, sp, r);
+            ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+                tr("Read addr(%1) type(%2) SP(%3) allcfg return error code %4."), address, kind, sp,
+                r);
+            logDetail("%s\r\n", qPrintable(ioReadFailure));
             return readOutcome(r);
         }
         data += r.info.mid(9);
@@ -165,6 +156,8 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
     if (!session::splitIoValues(data, settings)) {
         logDetail("Read addr(%u) type(%d) SP(%d) allcfg: %d bytes for the settings\r\n",
             unsigned(address), kind, sp, int(data.size()));
+        ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+            QString(), address, kind, sp, SessionReply());
         return IoRead::Failed;
     }
     return IoRead::Ok;
@@ -179,7 +172,11 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 7 + s.length) {
-            logValueFailure("value", address, kind, sp, r, k);
+            ioReadFailure
+                = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
+                    tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."),
+                    address, kind, sp, r, k);
+            logDetail("%s\r\n", qPrintable(ioReadFailure));
             return readOutcome(r);
         }
         s.currentValue = r.info.mid(7, s.length);
@@ -257,6 +254,7 @@ void DevNetConfig::ReadAllIOConfig()
     bool stop = false;
     bool stalled = false; // the device stopped answering
     QList<PointRange> unread;
+    QString firstFailure;
     const ModuleMap units = modules;
     for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
         const ModuleInfo& m = *unit;
@@ -300,8 +298,11 @@ void DevNetConfig::ReadAllIOConfig()
                 if (quitting)
                     break;
                 it->notRead = r != IoRead::Ok;
-                if (it->notRead)
+                if (it->notRead) {
                     addPoint(unread, m.address, kind, it.key());
+                    if (firstFailure.isEmpty())
+                        firstFailure = ioReadFailure;
+                }
                 stalled = ioUnansweredInRow >= kUnansweredToStop;
             }
         }
@@ -335,11 +336,13 @@ void DevNetConfig::ReadAllIOConfig()
         }
     }
     if (!unread.isEmpty()) {
+        // The points, and the first failure in the words of its request.
         const QString points = rangeText(unread);
         showInfoBox(tr("Error"),
-            stalled
-                ? tr("The device stopped answering. The settings of %1 were not read.").arg(points)
-                : tr("The settings of %1 were not read.").arg(points));
+            (stalled ? tr("The device stopped answering. The settings of %1 were not read.")
+                           .arg(points)
+                     : tr("The settings of %1 were not read.").arg(points))
+                + QLatin1String("\r\n") + firstFailure);
     }
 }
 

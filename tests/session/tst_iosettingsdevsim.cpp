@@ -263,7 +263,9 @@ private slots:
         QCOMPARE(dlg->ui->tableModule->rowCount(), 3);
         Timeouts::setScalePercent(25);
         dlg->ReadAllIOConfig();
-        QCOMPARE(boxes(), QStringList { "The settings of M0 DIO2, M3 DIO1 were not read." });
+        QCOMPARE(boxes(),
+            QStringList { "The settings of M0 DIO2, M3 DIO1 were not read.\r\nRead addr(0) "
+                          "type(0) SP(2) allcfg no return." });
         QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3, 5 }));
         QCOMPARE(dlg->ioSettings.value(0).points[0].value(3).settings[0].currentValue,
             QByteArray("Point\0", 6));
@@ -290,7 +292,8 @@ private slots:
         dlg->ReadAllIOConfig();
         QCOMPARE(boxes(),
             QStringList { "The device stopped answering. The settings of M3 DIO2-DIO4, M5 DIO1 "
-                          "were not read." });
+                          "were not read.\r\nRead addr(3) type(0) SP(3) cfg(1) value no "
+                          "return." });
         QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
         // Module 5 is never asked: the last request is module 3's fourth point.
         dlg->readModuleIoValues(0, 0, 0, 1);

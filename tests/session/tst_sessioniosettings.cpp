@@ -144,18 +144,21 @@ private slots:
     void lostRepliesCostOnlyTheirPoints_data()
     {
         QTest::addColumn<bool>("readAll");
-        QTest::newRow("one value") << false;
-        QTest::newRow("all values") << true;
+        QTest::addColumn<QString>("firstFailure");
+        QTest::newRow("one value") << false << "Read addr(0) type(0) SP(2) cfg(1) value no return.";
+        QTest::newRow("all values") << true << "Read addr(0) type(0) SP(2) allcfg no return.";
     }
     void lostRepliesCostOnlyTheirPoints()
     {
         QFETCH(bool, readAll);
+        QFETCH(QString, firstFailure);
         dlg->modules.insert(0, unit(0, 4, 1, readAll));
         dlg->modules.insert(3, unit(3, 2, 1, readAll));
         silentSps = { 2, 3, 6 };
         dlg->ReadAllIOConfig();
-        QCOMPARE(
-            rec->texts(), QStringList { "The settings of M0 DIO2-DIO3, M3 DIO2 were not read." });
+        QCOMPARE(rec->texts(),
+            QStringList {
+                "The settings of M0 DIO2-DIO3, M3 DIO2 were not read.\r\n" + firstFailure });
         QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
         QCOMPARE(dlg->ioSettings.value(0).points[0].value(4).settings[0].currentValue,
             QByteArray::fromHex("0400"));
@@ -197,7 +200,8 @@ private slots:
         // Module 3's descriptor was answered: its points 1 to 3 make the three in a row.
         QCOMPARE(rec->texts(),
             QStringList { "The device stopped answering. The settings of M0 DIO2-DIO3, M3 "
-                          "DIO1-DIO4, M5 DIO1-DIO2 were not read." });
+                          "DIO1-DIO4, M5 DIO1-DIO2 were not read.\r\nRead addr(0) type(0) SP(2) "
+                          "cfg(1) value no return." });
         QCOMPARE(log.last(), QStringLiteral("00050106000001"));
         QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
         QCOMPARE(dlg->ioSettings.value(0).points[0].value(1).settings[0].currentValue,

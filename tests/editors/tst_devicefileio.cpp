@@ -57,7 +57,9 @@ private slots:
         // The last block of a serial read is a whole block of the device's.
         QTest::newRow("longer is cut to the size")
             << QByteArray("abcdXXXX") << 4 << true << QByteArray("abcd");
-        QTest::newRow("shorter fails") << QByteArray("ab") << 4 << false << QByteArray();
+        // The device holds less than the item says: that is the file.
+        QTest::newRow("shorter is what arrived")
+            << QByteArray("ab") << 4 << true << QByteArray("ab");
         QTest::newRow("empty file") << QByteArray() << 0 << true << QByteArray();
     }
     void readLength()

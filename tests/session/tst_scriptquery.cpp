@@ -154,6 +154,30 @@ private slots:
         QCOMPARE(column(dlg->ui->tableFixScript, 0), QStringList({ "1" }));
     }
 
+    // All scripts of one query hold at most 64 MiB: the script that passes it, and every one
+    // after it, is not read, with one box; nothing of them is asked.
+    void queryStopsAtItsTotalCap()
+    {
+        // 64 threads of 1 MiB less a byte reach 64 MiB less 64 bytes; thread 64 passes it.
+        const QByteArray big(1048575, 'x');
+        for (int m = 0; m < 66; ++m) {
+            device.stacks[m] = 1;
+            device.threads[m] = big;
+        }
+        device.triggers[0] = "t";
+        device.setCounts(100, 8, 100, 66, 1, 0);
+        makeDialog();
+        dlg->QueryScript();
+        QCOMPARE(errorTexts(*rec),
+            QStringList { "Read fixed script65 file block 0 not read: the scripts of one query "
+                          "hold at most 67108864 bytes in all, and no later script was read." });
+        QCOMPARE(dlg->fixScripts.size(), 64);
+        QVERIFY(dlg->trigScripts.isEmpty());
+        QCOMPARE(device.requestsStartingWith("000407410002").size(), 0); // thread 65's stack size
+        QCOMPARE(device.requestsStartingWith("00050700000101").size(), 0);
+        QVERIFY(!dlg->ui->btnApplyScripts->isEnabled());
+    }
+
     void failuresSkipTheirThread_data()
     {
         QTest::addColumn<QString>("request");

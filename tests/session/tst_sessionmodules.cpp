@@ -436,7 +436,8 @@ private slots:
         QTest::addColumn<bool>("firstSilent");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("clean") << false << QStringList();
-        QTest::newRow("first times out")
+        // Mend: a failed item write is named in one box, not only logged.
+        QTest::newRow("first times out: one box (mend)")
             << true << QStringList { "Change module3 configure item 1 failed." };
     }
     void writes()
@@ -503,6 +504,7 @@ private slots:
         dlg->WriteModuleCfg();
         setItemCellFactory(ItemManualIP, {});
         QCOMPARE(dev.log, QStringList { "010505030000020500" });
+        // Mend: the item not sent is named in the same box as a failed write.
         QCOMPARE(rec->texts(), QStringList { "Change module3 configure item 1 failed." });
     }
 

@@ -555,10 +555,12 @@ void SessionTransport::writeAnswers()
 
 void SessionTransport::writeToSocket(const char* data, qsizetype size)
 {
+    // Restored, not cleared: a handler of a signal the flush emits may write as well.
+    const bool outer = writing;
     writing = true;
     sock->write(data, size);
     sock->flush();
-    writing = false;
+    writing = outer;
 }
 
 bool SessionTransport::sendBufferWiped() const
@@ -647,6 +649,8 @@ void SessionTransport::handleDisconnect()
     recvBuffer.clear();
     recvStart = 0;
     discardingLine = false;
+    if (!pendingAnswers.isEmpty())
+        OPENSSL_cleanse(pendingAnswers.data(), size_t(pendingAnswers.size()));
     pendingAnswers.clear();
     wakeRequest();
     wakeWaits();

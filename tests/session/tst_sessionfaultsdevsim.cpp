@@ -121,7 +121,7 @@ private slots:
     {
         // Between the handshake and the login result the device refuses requests: nothing
         // that sends one can be pressed, and nothing reaches the device early.
-        QVERIFY2(start(description(2, { { "loginDelayMs", 1500 } })), qPrintable(sim.lastError));
+        QVERIFY2(start(description(2, { { "loginDelayMs", 3000 } })), qPrintable(sim.lastError));
         DevNetConfig d(&entry);
         d.moduleQuery = [] {};
         d.ui->edtCurPwd->setText(QStringLiteral("secret"));
@@ -146,7 +146,7 @@ private slots:
         d.ui->btnDetect->click();
         QCOMPARE(d.ui->tableCategory->rowCount(), 2);
         QCOMPARE(rec->prompts.size(), 0);
-        sim.reload(description(2, { { "loginDelayMs", 1500 } })); // the state caught up
+        sim.reload(description(2, { { "loginDelayMs", 3000 } })); // the state caught up
         QCOMPARE(tlsState().value("requestsBeforeLogin").toInt(), 0);
     }
 

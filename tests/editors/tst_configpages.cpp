@@ -16,6 +16,11 @@
 
 namespace {
 
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
+
 struct FakeItem
 {
     QByteArray nameEn;
@@ -371,6 +376,55 @@ private slots:
         emit stranger.SubTypeChanged(44, 0);
         QVERIFY(channel.calls.isEmpty());
         QCOMPARE(page(0)->items[0].newValue, QByteArray::fromHex("0700"));
+    }
+
+    // A class-type choice that cannot be carried out now goes back out of the box: the box,
+    // classTypeId and the items (which an apply writes under the class type's index) stay
+    // together.
+    void classTypeChoiceNotCarriedOut_data()
+    {
+        QTest::addColumn<bool>("refuseSequence");
+        QTest::addColumn<int>("heldClassType");
+        QTest::addColumn<int>("heldItems");
+        // The channel takes no sequence now (another one runs, or setup mode is refused).
+        QTest::newRow("no sequence") << true << 258 << 2;
+        // The selecting item's value was not read: there is nothing to write the choice into.
+        QTest::newRow("selecting item not read") << false << 0 << 0;
+    }
+    void classTypeChoiceNotCarriedOut()
+    {
+        QFETCH(bool, refuseSequence);
+        QFETCH(int, heldClassType);
+        QFETCH(int, heldItems);
+        makeDevice();
+        makePages(1, ItemChannelRules::HoldPlace, false);
+        if (!refuseSequence) {
+            channel.failRequest = QStringLiteral("value");
+            channel.failPosition = 0;
+        }
+        pages->readCategory(300);
+        QCOMPARE(page(1)->classTypeId, heldClassType);
+        QCOMPARE(page(1)->items.size(), heldItems);
+        QComboBox* box = page(1)->classTypeBox();
+        const int heldEntry = box->currentIndex();
+        channel.beginOk = !refuseSequence;
+        channel.calls.clear();
+        box->setCurrentIndex(box->findData(7));
+        QCOMPARE(box->currentIndex(), heldEntry);
+        QCOMPARE(page(1)->classTypeId, heldClassType);
+        QCOMPARE(page(1)->items.size(), heldItems);
+        QVERIFY(callsOf(QStringLiteral("descriptor ")).isEmpty());
+        QVERIFY(page(0)->items[0].newValue.isEmpty() || page(0)->items[0].newValue == hex("0201"));
+
+        // An edit of the held items is written under their own class type's index.
+        channel.beginOk = true;
+        if (heldItems > 0) {
+            page(1)->table()->item(1, 1)->setText(QStringLiteral("9"));
+            pages->apply();
+            QCOMPARE(channel.writes.size(), 1);
+            QCOMPARE(channel.writes[0].at.subPage, quint16(1));
+            QCOMPARE(channel.writes[0].at.classType, quint8(1));
+        }
     }
 
     void hiddenTextIsNotRewritten()

@@ -688,16 +688,30 @@ private slots:
         QVERIFY(found);
     }
 
-    void unansweredValueIsNeverWritten()
+    // An unanswered value keeps the item in its place with empty values (as the read says); its
+    // cell then shows no number but is marked as not read (where "0" was shown), the page says
+    // how much of it was read, and nothing is ever written over it.
+    void unansweredValueIsNotShownNorWritten()
     {
         sim->silentValues = { 2 }; // Port
         open(ConsoleSim::Command);
         detectAndRead();
         const ConfigItem& port = page(0)->items.at(1);
         QVERIFY(port.currentValue.isEmpty());
-        QCOMPARE(port.writable, quint8(0));
+        QVERIFY(port.valueMissing);
+        QTableWidget* t = page(0)->table();
+        QTableWidgetItem* cell = nullptr;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text().startsWith(QLatin1String("Port")))
+                cell = t->item(r, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QString());
+        QCOMPARE(cell->toolTip(), QStringLiteral("Not read from the device"));
+        QVERIFY(!(cell->flags() & Qt::ItemIsEditable));
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read 4 of 5 items."));
         // Item 3 keeps its number although item 2 has no value.
         QCOMPARE(page(0)->items.at(2).currentValue, QByteArray("ab"));
+        cell->setText(QStringLiteral("8080"));
         w->WriteCommCfg_clicked();
         QVERIFY(boxes().isEmpty());
         std::lock_guard<std::mutex> g(sim->lock);

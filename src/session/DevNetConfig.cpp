@@ -353,9 +353,10 @@ SessionReply toSessionReply(const SessionTransport::RequestOutcome& o)
         break;
     case SessionTransport::RequestStatus::Refused:
         r.outcome = SessionReply::Refused;
-        r.refusal = o.refusal;
         break;
     }
+    // Why nothing was sent, or why the wait ended early (the connection went).
+    r.refusal = o.refusal;
     r.code = o.code;
     r.info = o.info;
     return r;

@@ -196,10 +196,12 @@ public:
 private:
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
-    // The box of a failed settings request: noReply or refused (which takes the code last),
-    // with the address, kind and SP (and the setting, when above 0) as the first arguments.
-    void showIoReadFailure(const QString& noReply, const QString& refused, quint8 address, int kind,
-        int sp, const SessionReply& reply, int setting = 0);
+    // The box of a failed settings request: its phrase, noReply or refused (which takes the code
+    // last), with the address, kind and SP (and the setting, when above 0) as the first
+    // arguments; a reply of fewer than `needed` INFO bytes is too short.
+    void showIoReadFailure(const QString& phrase, const QString& noReply, const QString& refused,
+        quint8 address, int kind, int sp, const SessionReply& reply, int setting = 0,
+        int needed = 0);
 
     // JSON configuration templates.
 public:
@@ -257,8 +259,9 @@ private:
     // Hands the dialog's state to the page layer before one of its steps and takes it back.
     void pagesIn();
     void pagesOut();
-    // A request without a wait (the two reboots); false with the box shown when not sent.
-    bool sendWithoutWait(const QByteArray& info);
+    // A request without a wait (the two reboots); false with the box naming phrase shown when
+    // not sent.
+    bool sendWithoutWait(const QByteArray& info, const QString& phrase);
     SessionRequest sessionRequest();
     std::unique_ptr<SessionItemChannel> itemChannel;
     ConfigPages* pages = nullptr;

@@ -55,16 +55,17 @@ bool DevNetConfig::ioPointChanged(quint8 address, int kind, int point) const
     return p != module->points[kind].constEnd() && p->changed != 0;
 }
 
-void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
-    int kind, int sp, const SessionReply& reply, int setting)
+void DevNetConfig::showIoReadFailure(const QString& phrase, const QString& noReply,
+    const QString& refused, quint8 address, int kind, int sp, const SessionReply& reply,
+    int setting, int needed)
 {
-    const bool code = reply.outcome == SessionReply::ErrorCode;
-    QString text = (code ? refused : noReply).arg(address).arg(kind).arg(sp);
-    if (setting > 0)
-        text = text.arg(setting);
-    if (code)
-        text = text.arg(reply.code);
-    showInfoBox(tr("Error"), text);
+    const auto fill = [&](QString text) {
+        text = text.arg(address).arg(kind).arg(sp);
+        return setting > 0 ? text.arg(setting) : text;
+    };
+    showInfoBox(tr("Error"),
+        requestFailureText(
+            reply, fill(phrase), fill(noReply), fill(refused).arg(reply.code), needed));
 }
 
 DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
@@ -77,9 +78,10 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
         if (quitting)
             return IoRead::Silent;
         if (d.outcome != SessionReply::Success || d.info.size() < session::kIoDescriptorReplySize) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) set no return."),
-                tr("Read addr(%1) type(%2) SP(%3) set return error code %4."), address, kind, sp,
-                d);
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) set"),
+                tr("Read addr(%1) type(%2) SP(%3) set no return."),
+                tr("Read addr(%1) type(%2) SP(%3) set return error code %4."), address, kind, sp, d,
+                0, session::kIoDescriptorReplySize);
             return d.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
         }
         ConfigItem setting = session::ioSettingFromReply(d.info);
@@ -92,9 +94,10 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
                     return IoRead::Silent;
                 if (p.outcome != SessionReply::Success
                     || p.info.size() < session::kIoPieceReplySize) {
-                    showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
+                    showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) enum string"),
+                        tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
                         tr("Read addr(%1) type(%2) SP(%3) enum string return error code %4."),
-                        address, kind, sp, p);
+                        address, kind, sp, p, 0, session::kIoPieceReplySize);
                     return p.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
                 }
                 setting.options += p.info.mid(9);
@@ -118,9 +121,10 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 9) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) allcfg"),
+                tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
                 tr("Read addr(%1) type(%2) SP(%3) allcfg return error code %4."), address, kind, sp,
-                r);
+                r, 0, 9);
             return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
                 ? IoRead::Silent
                 : IoRead::Failed;
@@ -147,9 +151,10 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 7 + s.length) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value"),
+                tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
                 tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."), address,
-                kind, sp, r, k);
+                kind, sp, r, k, 7 + s.length);
             return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
                 ? IoRead::Silent
                 : IoRead::Failed;
@@ -454,11 +459,11 @@ void DevNetConfig::ApplyIOCfgChanges()
             session::ioSaveFlagRequest(lastKind, quint16(lastSp)), session::kIoSettingTimeoutMs);
         if (quitting)
             break;
-        if (r.outcome == SessionReply::ErrorCode)
+        if (r.outcome != SessionReply::Success)
             showInfoBox(tr("Error"),
-                tr("Set module(%1) save flag return error code %2.").arg(address).arg(r.code));
-        else if (r.outcome != SessionReply::Success)
-            showInfoBox(tr("Error"), tr("Set module(%1) save flag no return.").arg(address));
+                requestFailureText(r, tr("Set module(%1) save flag").arg(address),
+                    tr("Set module(%1) save flag no return.").arg(address),
+                    tr("Set module(%1) save flag return error code %2.").arg(address).arg(r.code)));
     }
     if (waitForm)
         waitForm->hide();

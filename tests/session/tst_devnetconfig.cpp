@@ -358,12 +358,15 @@ private slots:
         // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
-        QCOMPARE(error, QStringLiteral("Add snmp v3 user: The session is not connected."));
+        QCOMPARE(
+            error, QStringLiteral("Add snmp v3 user was not sent. The session is not connected."));
         QVERIFY(!d.clearSnmpV3Users(error));
-        QCOMPARE(error, QStringLiteral("Clear snmp v3 user: The session is not connected."));
+        QCOMPARE(error,
+            QStringLiteral("Clear snmp v3 user was not sent. The session is not connected."));
         QString result;
         QVERIFY(!d.sendTestEmail("s", "c", result));
-        QCOMPARE(result, QStringLiteral("Send test email: The session is not connected."));
+        QCOMPARE(
+            result, QStringLiteral("Send test email was not sent. The session is not connected."));
         QVERIFY(d.waitForm->isHidden());
     }
 
@@ -375,7 +378,7 @@ private slots:
         d.devDetect();
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts.at(0).text,
-            QStringLiteral("Query device categorys: The session is not connected."));
+            QStringLiteral("Query device categorys was not sent. The session is not connected."));
         QVERIFY(!d.ui->tableCategory->isEnabledTo(d.ui->tabWidget));
     }
 

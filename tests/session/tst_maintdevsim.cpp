@@ -900,7 +900,7 @@ private slots:
                                   << QJsonArray();
         QTest::newRow("1-byte query reply")
             << site << QJsonObject { { "queryHex", "01" } } << yes
-            << QStringList { "Query update command return 1 bytes, too short for the part count." }
+            << QStringList { "Query update command reply too short (1 bytes, 2 expected)." }
             << QJsonArray() << QJsonArray();
         QTest::newRow("two parts")
             << site << QJsonObject { { "parts", 2 }, { "vendor", "Vendor <b>v2</b>" } } << yes

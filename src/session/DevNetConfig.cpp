@@ -434,9 +434,8 @@ const ConfigCategory* DevNetConfig::findCategory(quint16 id) const
 
 void DevNetConfig::RefreshRunState()
 {
+    // Without types read the combo's index is -1, which goes out as type 0xFFFF.
     const int type = ui->cbRunStateType->currentIndex();
-    if (type < 0)
-        return; // no types read yet: there is nothing to ask for
     if (!beginOperation())
         return;
     const SessionRequest req = [this](const QByteArray& info, int ms) { return request(info, ms); };

@@ -226,25 +226,34 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("previousSet");
         QTest::addColumn<QByteArray>("previousPassword");
+        QTest::addColumn<int>("version");
         QTest::addColumn<QString>("hint");
         const QByteArray prev = "previous";
-        QTest::newRow("current set") << "secret" << false << prev << "";
-        QTest::newRow("previous set") << "secret" << true << prev << "Using previous certificates.";
+        QTest::newRow("current set") << "secret" << false << prev << 4 << "";
+        QTest::newRow("previous set")
+            << "secret" << true << prev << 4 << "Using previous certificates.";
         QTest::newRow("factory, previous set")
-            << "pelnarix" << true << prev
+            << "pelnarix" << true << prev << 4
             << "Using factory default password.Using previous certificates.";
         QTest::newRow("previous password")
-            << "previous" << false << prev << "Using previous password.";
-        QTest::newRow("both empty") << "" << false << QByteArray() << "Using previous password.";
+            << "previous" << false << prev << 4 << "Using previous password.";
+        QTest::newRow("both empty")
+            << "" << false << QByteArray() << 4 << "Using previous password.";
+        // The three notes only: no word of the device table's version rule.
+        QTest::newRow("version 1, current set") << "secret" << false << prev << 1 << "";
+        QTest::newRow("version 1, previous set")
+            << "secret" << true << prev << 1 << "Using previous certificates.";
     }
     void statusNote()
     {
         QFETCH(QString, password);
         QFETCH(bool, previousSet);
         QFETCH(QByteArray, previousPassword);
+        QFETCH(int, version);
         QFETCH(QString, hint);
         appConfig().prevPassword = previousPassword;
-        QVERIFY2(start(description({ { "password", password } })), qPrintable(sim.lastError));
+        QVERIFY2(start(description({ { "password", password }, { "version", version } })),
+            qPrintable(sim.lastError));
         fill(QString(), QStringLiteral("127.0.0.1"), password);
         dlg->ui->rbPrev->setChecked(previousSet);
         dlg->ui->btnConnect->click();
@@ -265,6 +274,11 @@ private slots:
             QJsonArray {
                 QJsonObject { { "class", "S" }, { "match", "00040000000a" }, { "code", 5 } } } } }
                                 << "Query device information return error code 5.";
+        // The reply head is not compared with the request: the code decides.
+        QTest::newRow("foreign head, code 6") << QJsonObject { { "replies",
+            QJsonArray { QJsonObject { { "class", "S" }, { "match", "00040000000a" },
+                { "head", "000400000001" }, { "code", 6 } } } } }
+                                              << "Query device information return error code 6.";
         QTest::newRow("reply of 149 bytes")
             << QJsonObject { { "json", QJsonObject { { "deviceInfoSize", 149 } } } }
             << "Query device information reply too short (149 bytes, 150 expected).";

@@ -225,7 +225,7 @@ struct Loader
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
                     "keepAliveMs", "challenge", "replies", "catalogue", "items", "modules", "io",
-                    "json", "maint", "scripts" },
+                    "json", "maint", "scripts", "pageFaults" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -276,6 +276,10 @@ struct Loader
         if (o.contains(QLatin1String("items"))
             && !parseSimItems(
                 o.value(QLatin1String("items")), t.items, at + QLatin1String(".items"), error))
+            return false;
+        if (o.contains(QLatin1String("pageFaults"))
+            && !parseSimPageFaults(o.value(QLatin1String("pageFaults")), t.pageFaults,
+                at + QLatin1String(".pageFaults"), error))
             return false;
         if (o.contains(QLatin1String("json"))
             && !parseSimJson(

@@ -7,6 +7,7 @@
 #include "SimJson.h"
 #include "SimMaint.h"
 #include "SimModules.h"
+#include "SimPageFaults.h"
 #include "SimScripts.h"
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -88,6 +89,7 @@ struct TlsDescription
     SimModules modules; // likewise for the module requests
     SimIo io; // and for the IO point settings requests
     SimItems items; // configuration items and device files, after the catalogue
+    SimPageFaults pageFaults; // what a faulty device makes of the item requests
     SimJsonDescription json; // the JSON configuration and the device-information answer
     SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
     SimScripts scripts; // answers the scripts group that no row of replies matches

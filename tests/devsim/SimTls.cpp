@@ -349,7 +349,7 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
         infos << request.left(headSize) + catalogueData;
     } else if (!row && cls == 'S' && d
         && runtime[connections.value(s).uid].items.answer(
-            d->tls.items, request, code, catalogueData)) {
+            d->tls.items, simPageFaultRequest(d->tls.pageFaults, request), code, catalogueData)) {
         infos << request.left(quint8(request[1]) == 0x05 ? 7 : 6) + catalogueData;
     } else if (!row) {
         infos << request; // no row: the request comes back as it was, code 0

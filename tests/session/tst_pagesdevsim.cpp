@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
+#include "core/WaitForm.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigPages.h"
@@ -13,8 +14,11 @@
 #include "ui_DevNetConfig.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +74,46 @@ QJsonObject description()
     return QJsonObject { { "devices", QJsonArray { dev } } };
 }
 
+// Categories 11 (seven main items, the third the u16 "MTU" of 576 to 1500), 12 (two items) and
+// 13, which the device's items do not hold (its selection is refused). Rows of `replies` and
+// the TLS keys of `tlsExtra` make the device misbehave.
+QJsonObject pagesDescription(const QJsonArray& replies = {}, const QJsonObject& tlsExtra = {},
+    const char* mtuValueHex = "dc05")
+{
+    const QJsonArray catalogue { QJsonObject { { "id", 11 }, { "name", "net" },
+                                     { "nameEn", "Network" }, { "mainItems", 7 } },
+        QJsonObject { { "id", 12 }, { "name", "sys" }, { "nameEn", "System" }, { "mainItems", 2 } },
+        QJsonObject {
+            { "id", 13 }, { "name", "gone" }, { "nameEn", "Gone" }, { "mainItems", 1 } } };
+    QJsonObject mtu = simItem("MTU", 4, 2, mtuValueHex);
+    mtu["min"] = 576;
+    mtu["max"] = 1500;
+    const QJsonArray net { simItem("A", 2, 1, "01"), simItem("B", 2, 1, "02"), mtu,
+        simItem("D", 2, 1, "04"), simItem("E", 2, 1, "05"), simItem("F", 2, 1, "06"),
+        simItem("G", 2, 1, "07") };
+    const QJsonArray sys { simItem("X", 2, 1, "0a"), simItem("Y", 2, 1, "0b") };
+    const QJsonObject items { { "categories",
+        QJsonArray { QJsonObject { { "id", 11 }, { "main", net } },
+            QJsonObject { { "id", 12 }, { "main", sys } } } } };
+    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
+        { "clientCa", pki("ca.pem") }, { "categories", 3 },
+        { "catalogue", QJsonObject { { "categories", catalogue } } }, { "items", items },
+        { "replies", replies } };
+    for (auto it = tlsExtra.begin(); it != tlsExtra.end(); ++it)
+        tls.insert(it.key(), it.value());
+    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
+        { "tls", tls } };
+    return QJsonObject { { "devices", QJsonArray { dev } } };
+}
+
+QJsonObject row(const char* match, const QJsonObject& fields)
+{
+    QJsonObject r { { "class", "S" }, { "match", match } };
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        r.insert(it.key(), it.value());
+    return r;
+}
+
 } // namespace
 
 class TestPagesDevsim : public QObject
@@ -99,6 +143,57 @@ private:
                 return;
             }
         QFAIL(qPrintable(QStringLiteral("no row ") + name));
+    }
+
+    // Starts the device, opens the dialog, connects and (when the device logs the tool in)
+    // runs Detect.
+    bool connectTo(const QJsonObject& description, bool detect = true)
+    {
+        if (!sim.start(description, QString(), { "--no-udp", "--listen", "127.0.0.1" })) {
+            qWarning("%s", qPrintable(sim.lastError));
+            return false;
+        }
+        entry.ConfigPort = quint16(tlsState().value("port").toInt());
+        dlg = std::make_unique<DevNetConfig>(&entry);
+        dlg->setDeviceTextsUtf8(true);
+        currentNetConfig = dlg.get();
+        dlg->moduleQuery = [] {};
+        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
+        dlg->ui->btnConnect->click();
+        if (!detect)
+            return dlg->transport->isConnected();
+        if (!dlg->transport->waitForLogin(3000))
+            return false;
+        dlg->devDetect();
+        rec->clear();
+        return dlg->ui->tableCategory->rowCount() == 3;
+    }
+    // The 'S' requests the device received, as hex.
+    QStringList requests() const
+    {
+        QStringList l;
+        for (const QJsonValue v : tlsState().value("requests").toArray())
+            l << v.toObject().value("info").toString();
+        return l;
+    }
+    QStringList requestsWhen(const std::function<bool(const QStringList&)>& done)
+    {
+        sim.waitFor(
+            [&](const QJsonObject& s) {
+                QStringList l;
+                for (const QJsonValue v : s.value("devices")
+                                              .toArray()
+                                              .at(0)
+                                              .toObject()
+                                              .value("tls")
+                                              .toObject()
+                                              .value("requests")
+                                              .toArray())
+                    l << v.toObject().value("info").toString();
+                return done(l);
+            },
+            3000);
+        return requests();
     }
 
 private slots:
@@ -265,6 +360,160 @@ private slots:
         QCOMPARE(rec->texts(),
             QStringList({ "Device configure saved and rebooting!",
                 "Device system rebooting, wait at least 1 minute !" }));
+    }
+
+    // A reply without the bytes its step reads says so, and shows nothing made up: the page
+    // stops at that item and says how much of it was read.
+    void shortReplies_data()
+    {
+        QTest::addColumn<QJsonArray>("replies");
+        QTest::addColumn<QString>("mtuValue");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("items");
+        QTest::newRow("value without value bytes")
+            << QJsonArray() << QString()
+            << "Read configure item3's value reply too short (6 bytes, 8 expected)." << 2;
+        QTest::newRow("one value byte for two")
+            << QJsonArray { row("000400020000", { { "info", "05" } }) } << QStringLiteral("dc05")
+            << "Read configure item3's value reply too short (7 bytes, 8 expected)." << 2;
+        QTest::newRow("descriptor of 40 bytes")
+            << QJsonArray { row("000400010001", { { "info", QString(80, QLatin1Char('4')) } }) }
+            << QStringLiteral("dc05")
+            << "Read configure item2 reply too short (46 bytes, 115 expected)." << 1;
+    }
+    void shortReplies()
+    {
+        QFETCH(QJsonArray, replies);
+        QFETCH(QString, mtuValue);
+        QFETCH(QString, box);
+        QFETCH(int, items);
+        const QByteArray mtu = mtuValue.toLatin1();
+        QVERIFY(connectTo(pagesDescription(replies, {}, mtu.constData())));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(rec->texts(), QStringList { box });
+        QCOMPARE(page(0)->items.size(), items);
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read %1 of 7 items.").arg(items));
+        QCOMPARE(page(0)->table()->rowCount(), items);
+    }
+
+    // After a refused selection the device still has its category, whose pages are gone: a
+    // click on it selects and reads it again.
+    void refusedSelectionThenTheCurrentCategory()
+    {
+        QVERIFY(connectTo(pagesDescription()));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(page(0)->items.size(), 7);
+        dlg->categoryClick(2, 1);
+        QCOMPARE(
+            rec->texts(), QStringList { "Change device current category return error code 4." });
+        QVERIFY(dlg->configPages.isEmpty());
+        QCOMPARE(dlg->currentCategoryId, 11);
+        dlg->categoryClick(0, 1);
+        QTRY_VERIFY(page(0) && page(0)->items.size() == 7);
+        QCOMPARE(page(0)->items[2].currentValue, QByteArray::fromHex("dc05"));
+        const QStringList sent = requestsWhen(
+            [](const QStringList& l) { return l.count(QStringLiteral("0104000b0009")) == 2; });
+        QCOMPARE(sent.count(QStringLiteral("0104000b0009")), 2);
+        QCOMPARE(rec->prompts.size(), 1);
+    }
+
+    // A device that confirms another category than the one clicked: no page of the clicked one
+    // is filled from it; the confirmed one is the device's current category.
+    void otherCategoryConfirmed()
+    {
+        const QJsonObject faults { { "pageFaults",
+            QJsonObject { { "confirmInstead", QJsonObject { { "11", 12 } } } } } };
+        QVERIFY(connectTo(pagesDescription({}, faults)));
+        dlg->categoryClick(0, 1);
+        QCoreApplication::processEvents(); // a posted read would start now
+        QCOMPARE(rec->texts(),
+            QStringList { "Change device current category: the device confirmed category 12 "
+                          "instead of 11." });
+        QVERIFY(dlg->configPages.isEmpty());
+        QCOMPARE(dlg->currentCategoryId, 12);
+        // Its own row reads it.
+        rec->clear();
+        dlg->categoryClick(1, 1);
+        QTRY_VERIFY(page(0) && page(0)->items.size() == 2);
+        QCOMPARE(page(0)->items[1].currentValue, QByteArray::fromHex("0b"));
+        QVERIFY(rec->prompts.isEmpty());
+        // Between the two selections nothing was asked: no item of category 11 was read.
+        const QStringList sent = requestsWhen(
+            [](const QStringList& l) { return l.contains(QStringLiteral("0104000c0009")); });
+        const int first = int(sent.indexOf(QStringLiteral("0104000b0009")));
+        QVERIFY(first >= 0);
+        QCOMPARE(sent.value(first + 1), QStringLiteral("0104000c0009"));
+    }
+
+    // A value that comes after its wait: one box, and the page says it holds 3 of its 7 items.
+    void lateValue()
+    {
+        QVERIFY(connectTo(
+            pagesDescription({ row("000400030000", { { "delayMs", 2500 }, { "info", "04" } }) })));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(rec->texts(), QStringList { "Read configure item4's value no return." });
+        QTRY_VERIFY(dlg->waitForm->isHidden());
+        QCOMPARE(page(0)->items.size(), 3);
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read 3 of 7 items."));
+        QVERIFY(!page(0)->findChild<QLabel*>(QStringLiteral("lbReadState"))->isHidden());
+    }
+
+    // The connection ends during a page read: one box says so, and the dialog is back at
+    // Connect.
+    void disconnectDuringRead()
+    {
+        QVERIFY(connectTo(pagesDescription({ row("000400030000", { { "disconnectAfter", 0 } }) })));
+        dlg->categoryClick(0, 1);
+        QTRY_VERIFY(!dlg->transport->isConnected());
+        QTRY_VERIFY(dlg->waitForm->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(rec->texts(),
+            QStringList { "Read configure item4's value no return. The connection ended during "
+                          "the request." });
+        QCOMPARE(dlg->ui->btnConnect->text(), QStringLiteral("Connect"));
+        QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
+    }
+
+    // Before the device has accepted the login nothing can be asked: the box says the request
+    // was not sent, and why.
+    void requestBeforeLoginNotSent()
+    {
+        QVERIFY(connectTo(pagesDescription({}, { { "challenge", false } }), false));
+        dlg->devInfo.categoryCount = 3;
+        dlg->devDetect();
+        QCOMPARE(rec->texts(),
+            QStringList { "Query device categorys was not sent. The device has not accepted the "
+                          "login yet." });
+        QVERIFY(requests().isEmpty());
+    }
+
+    // What a clamped edit shows is what the device receives.
+    void clampedEditIsWhatIsWritten()
+    {
+        QVERIFY(connectTo(pagesDescription()));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(page(0)->items.size(), 7);
+        QTableWidget* t = page(0)->table();
+        t->model()->setData(t->model()->index(2, 1), QStringLiteral("100"), Qt::EditRole);
+        QCOMPARE(t->item(2, 1)->text(), QStringLiteral("576"));
+        dlg->ui->btnWrite->click();
+        QCOMPARE(rec->texts(), QStringList { "Update config 1 success,0 failed." });
+        QVERIFY(sim.waitFor(
+            [](const QJsonObject& s) {
+                return s.value("devices")
+                           .toArray()
+                           .at(0)
+                           .toObject()
+                           .value("tls")
+                           .toObject()
+                           .value("items")
+                           .toObject()
+                           .value("values")
+                           .toObject()
+                           .value("11/0/0/2")
+                    == QStringLiteral("4002");
+            },
+            3000));
     }
 };
 

@@ -26,6 +26,10 @@ ItemChannelRules SerialItemChannel::rules()
 
 bool SerialItemChannel::beginSequence()
 {
+    // Another sequence of the page (a save, a detection) is in the setup mode now: a second
+    // one would interleave its frames with it.
+    if (window->comSequenceDepth > 0)
+        return false;
     window->beginComSequence();
     if (!window->enterSetupMode(true).isEmpty())
         return true;

@@ -718,6 +718,31 @@ private slots:
         QVERIFY(sim->writes.isEmpty());
     }
 
+    // A class type chosen while another sequence (a save here) holds the setup mode cannot be
+    // carried out then: the box goes back to the class type of the items, and no second 0x02
+    // goes out inside the first sequence.
+    void classTypeChoiceDuringASave()
+    {
+        open(ConsoleSim::Command);
+        detectAndRead();
+        VEKOneConfig* p = page(1);
+        QComboBox* box = p->classTypeBox();
+        QCOMPARE(p->classTypeId, 1);
+        const int held = box->currentIndex();
+        const int other = box->findData(2);
+        QTimer::singleShot(0, box, [box, other] { box->setCurrentIndex(other); });
+        w->SaveClick();
+        QCOMPARE(box->currentIndex(), held);
+        QCOMPARE(p->classTypeId, 1);
+        QCOMPARE(p->items.size(), 1);
+        // The console takes the last bytes in its own time.
+        auto fault = [this] {
+            std::lock_guard<std::mutex> g(sim->lock);
+            return traceFault(sim->trace);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 2000);
+    }
+
     void refusedSaveIsNoSave()
     {
         sim->refuseSave = true;

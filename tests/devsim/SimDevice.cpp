@@ -181,7 +181,7 @@ struct Loader
             return fail(at, QStringLiteral("not an object"));
         const QJsonObject o = v.toObject();
         if (!onlyKeys(o,
-                { "class", "match", "code", "info", "echo", "pieces", "drop", "delayMs",
+                { "class", "match", "code", "info", "echo", "pieces", "drop", "pass", "delayMs",
                     "replyClass", "head", "truncate", "split", "disconnectAfter" },
                 at))
             return false;
@@ -203,6 +203,7 @@ struct Loader
             if (!hex(o.value(QLatin1String("head")), -1, r.head, at + QLatin1String(".head")))
                 return false;
         }
+        r.pass = o.value(QLatin1String("pass")).toBool(false);
         if (o.contains(QLatin1String("echo"))) {
             r.echoGiven = true;
             r.echo = o.value(QLatin1String("echo")).toBool();

@@ -1,14 +1,14 @@
 // Detect of a large catalogue through the session dialog against the simulated device on
-// loopback, beside its floor from the same run: the number of requests Detect sends times the
-// mean round trip of sendAndWait on the same session (an echoed 'S' request).
-//   bench_detect [--smoke]
+// loopback, beside its floor from the same run: a bare client replaying Detect's own request
+// frames to the same device.
+//   bench_detect [--smoke] [--rounds N]
+#include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "session/DevNetConfig.h"
 #include "ui_DevNetConfig.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 
 #include <cstdio>
@@ -17,10 +17,7 @@ namespace {
 
 const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 
-QString pki(const char* name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
-}
+using bench::pki;
 
 QJsonObject catalogue(int categories, int subs, int types, int runStates)
 {
@@ -51,9 +48,9 @@ QJsonObject catalogue(int categories, int subs, int types, int runStates)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    const bench::Options options = bench::Options::parse(app.arguments());
+    const bool smoke = options.smoke;
     const int categories = smoke ? 4 : 40, subs = 4, types = smoke ? 2 : 8, runStates = 20;
-    const int requests = categories + categories * subs + categories * subs * types + 1 + runStates;
     if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
         qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
 
@@ -97,38 +94,27 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Alternate Detect and the echo round trips, five rounds, and keep each one's best.
-    const QByteArray echo = QByteArray::fromHex("000400000001");
-    double bestDetectMs = 1e300, bestTripMs = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer t;
-        t.start();
-        dlg.devDetect();
-        const double detectMs = double(t.nsecsElapsed()) / 1e6;
-        if (dlg.categories.size() != categories || dlg.runStateTypes.size() != runStates
-            || dlg.ui->tableCategory->rowCount() != categories) {
-            std::fprintf(stderr, "bench_detect: Detect did not read the catalogue\n");
-            return 1;
-        }
-        t.restart();
-        for (int i = 0; i < requests; ++i) {
-            if (!dlg.transport->sendAndWait(SessionTransport::kClassS, echo, 1000).ok()) {
-                std::fprintf(stderr, "bench_detect: an echo failed\n");
-                return 1;
+    bench::SessionComparison cmp(
+        "bench_detect", dlg.transport, entry.ConfigPort, "secret", options);
+    if (!cmp.connectFloor())
+        return 1;
+    const bool ok = cmp.compare(QStringLiteral("Detect of %1 categories x %2 sub categories x %3 "
+                                               "class types + %4 run-state types")
+                                    .arg(categories)
+                                    .arg(subs)
+                                    .arg(types)
+                                    .arg(runStates),
+        [&](QString* e) {
+            dlg.devDetect();
+            if (dlg.categories.size() != categories || dlg.runStateTypes.size() != runStates
+                || dlg.ui->tableCategory->rowCount() != categories) {
+                *e = QStringLiteral("Detect did not read the catalogue");
+                return false;
             }
-        }
-        const double tripMs = double(t.nsecsElapsed()) / 1e6 / requests;
-        bestDetectMs = qMin(bestDetectMs, detectMs);
-        bestTripMs = qMin(bestTripMs, tripMs);
-    }
-    const double floorMs = requests * bestTripMs;
-    std::printf("Detect of %d categories x %d sub categories x %d class types + %d run-state "
-                "types: %d requests\n",
-        categories, subs, types, runStates, requests);
-    std::printf("Detect wall time: %.1f ms\n", bestDetectMs);
-    std::printf("floor (%d x %.3f ms echo round trip, same session): %.1f ms\n", requests,
-        bestTripMs, floorMs);
-    std::printf("Detect / floor: %.3f (aim: at most 1.20)\n", bestDetectMs / floorMs);
+            return true;
+        });
+    if (!ok)
+        return 1;
     dlg.transport->disconnectFromDevice();
     return sim.stop() == 0 ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // Export and import of a large JSON configuration through the session dialog against the
-// simulated device on loopback, beside two floors from the same run: the block requests times
-// the mean round trip of an echoed 'S' request on the same session, and a bare QJsonDocument
-// parse and write of the same document for the JSON work.
-//   bench_json [--smoke]
+// simulated device on loopback, each beside its floor from the same run: a bare client replaying
+// the operation's own request frames to the same device. A bare QJsonDocument parse and write of
+// the same document is printed beside them: the JSON work the slots do besides the transfer.
+//   bench_json [--smoke] [--rounds N]
+#include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
@@ -23,10 +24,7 @@ namespace {
 
 const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 
-QString pki(const char* name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
-}
+using bench::pki;
 
 // Answers the file choosers with one path and the confirmation with OK; boxes are counted.
 class Answers : public PromptService
@@ -83,8 +81,8 @@ QByteArray documentOf(int size)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
-    const int target = smoke ? 64 * 1024 : 1024 * 1024;
+    const bench::Options options = bench::Options::parse(app.arguments());
+    const int target = options.smoke ? 64 * 1024 : 1024 * 1024;
     if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
         qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
 
@@ -137,13 +135,6 @@ int main(int argc, char** argv)
             return 1;
         }
         const int blocks = int(session::jsonBlockCount(quint32(doc.size())));
-
-        // Export, import, the echo round trips and the bare JSON work, three rounds, best of each.
-        const QByteArray echo = QByteArray::fromHex("000400000001");
-        // An echo as large as a write block: its request and its reply carry 512 data bytes.
-        const QByteArray bigEcho = QByteArray::fromHex("000400000001") + QByteArray(520, 'e');
-        double bestBigTrip = 1e300;
-        double bestExport = 1e300, bestImport = 1e300, bestTrip = 1e300, bestBare = 1e300;
         answers.saveFile = dir.filePath(QStringLiteral("export.json"));
         answers.openFile = dir.filePath(QStringLiteral("template.json"));
         {
@@ -152,78 +143,48 @@ int main(int argc, char** argv)
             if (!f.open(QIODevice::WriteOnly) || f.write(doc) != doc.size())
                 return 1;
         }
-        for (int round = 0; round < 3 && rc == 0; ++round) {
+        bench::SessionComparison cmp(
+            "bench_json", dlg.transport, entry.ConfigPort, "secret", options);
+        if (!cmp.connectFloor())
+            rc = 1;
+        const QString what
+            = QStringLiteral("of a %1-byte document (%2 blocks)").arg(doc.size()).arg(blocks);
+        if (rc == 0 && !cmp.compare(QStringLiteral("Export ") + what, [&](QString* e) {
+                answers.boxes = 0;
+                dlg.btnExportJsonClick();
+                if (answers.boxes != 0) {
+                    *e = QStringLiteral("export: ") + answers.lastBox;
+                    return false;
+                }
+                return true;
+            }))
+            rc = 1;
+        if (rc == 0 && !cmp.compare(QStringLiteral("Import ") + what, [&](QString* e) {
+                answers.boxes = 0;
+                dlg.btnImportJsonClick();
+                if (answers.boxes != 1
+                    || answers.lastBox != QLatin1String("Configuration template applied!")) {
+                    *e = QStringLiteral("import: ") + answers.lastBox;
+                    return false;
+                }
+                return true;
+            }))
+            rc = 1;
+        if (rc == 0) {
+            // What the two slots do with JSON besides the transfer: parse the device's document,
+            // write it indented; parse the template and the device's document, write the
+            // template compact.
             QElapsedTimer t;
             t.start();
-            dlg.btnExportJsonClick();
-            bestExport = qMin(bestExport, double(t.nsecsElapsed()) / 1e6);
-            if (answers.boxes != 0) {
-                std::fprintf(stderr, "bench_json: export: %s\n", qPrintable(answers.lastBox));
-                rc = 1;
-                break;
-            }
-            t.restart();
-            dlg.btnImportJsonClick();
-            bestImport = qMin(bestImport, double(t.nsecsElapsed()) / 1e6);
-            if (answers.boxes != 1
-                || answers.lastBox != QLatin1String("Configuration template applied!")) {
-                std::fprintf(stderr, "bench_json: import: %s\n", qPrintable(answers.lastBox));
-                rc = 1;
-                break;
-            }
-            answers.boxes = 0;
-            t.restart();
-            for (int i = 0; i < blocks; ++i) {
-                if (!dlg.transport->sendAndWait(SessionTransport::kClassS, echo, 1000).ok()) {
-                    std::fprintf(stderr, "bench_json: an echo failed\n");
-                    rc = 1;
-                    break;
-                }
-            }
-            bestTrip = qMin(bestTrip, double(t.nsecsElapsed()) / 1e6 / blocks);
-            t.restart();
-            for (int i = 0; i < blocks && rc == 0; ++i) {
-                if (!dlg.transport->sendAndWait(SessionTransport::kClassS, bigEcho, 1000).ok())
-                    rc = 1;
-            }
-            bestBigTrip = qMin(bestBigTrip, double(t.nsecsElapsed()) / 1e6 / blocks);
-            // What the two slots do with JSON besides the transfer: parse the device's
-            // document, write it indented; parse the template and the device's document, write
-            // the template compact.
-            t.restart();
             const QJsonDocument parsed = QJsonDocument::fromJson(doc);
             const QByteArray indented = parsed.toJson(QJsonDocument::Indented);
             const QJsonDocument again = QJsonDocument::fromJson(indented);
             const QJsonDocument device = QJsonDocument::fromJson(doc);
             const QByteArray compact = again.toJson(QJsonDocument::Compact);
-            bestBare = qMin(bestBare, double(t.nsecsElapsed()) / 1e6);
             if (compact.isEmpty() || device.isNull())
                 rc = 1;
-        }
-        if (rc == 0) {
-            // Each slot's transfer: the size request and the blocks (the import also reads
-            // the device's document first and sends the apply).
-            const double exportFloor = (blocks + 1) * bestTrip;
-            const double importFloor = (2 * blocks + 2) * bestTrip;
-            std::printf("document: %lld bytes, %d blocks\n", qlonglong(doc.size()), blocks);
-            std::printf("echo round trip (same session): %.3f ms; with 512 data bytes each way: "
-                        "%.3f ms\n",
-                bestTrip, bestBigTrip);
-            std::printf("export: %.1f ms, floor %.1f ms (ratio %.3f)\n", bestExport, exportFloor,
-                bestExport / exportFloor);
-            std::printf("import: %.1f ms, floor %.1f ms (ratio %.3f)\n", bestImport, importFloor,
-                bestImport / importFloor);
-            // The import reads the device's document before it writes the template, so the two
-            // slots send 3 x blocks + 3 requests in all.
-            const double sentFloor = (3 * blocks + 3) * bestTrip + bestBare;
-            std::printf("export + import: %.1f ms; requests sent x round trip + bare JSON work "
-                        "(%.1f ms): %.1f ms (ratio %.3f, aim: at most 1.25)\n",
-                bestExport + bestImport, bestBare, sentFloor,
-                (bestExport + bestImport) / sentFloor);
-            std::printf(
-                "  against 2 x %d x round trip + bare JSON work only: %.1f ms (ratio %.3f)\n",
-                blocks, 2 * blocks * bestTrip + bestBare,
-                (bestExport + bestImport) / (2 * blocks * bestTrip + bestBare));
+            std::printf("bare JSON work of export and import together (for information): %.1f ms\n",
+                double(t.nsecsElapsed()) / 1e6);
         }
         dlg.transport->disconnectFromDevice();
     }

@@ -1,8 +1,9 @@
 // Firmware upload through the session dialog against the simulated device on loopback, beside
-// the floor of the same run: the image's block count times the round trip of one firmware
-// block request, measured on the same session. Also the SHA-256 time of the same image alone
-// (the digest the upload computes as its blocks go out).
-//   bench_maint [--smoke] [--mib N]
+// the floor of the same run: a bare client replaying the upload's own request frames to the same
+// device. Also the SHA-256 time of the same image alone (the digest the upload computes as its
+// blocks go out).
+//   bench_maint [--smoke] [--rounds N] [--mib N]
+#include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
@@ -20,10 +21,7 @@ namespace {
 
 const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 
-QString pki(const char* name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
-}
+using bench::pki;
 
 // Answers the file chooser with the image and records the boxes.
 class Prompts : public PromptService
@@ -50,16 +48,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const bool smoke = args.contains(QStringLiteral("--smoke"));
-    int mib = smoke ? 1 : 16;
+    const bench::Options options = bench::Options::parse(args);
+    // The smoke run sends a quarter of a MiB: enough to cross many blocks, quick under ASan.
+    qsizetype kib = options.smoke ? 256 : 16 * 1024;
     const int at = int(args.indexOf(QStringLiteral("--mib")));
     if (at > 0 && at + 1 < args.size())
-        mib = qMax(1, args.at(at + 1).toInt());
+        kib = qsizetype(qMax(1, args.at(at + 1).toInt())) * 1024;
     if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
         qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
 
     QTemporaryDir dir;
-    QByteArray image(qsizetype(mib) * 1024 * 1024, '\0');
+    QByteArray image(kib * 1024, '\0');
     for (qsizetype i = 0; i < image.size(); ++i)
         image[i] = char((i * 131) >> 3);
     const QString path = dir.filePath(QStringLiteral("fw.bin"));
@@ -109,37 +108,24 @@ int main(int argc, char** argv)
     dlg.ui->tableCategory->setRowCount(1);
 
     const qint64 blocks = maint::blockCount(image.size());
-    const QByteArray block0 = maint::firmwareBlockRequest(0, image.left(maint::kBlockBytes));
-    // Alternate the upload and the floor, three rounds each, and keep each one's best.
-    double bestUpload = 0, bestFloor = 0;
-    for (int round = 0; round < 3; ++round) {
-        prompts.texts.clear();
-        QElapsedTimer t;
-        t.start();
-        dlg.btnUpgradeClick();
-        const double seconds = double(t.nsecsElapsed()) / 1e9;
-        if (prompts.texts
-            != QStringList { QStringLiteral("Upgrade file send to device, reboot to "
-                                            "apply!") }) {
-            std::fprintf(stderr, "bench_maint: upload failed: %s\n",
-                qPrintable(prompts.texts.join(QLatin1Char('|'))));
-            return 1;
-        }
-        bestUpload = qMax(bestUpload, image.size() / 1048576.0 / seconds);
-
-        // The same number of block requests of the same size, nothing else: the floor.
-        const int trips = int(blocks);
-        QElapsedTimer f;
-        f.start();
-        for (int i = 0; i < trips; ++i) {
-            if (!dlg.transport->sendAndWait(SessionTransport::kClassS, block0, 2000).ok()) {
-                std::fprintf(stderr, "bench_maint: a block round trip failed\n");
-                return 1;
-            }
-        }
-        const double perBlock = double(f.nsecsElapsed()) / 1e9 / trips;
-        bestFloor = qMax(bestFloor, image.size() / 1048576.0 / (perBlock * double(blocks)));
-    }
+    bench::SessionComparison cmp("bench_maint", dlg.transport, entry.ConfigPort, "secret", options);
+    if (!cmp.connectFloor())
+        return 1;
+    const bool ok
+        = cmp.compare(QStringLiteral("Firmware upload of %1 KiB (%2 blocks)").arg(kib).arg(blocks),
+            [&](QString* e) {
+                prompts.texts.clear();
+                dlg.btnUpgradeClick();
+                if (prompts.texts
+                    != QStringList {
+                        QStringLiteral("Upgrade file send to device, reboot to apply!") }) {
+                    *e = QStringLiteral("upload failed: ") + prompts.texts.join(QLatin1Char('|'));
+                    return false;
+                }
+                return true;
+            });
+    if (!ok)
+        return 1;
     QElapsedTimer h;
     h.start();
     maint::Sha256 sha;
@@ -147,9 +133,6 @@ int main(int argc, char** argv)
     const QByteArray digest = sha.hexResult();
     const double hashMs = double(h.nsecsElapsed()) / 1e6;
 
-    std::printf("firmware upload of %d MiB (%lld blocks): %.2f MiB/s\n", mib, blocks, bestUpload);
-    std::printf("floor (blocks x measured block round trip): %.2f MiB/s\n", bestFloor);
-    std::printf("upload / floor: %.1f%% (aim: at least 80%%)\n", 100.0 * bestUpload / bestFloor);
     std::printf(
         "SHA-256 of the image alone: %.1f ms (%s...)\n", hashMs, digest.left(16).constData());
     setPromptService(nullptr);

@@ -1,8 +1,10 @@
 // The "IO state" and "IO configure" tabs against the simulated device on loopback: a module page
 // of 255 items, an IO value refresh of 4 x 500 points and "Read all" of 8 modules x 32 points per
-// kind with 6 settings each, each beside the floor of its request count times the round trip
-// measured in the same run; the SP list export of that store beside a bare QSaveFile.
-//   bench_modules [--smoke]
+// kind with 6 settings each, each beside its floor from the same run: a bare client replaying the
+// operation's own request frames to the same device. The SP list export of that store beside a
+// bare QSaveFile of the same bytes.
+//   bench_modules [--smoke] [--rounds N]
+#include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
@@ -11,7 +13,6 @@
 #include "ui_DevNetConfig.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -22,10 +23,7 @@ namespace {
 
 const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 
-QString pki(const char* name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
-}
+using bench::pki;
 
 QJsonObject description(int items, int points, int settingModules, int settingPoints)
 {
@@ -92,7 +90,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    const bench::Options options = bench::Options::parse(app.arguments());
+    const bool smoke = options.smoke;
     if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
         qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
     const int items = smoke ? 20 : 255;
@@ -131,96 +130,78 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_modules: no session\n");
         return 1;
     }
-    // Count the requests every operation sends.
-    int requests = 0;
-    dlg.requestOverride = [&](const QByteArray& info, int ms) {
-        ++requests;
-        SessionReply r;
-        const auto o = dlg.transport->sendAndWait(SessionTransport::kClassS, info, ms);
-        r.outcome = o.ok()                                             ? SessionReply::Success
-            : o.status == SessionTransport::RequestStatus::DeviceError ? SessionReply::ErrorCode
-                                                                       : SessionReply::NoReply;
-        r.code = o.code;
-        r.info = o.info;
-        return r;
-    };
-
-    // The round trip of this run: module item value reads.
-    const int trips = smoke ? 100 : 2000;
-    QElapsedTimer e;
-    e.start();
-    for (int i = 0; i < trips; ++i)
-        if (!dlg.transport
-                 ->sendAndWait(SessionTransport::kClassS,
-                     QByteArray::fromHex("00050503000000") + char(1), 1000)
-                 .ok()) {
-            std::fprintf(stderr, "bench_modules: a round trip failed\n");
-            return 1;
-        }
-    const double rttMs = double(e.nsecsElapsed()) / 1e6 / trips;
-
+    bench::SessionComparison cmp(
+        "bench_modules", dlg.transport, entry.ConfigPort, "secret", options);
+    if (!cmp.connectFloor())
+        return 1;
     dlg.devDetect();
     dlg.ui->tableModule->setCurrentCell(1, 0);
     dlg.moduleClick(1, 0);
-    auto report = [&](const char* what, int count, int n, double ms, const char* unit) {
-        const double floorMs = n * rttMs;
-        std::printf("%s: %d %s in %.1f ms (%.0f %s/s), %d requests (%.0f/s); floor %.1f ms: "
-                    "%.1f%% over (aim: within 25%%)\n",
-            what, count, unit, ms, count * 1000.0 / ms, unit, n, n * 1000.0 / ms, floorMs,
-            100.0 * (ms - floorMs) / floorMs);
-    };
-    requests = 0;
-    e.restart();
-    dlg.ReadModuleCfg();
-    double ms = double(e.nsecsElapsed()) / 1e6;
-    if (!rec.boxes.isEmpty() || dlg.modulePage()->items.size() != items) {
-        std::fprintf(stderr, "bench_modules: module page read failed\n");
+    bool ok = cmp.compare(QStringLiteral("Module page of %1 items").arg(items), [&](QString* e) {
+        dlg.ReadModuleCfg();
+        if (!rec.boxes.isEmpty() || dlg.modulePage()->items.size() != items) {
+            *e = QStringLiteral("module page read failed: ") + rec.boxes.join(QLatin1Char('|'));
+            return false;
+        }
+        return true;
+    });
+    ok = ok
+        && cmp.compare(QStringLiteral("IO refresh of 4 x %1 points").arg(points), [&](QString* e) {
+               dlg.btnIORefresh();
+               if (!rec.boxes.isEmpty() || dlg.ui->textEdit->toPlainText().isEmpty()) {
+                   *e = QStringLiteral("IO refresh failed: ") + rec.boxes.join(QLatin1Char('|'));
+                   return false;
+               }
+               return true;
+           });
+    ok = ok
+        && cmp.compare(QStringLiteral("Read all of %1 modules x 4 x %2 points")
+                           .arg(settingModules)
+                           .arg(settingPoints),
+            [&](QString* e) {
+                dlg.ReadAllIOConfig();
+                if (!rec.boxes.isEmpty() || dlg.ioSettings.size() != settingModules + 2) {
+                    *e = QStringLiteral("Read all failed: ") + rec.boxes.join(QLatin1Char('|'));
+                    return false;
+                }
+                return true;
+            });
+    if (!ok)
         return 1;
-    }
-    report("module page", items, requests, ms, "items");
-
-    requests = 0;
-    e.restart();
-    dlg.btnIORefresh();
-    ms = double(e.nsecsElapsed()) / 1e6;
-    if (!rec.boxes.isEmpty() || dlg.ui->textEdit->toPlainText().isEmpty()) {
-        std::fprintf(stderr, "bench_modules: IO refresh failed\n");
-        return 1;
-    }
-    report("IO refresh", 4 * points, requests, ms, "points");
-
-    requests = 0;
-    e.restart();
-    dlg.ReadAllIOConfig();
-    ms = double(e.nsecsElapsed()) / 1e6;
-    if (!rec.boxes.isEmpty() || dlg.ioSettings.size() != settingModules + 2) {
-        std::fprintf(stderr, "bench_modules: Read all failed\n");
-        return 1;
-    }
-    report("Read all", settingModules * settingPoints * 4, requests, ms, "points");
 
     // The export against writing the same bytes with a bare QSaveFile.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.sps"));
     const QByteArray bytes = session::spListBytes(entry.devName, dlg.modules, dlg.ioSettings, true);
     dlg.ui->tableCategory->setRowCount(1);
-    const int rounds = smoke ? 5 : 50;
-    e.restart();
     rec.fileName = path;
-    for (int i = 0; i < rounds; ++i)
-        dlg.btnExportSpList();
-    const double exportMs = double(e.nsecsElapsed()) / 1e6 / rounds;
-    e.restart();
-    for (int i = 0; i < rounds; ++i) {
-        QSaveFile f(dir.filePath(QStringLiteral("bare.sps")));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-            return 1;
-    }
-    const double bareMs = double(e.nsecsElapsed()) / 1e6 / rounds;
-    std::printf("SP list export: %lld bytes, %.2f ms; bare QSaveFile %.2f ms (%.1fx)\n",
-        qlonglong(bytes.size()), exportMs, bareMs, exportMs / bareMs);
-    std::printf("round trip: %.3f ms\n", rttMs);
+    const int writes = smoke ? 5 : 50;
+    ok = bench::alternate(QStringLiteral("bench_modules: SP list export of %1 bytes, %2 times")
+                              .arg(bytes.size())
+                              .arg(writes),
+        options.rounds,
+        { { QStringLiteral("tool"),
+              [&](QString* e) {
+                  for (int i = 0; i < writes; ++i)
+                      dlg.btnExportSpList();
+                  if (!rec.boxes.isEmpty()) {
+                      *e = rec.boxes.join(QLatin1Char('|'));
+                      return false;
+                  }
+                  return true;
+              } },
+            { QStringLiteral("bare QSaveFile"), [&](QString* e) {
+                 for (int i = 0; i < writes; ++i) {
+                     QSaveFile f(dir.filePath(QStringLiteral("bare.sps")));
+                     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()
+                         || !f.commit()) {
+                         *e = f.errorString();
+                         return false;
+                     }
+                 }
+                 return true;
+             } } });
     dlg.transport->disconnectFromDevice();
     setPromptService(nullptr);
-    return sim.stop() == 0 && rec.boxes.isEmpty() ? 0 : 1;
+    return ok && sim.stop() == 0 && rec.boxes.isEmpty() ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // Reading the pages of a 300-item category, and a 1 MiB device file read and written, through
-// the session against the simulated device on loopback, beside their floors from the same run:
-// the number of requests times the mean round trip of an echoed 'S' request of like size on the
-// same session.
-//   bench_pages [--smoke]
+// the session against the simulated device on loopback, each beside its floor from the same run:
+// a bare client replaying the operation's own request frames to the same device.
+//   bench_pages [--smoke] [--rounds N]
+#include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
@@ -22,10 +22,7 @@ namespace {
 
 const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
 
-QString pki(const char* name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + QLatin1String(name);
-}
+using bench::pki;
 
 QJsonArray itemList(int n, bool selectorFirst)
 {
@@ -49,10 +46,10 @@ double msSince(const QElapsedTimer& t)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    const bench::Options options = bench::Options::parse(app.arguments());
+    const bool smoke = options.smoke;
     const int mainItems = smoke ? 15 : 150, subItems = smoke ? 15 : 150;
     const int fileSize = smoke ? 64 * 1024 : 1024 * 1024;
-    const int rounds = smoke ? 1 : 3;
     if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
         qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
 
@@ -73,14 +70,7 @@ int main(int argc, char** argv)
     const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
         { "clientCa", pki("ca.pem") }, { "categories", 1 },
         { "catalogue", QJsonObject { { "categories", QJsonArray { category } } } },
-        { "items", items },
-        { "replies",
-            QJsonArray {
-                // The shapes of a read block (short request, 512 bytes back) and a write block
-                // (512 bytes out, the head back), in groups the pages never use.
-                QJsonObject { { "class", "S" }, { "match", "000402" },
-                    { "info", QString::fromLatin1(QByteArray(512, 'r').toHex()) } },
-                QJsonObject { { "class", "S" }, { "match", "000403" }, { "info", "" } } } } };
+        { "items", items } };
     const QJsonObject description { { "devices",
         QJsonArray { QJsonObject {
             { "uid", kUid }, { "configPort", 0 }, { "password", "secret" }, { "tls", tls } } } } };
@@ -140,90 +130,52 @@ int main(int argc, char** argv)
         return r;
     };
 
-    // An echo of the DIO group, which the device sends back whole, like the item requests; and
-    // requests shaped like the file blocks.
-    const QByteArray shortEcho = QByteArray::fromHex("000401000001");
-    const QByteArray readShape = QByteArray::fromHex("000402000004") + QByteArray(6, '\0');
-    const QByteArray writeShape = QByteArray::fromHex("000403000004") + QByteArray(520, 'w');
-    const auto echoTrip = [&](const QByteArray& info, int n) {
-        QElapsedTimer e;
-        e.start();
-        for (int i = 0; i < n; ++i)
-            if (!t->sendAndWait(SessionTransport::kClassS, info, 1000).ok())
-                return -1.0;
-        return msSince(e) / n;
-    };
-
-    const int itemRequests = 2 * (mainItems + subItems);
-    const int blocks = (fileSize - 1) / 512 + 1;
-    const QByteArray content(fileSize, 'c');
-    double bestShow = 1e300;
-    double bestRead = 1e300, bestFileRead = 1e300, bestFileWrite = 1e300;
-    double bestShort = 1e300, bestReadTrip = 1e300, bestWriteTrip = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer e;
-        e.start();
+    bench::SessionComparison cmp("bench_pages", t, entry.ConfigPort, "secret", options);
+    if (!cmp.connectFloor())
+        return 1;
+    const QString readTitle = QStringLiteral("Read configure of %1 items (%2 main, %3 sub)")
+                                  .arg(mainItems + subItems)
+                                  .arg(mainItems)
+                                  .arg(subItems);
+    bool ok = cmp.compare(readTitle, [&](QString* e) {
         dlg.btnReadConfig();
-        bestRead = qMin(bestRead, msSince(e));
         if (dlg.pageLayer()->page(0)->items.size() != mainItems
             || dlg.pageLayer()->page(1)->items.size() != subItems) {
-            std::fprintf(stderr, "bench_pages: the pages were not read\n");
-            return 1;
+            *e = QStringLiteral("the pages were not read");
+            return false;
         }
-        // Each floor is measured beside what it bounds: the simulator slows as its state grows.
-        const double s = echoTrip(shortEcho, itemRequests);
-        if (s < 0) {
-            std::fprintf(stderr, "bench_pages: an echo failed\n");
-            return 1;
-        }
-        // The grid's own share: both pages shown again, no request.
-        e.restart();
-        dlg.pageLayer()->page(0)->showItems();
-        dlg.pageLayer()->page(1)->showItems();
-        bestShow = qMin(bestShow, msSince(e));
-        QByteArray out;
-        QString error;
-        e.restart();
-        if (!session::readFileBlocks(request, 7, 1, quint32(fileSize), out, error)) {
-            std::fprintf(stderr, "bench_pages: file read: %s\n", qPrintable(error));
-            return 1;
-        }
-        bestFileRead = qMin(bestFileRead, msSince(e));
-        e.restart();
-        if (!session::writeFileBlocks(request, 7, 1, content, error)) {
-            std::fprintf(stderr, "bench_pages: file write: %s\n", qPrintable(error));
-            return 1;
-        }
-        bestFileWrite = qMin(bestFileWrite, msSince(e));
-        const double r = echoTrip(readShape, blocks);
-        const double w = echoTrip(writeShape, blocks);
-        if (r < 0 || w < 0) {
-            std::fprintf(stderr, "bench_pages: an echo failed\n");
-            return 1;
-        }
-        bestShort = qMin(bestShort, s);
-        bestReadTrip = qMin(bestReadTrip, r);
-        bestWriteTrip = qMin(bestWriteTrip, w);
-    }
-    const double readFloor = itemRequests * bestShort;
-    const double readFileFloor = blocks * bestReadTrip;
-    const double writeFileFloor = blocks * bestWriteTrip;
-    const double mb = double(fileSize) / (1024.0 * 1024.0);
-    std::printf("Read configure of %d items (%d main, %d sub): %d requests\n", mainItems + subItems,
-        mainItems, subItems, itemRequests);
-    std::printf("  wall %.1f ms, %.0f items/s; floor %d x %.3f ms = %.1f ms; ratio %.3f "
-                "(aim: at most 1.25)\n",
-        bestRead, (mainItems + subItems) / (bestRead / 1000), itemRequests, bestShort, readFloor,
-        bestRead / readFloor);
-    std::printf("  of which showing the two pages' rows: %.1f ms; without it ratio %.3f\n",
-        bestShow, (bestRead - bestShow) / readFloor);
-    std::printf("Device file of %d bytes, %d blocks\n", fileSize, blocks);
-    std::printf("  read  %.1f ms, %.2f MB/s; floor %d x %.3f ms = %.1f ms; ratio %.3f\n",
-        bestFileRead, mb / (bestFileRead / 1000), blocks, bestReadTrip, readFileFloor,
-        bestFileRead / readFileFloor);
-    std::printf("  write %.1f ms, %.2f MB/s; floor %d x %.3f ms = %.1f ms; ratio %.3f\n",
-        bestFileWrite, mb / (bestFileWrite / 1000), blocks, bestWriteTrip, writeFileFloor,
-        bestFileWrite / writeFileFloor);
+        return true;
+    });
+    if (!ok)
+        return 1;
+    // The grid's own share of the read: both pages shown again, no request.
+    QElapsedTimer e;
+    e.start();
+    dlg.pageLayer()->page(0)->showItems();
+    dlg.pageLayer()->page(1)->showItems();
+    std::printf("  of which showing the two pages' rows: %.1f ms\n", msSince(e));
+
+    const int blocks = (fileSize - 1) / 512 + 1;
+    ok = cmp.compare(
+        QStringLiteral("Device file read, %1 bytes in %2 blocks").arg(fileSize).arg(blocks),
+        [&](QString* error) {
+            QByteArray out;
+            if (!session::readFileBlocks(request, 7, 1, quint32(fileSize), out, *error))
+                return false;
+            if (out.size() != fileSize) {
+                *error = QStringLiteral("%1 bytes read").arg(out.size());
+                return false;
+            }
+            return true;
+        });
+    if (!ok)
+        return 1;
+    const QByteArray content(fileSize, 'c');
+    ok = cmp.compare(
+        QStringLiteral("Device file write, %1 bytes in %2 blocks").arg(fileSize).arg(blocks),
+        [&](QString* error) { return session::writeFileBlocks(request, 7, 1, content, *error); });
+    if (!ok)
+        return 1;
     dlg.transport->disconnectFromDevice();
     return sim.stop() == 0 ? 0 : 1;
 }

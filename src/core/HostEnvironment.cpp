@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 QString comPortDescription(const QString& friendlyName)
 {
@@ -37,15 +39,70 @@ void listLocalIPv4()
     localIPv4List = addresses;
 }
 
+namespace {
+
+// The light theme's text size. It is the application font rather than a rule of the sheet: a
+// rule that matches every widget would make each of them a style-sheet target.
+constexpr int kThemePointSize = 9;
+
+// Gives the sheet to each top-level window when the window is first polished, before it is laid
+// out or drawn. A sheet on the application makes every widget a style-sheet widget from its
+// construction on, and each reparenting in a form's setup (every page added to a tab or stacked
+// widget) then polishes the moved subtree again, which costs more than building the form. Set on
+// the finished window, the sheet polishes its widgets once.
+class WindowStyleSheet : public QObject
+{
+public:
+    using QObject::QObject;
+    QString sheet;
+    QFont fontBefore;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || !w->styleSheet().isEmpty())
+            return false;
+        // A menu or dialog inside a styled window already draws with that window's sheet.
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (!p->styleSheet().isEmpty())
+                return false;
+        }
+        w->setStyleSheet(sheet);
+        return false;
+    }
+};
+
+QPointer<WindowStyleSheet> windowStyleSheet;
+
+} // namespace
+
 void loadStyleSheet(const QString& path)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        if (!windowStyleSheet) {
+            windowStyleSheet = new WindowStyleSheet(qApp);
+            windowStyleSheet->fontBefore = QApplication::font();
+            qApp->installEventFilter(windowStyleSheet);
+        }
+        windowStyleSheet->sheet = QString::fromUtf8(file.readAll());
+        QFont font = windowStyleSheet->fontBefore;
+        font.setPointSize(kThemePointSize);
+        QApplication::setFont(font);
         return;
     }
     prompts().message(nullptr, QMessageBox::Information, QStringLiteral("tip"),
         QStringLiteral("cannot find style file ") + path, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void unloadStyleSheet()
+{
+    if (!windowStyleSheet)
+        return;
+    QApplication::setFont(windowStyleSheet->fontBefore);
+    delete windowStyleSheet;
 }
 
 CertDigest fileDigest(const QByteArray& pathUtf8)

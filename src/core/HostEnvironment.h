@@ -21,8 +21,11 @@ QString comPortDescription(const QString& friendlyName);
 // Refills localIPv4List; a failure shows the "error" box and leaves it empty.
 void listLocalIPv4();
 
-// Applies the style sheet at path to the application; a missing file shows the "tip" box.
+// Applies the style sheet at path to the application: every window polished from now on is
+// drawn with it, in the theme's text size. A missing file shows the "tip" box.
 void loadStyleSheet(const QString& path);
+// Windows polished from now on are drawn without the sheet, in the font of before (tests).
+void unloadStyleSheet();
 
 // One file's fingerprint: present when a file or folder of that name exists; the MD5 of what
 // could be read (of nothing for a folder or an unreadable file).

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -110,14 +112,31 @@ private slots:
     void styleSheet()
     {
         PromptRecorder rec;
-        qApp->setStyleSheet(QString());
+        const QFont before = QApplication::font();
         loadStyleSheet(":/light/style_light.qss");
         QVERIFY(rec.prompts.isEmpty());
-        QVERIFY(qApp->styleSheet().contains("QPushButton"));
+        QCOMPARE(QApplication::font().pointSize(), 9);
+        {
+            // Each window takes the sheet as it is polished; a popup inside it draws with the
+            // window's sheet and holds no copy of its own.
+            QDialog window;
+            QMenu menu(&window);
+            window.ensurePolished();
+            menu.ensurePolished();
+            QVERIFY(window.styleSheet().contains("QPushButton"));
+            QVERIFY(menu.styleSheet().isEmpty());
+        }
+        unloadStyleSheet();
+        QCOMPARE(QApplication::font(), before);
+
         loadStyleSheet("/nonexistent/x.qss");
         QCOMPARE(rec.titles(), QStringList { "tip" });
         QCOMPARE(rec.texts(), QStringList { "cannot find style file /nonexistent/x.qss" });
-        qApp->setStyleSheet(QString());
+        // The toolkit's own look stays.
+        QCOMPARE(QApplication::font(), before);
+        QDialog unstyled;
+        unstyled.ensurePolished();
+        QVERIFY(unstyled.styleSheet().isEmpty());
     }
 
     void certDigests()

@@ -1,6 +1,6 @@
 // The session dialog against the simulated device on loopback: Connect, Detect and the run-state
 // texts over the real TLS session, checked against the requests the device logged.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
@@ -13,13 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
 
 QJsonObject catType(int id, const char* nameEn, int items)
 {
@@ -47,12 +40,8 @@ QJsonObject catalogue(const QJsonArray& runStates)
 
 QJsonObject description(int categories, const QJsonObject& cat, const QJsonArray& replies = {})
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", categories }, { "catalogue", cat },
-        { "replies", replies } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "categories", categories }, { "catalogue", cat }, { "replies", replies } });
 }
 
 QJsonArray defaultRunStates()
@@ -69,47 +58,19 @@ class TestDetectDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
 
-    bool start(const QJsonObject& d)
-    {
-        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        return entry.ConfigPort != 0;
-    }
+    bool start(const QJsonObject& d) { return sim.startOnLoopback(d); }
     // Connect through the dialog's button and wait for the login result.
-    bool connectDialog()
-    {
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(false);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        return dlg->transport->waitForLogin(3000);
-    }
+    bool connectDialog() { return sim.connectDialog(dlg, entry); }
     // The class 'S' requests the device logged, once it has logged count of them.
     QStringList requests(int count)
     {
         QStringList out;
-        sim.waitFor(
-            [&](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("requests")
-                           .toArray()
-                           .size()
-                    >= count;
-            },
-            3000);
-        for (const QJsonValue r :
-            sim.device(kUid).value("tls").toObject().value("requests").toArray())
+        for (const QJsonValue r : sim.requestsWhen(count))
             if (r.toObject().value("class").toString() == QLatin1String("S"))
                 out << r.toObject().value("info").toString();
         return out;
@@ -119,11 +80,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         uiLanguageFlag = 0;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();

@@ -1,6 +1,6 @@
 // IO point settings against the simulated device on loopback: "Read all" by both value paths,
 // an edit applied with its save flag, the write read back, and the SP list of the result.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/VEKOneConfig.h"
@@ -15,13 +15,6 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
-
 QJsonObject description()
 {
     const QJsonObject name { { "name", "Name" }, { "nameEn", "Name" }, { "type", 9 },
@@ -34,14 +27,10 @@ QJsonObject description()
         { "blockSize", 5 } };
     const QJsonObject m3 { { "address", 3 }, { "dio", 2 }, { "dioItems", 2 }, { "readAll", 0 },
         { "name", "Bus" } };
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 0 }, { "dio", 1 }, { "dioItems", 2 },
+    return DevsimSession::description({ { "categories", 0 }, { "dio", 1 }, { "dioItems", 2 },
         { "modules",
             QJsonObject { { "list", QJsonArray { 0, 3 } }, { "units", QJsonArray { m3 } } } },
-        { "io", QJsonObject { { "kinds", QJsonArray { dio } } } } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+        { "io", QJsonObject { { "kinds", QJsonArray { dio } } } } });
 }
 
 } // namespace
@@ -50,7 +39,7 @@ class TestIoSettingsDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
@@ -69,11 +58,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         uiLanguageFlag = 1;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
@@ -90,14 +75,8 @@ private slots:
 
     void readEditApplyExport()
     {
-        QVERIFY2(sim.start(description(), QString(), { "--no-udp", "--listen", "127.0.0.1" }),
-            qPrintable(sim.lastError));
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        QVERIFY(dlg->transport->waitForLogin(3000));
+        QVERIFY2(sim.startOnLoopback(description()), qPrintable(sim.lastError));
+        QVERIFY(sim.connectDialog(dlg, entry, true));
         dlg->devDetect();
         QCOMPARE(dlg->ui->tableModule->rowCount(), 2);
 
@@ -128,19 +107,12 @@ private slots:
         QCOMPARE(dlg->ui->tableDIO->item(1, 0)->text(), QStringLiteral("*"));
         dlg->ApplyIOCfgChanges();
         QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('|')));
-        QVERIFY(sim.waitFor(
-            [](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("ioSaveFlags")
-                           .toArray()
-                    == QJsonArray { "0:3" };
-            },
-            3000));
+        QCOMPARE(sim.tlsWhen([](const QJsonObject& t) {
+                        return t.value("ioSaveFlags").toArray() == QJsonArray { "0:3" };
+                    })
+                     .value("ioSaveFlags")
+                     .toArray(),
+            QJsonArray { "0:3" });
         QCOMPARE(dlg->ui->tableDIO->item(1, 0)->text(), QString());
 
         // Read back: the device kept the write.

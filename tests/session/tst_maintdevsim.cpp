@@ -1,7 +1,7 @@
 // The session dialog's maintenance operations against the simulated device on loopback: SNMP v3
 // users, the e-mail test's stream, certificate and password renewal, firmware upload and the
 // online update, checked against what the device kept, and the log at its frame level.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Logging.h"
@@ -23,11 +23,9 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
 QString pki(const QString& name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+    return DevsimSession::pki(name);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -38,12 +36,8 @@ QByteArray fileBytes(const QString& path)
 
 QJsonObject description(const QJsonObject& maint, const QJsonArray& replies)
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 1 }, { "maint", maint },
-        { "replies", replies } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "categories", 1 }, { "maint", maint }, { "replies", replies } });
 }
 
 QJsonObject piece(int result, int last, const char* text, int code = 0)
@@ -103,7 +97,7 @@ class TestMaintDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
@@ -112,27 +106,18 @@ private:
     // Starts the device with its maintenance description and connects the dialog to it.
     bool up(const QJsonObject& maint = {}, const QJsonArray& replies = {})
     {
-        if (!sim.start(
-                description(maint, replies), QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(tls().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        return dlg->transport->waitForLogin(3000);
+        return sim.startOnLoopback(description(maint, replies)) && sim.connectDialog(dlg, entry);
     }
-    QJsonObject tls() const { return sim.device(kUid).value("tls").toObject(); }
+    QJsonObject tls() const { return sim.tls(); }
     // The device's maintenance state once it has taken `requests` requests in all.
     QJsonObject maintAfter(int requests)
     {
-        sim.waitFor(
-            [requests](const QJsonObject& s) {
-                const QJsonObject t
-                    = s.value("devices").toArray().at(0).toObject().value("tls").toObject();
+        return sim
+            .tlsWhen([requests](const QJsonObject& t) {
                 return t.value("requests").toArray().size() >= requests;
-            },
-            3000);
-        return tls().value("maint").toObject();
+            })
+            .value("maint")
+            .toObject();
     }
     int requestCount() const { return tls().value("requests").toArray().size(); }
     QStringList requestInfos(char cls) const
@@ -160,17 +145,12 @@ private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().svrKeyPath = pki("svrcert.key").toUtf8();
+        DevsimSession::useTestCertificates();
         // The entry is on the previous set, which the device here also takes.
         appConfig().oldCaPath = pki("ca.pem").toUtf8();
         appConfig().oldCliCertPath = pki("client.pem").toUtf8();
         appConfig().oldCliKeyPath = pki("client.key").toUtf8();
         appConfig().oldSvrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
         entry.ipv4 = QStringLiteral("127.0.0.1");

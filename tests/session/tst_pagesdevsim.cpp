@@ -1,7 +1,7 @@
 // The session dialog's configuration pages against the simulated device on loopback: Connect,
 // Detect, a category click and its read, edits, Apply and Save over the real TLS session, then
 // the device files, blink and the reboots; the device's store is read back from its state.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
@@ -17,13 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
 
 QJsonObject simItem(const char* nameEn, int type, int length, const char* valueHex, int hidden = 0,
     const QJsonArray& pieces = {})
@@ -62,12 +55,9 @@ QJsonObject description()
             QJsonArray { QJsonObject { { "category", 7 }, { "id", 5 }, { "content", "hello world" },
                 { "desc", QJsonObject { { "type", "txt" }, { "rw", 1 }, { "en", "cfg" } } } } } }
     };
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 1 },
-        { "catalogue", QJsonObject { { "categories", QJsonArray { net } } } }, { "items", items } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description({ { "categories", 1 },
+        { "catalogue", QJsonObject { { "categories", QJsonArray { net } } } },
+        { "items", items } });
 }
 
 } // namespace
@@ -76,7 +66,7 @@ class TestPagesDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<PromptRecorder> rec;
     std::unique_ptr<MainWindow> w;
@@ -84,11 +74,8 @@ private:
     std::unique_ptr<DevNetConfig> dlg;
     QList<QByteArray> frames;
 
-    QJsonObject items() const
-    {
-        return sim.device(kUid).value("tls").toObject().value("items").toObject();
-    }
-    QJsonObject tlsState() const { return sim.device(kUid).value("tls").toObject(); }
+    QJsonObject items() const { return sim.tls().value("items").toObject(); }
+    QJsonObject tlsState() const { return sim.tls(); }
     VEKOneConfig* page(int i) const { return dlg->pageLayer()->page(i); }
     void setCell(VEKOneConfig* p, const QString& name, const QString& text)
     {
@@ -118,11 +105,7 @@ private slots:
         w = std::make_unique<MainWindow>();
         QVERIFY(w->accepted);
         mainWindow = w.get();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         appConfig().debugLevel = 0;
         uiLanguageFlag = 1;
         rec->clear();
@@ -143,15 +126,9 @@ private slots:
 
     void detectClickReadApplySave()
     {
-        QVERIFY2(sim.start(description(), QString(), { "--no-udp", "--listen", "127.0.0.1" }),
-            qPrintable(sim.lastError));
-        entry.ConfigPort = quint16(tlsState().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
+        QVERIFY2(sim.startOnLoopback(description()), qPrintable(sim.lastError));
+        QVERIFY(sim.connectDialog(dlg, entry, true));
         currentNetConfig = dlg.get();
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        QVERIFY(dlg->transport->waitForLogin(3000));
         dlg->moduleQuery = [] {};
         dlg->devDetect();
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 1);

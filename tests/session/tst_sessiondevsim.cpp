@@ -1,6 +1,6 @@
 // The transport against the simulated device on loopback (and openssl s_server as a second,
 // independent TLS peer): certificates, login, connection fallback and the request rule.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
 #include "session/SessionTransport.h"
@@ -12,11 +12,9 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
 QString pki(const QString& name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+    return DevsimSession::pki(name);
 }
 
 CertificateSet currentSet()
@@ -34,40 +32,30 @@ QJsonObject row(const char* cls, const char* match, QJsonObject extra = {})
 QJsonObject description(const QString& cert, const QString& key, const QString& password,
     const QJsonArray& replies = {}, int keepAliveMs = 0)
 {
-    QJsonObject tls { { "cert", pki(cert) }, { "key", pki(key) }, { "clientCa", pki("ca.pem") },
-        { "categories", 3 }, { "dio", 10 }, { "features", QJsonArray { 1, 0, 1, 1, 0, 0, 0, 7 } },
-        { "replies", replies }, { "keepAliveMs", keepAliveMs } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", password },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "cert", pki(cert) }, { "key", pki(key) }, { "categories", 3 }, { "dio", 10 },
+            { "features", QJsonArray { 1, 0, 1, 1, 0, 0, 0, 7 } }, { "replies", replies },
+            { "keepAliveMs", keepAliveMs } },
+        { { "password", password } });
 }
 
 // A simulated device on loopback, TLS only.
 struct Sim
 {
-    DevsimProcess p;
+    DevsimSession p;
     quint16 port = 0;
     bool start(const QJsonObject& d, bool withIPv6 = true)
     {
-        QStringList args { "--no-udp", "--listen", "127.0.0.1" };
-        if (withIPv6)
-            args << "--listen"
-                 << "::1";
-        if (!p.start(d, QString(), args))
-            return false;
-        port = quint16(tls().value("port").toInt());
-        return port != 0;
+        using L = DevsimSession::Listen;
+        const bool up = p.startOnLoopback(d, withIPv6 ? L::IPv4AndIPv6 : L::IPv4);
+        port = p.port;
+        return up;
     }
-    QJsonObject tls() const { return p.device(kUid).value("tls").toObject(); }
-    // The device's TLS state once it satisfies done (or after 3 s).
+    QJsonObject tls() const { return p.tls(); }
+    // The device's TLS state once it satisfies done.
     QJsonObject settledTls(const std::function<bool(const QJsonObject&)>& done)
     {
-        p.waitFor(
-            [&done](const QJsonObject& s) {
-                return done(s.value("devices").toArray().at(0).toObject().value("tls").toObject());
-            },
-            3000);
-        return tls();
+        return p.tlsWhen(done);
     }
 };
 

@@ -1,6 +1,6 @@
 // The session dialog as the device entry and the session state shape it: construction, the
 // feature bytes of a login, the panels across connection states, the wheel filter, the
-// password view, Quit, and the operations that are not part of this build.
+// password view and Quit.
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
 #include "core/AppConfig.h"

@@ -157,7 +157,7 @@ void new6devsetup::btn_accepted()
         if (!in.dhcp && !NewDevSetup::storeIPv4Defaults(in.mask, in.gateway, in.dns))
             saveFailed();
     }
-    acceptedAt = QDateTime::currentSecsSinceEpoch();
+    acceptedAt = clock ? clock() : QDateTime::currentSecsSinceEpoch();
     accept();
 }
 

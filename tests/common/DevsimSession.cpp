@@ -85,6 +85,31 @@ QJsonArray DevsimSession::requestsWhen(int count)
         .toArray();
 }
 
+QJsonArray DevsimSession::requestsSentBefore(SessionTransport* t)
+{
+    // A read of category 0xfefe, which no description has.
+    const QByteArray probe = QByteArray::fromHex("0004fefe0000");
+    const QString probeHex = QString::fromLatin1(probe.toHex());
+    if (!t->sendOnly('S', probe))
+        return QJsonArray();
+    const auto probeAt = [&probeHex](const QJsonArray& requests) {
+        for (int i = requests.size() - 1; i >= 0; --i)
+            if (requests.at(i).toObject().value(QLatin1String("info")).toString() == probeHex)
+                return i;
+        return -1;
+    };
+    const QJsonArray requests = tlsWhen([&](const QJsonObject& s) {
+        return probeAt(s.value(QLatin1String("requests")).toArray()) >= 0;
+    })
+                                    .value(QLatin1String("requests"))
+                                    .toArray();
+    QJsonArray before;
+    for (int i = 0; i < probeAt(requests); ++i)
+        if (requests.at(i).toObject().value(QLatin1String("info")).toString() != probeHex)
+            before.append(requests.at(i));
+    return before;
+}
+
 bool DevsimSession::connectDialog(
     std::unique_ptr<DevNetConfig>& dlg, DeviceEntry& entry, bool utf8Texts, const QString& password)
 {

@@ -11,6 +11,7 @@
 
 class DevNetConfig;
 struct DeviceEntry;
+class SessionTransport;
 
 class DevsimSession : public DevsimProcess
 {
@@ -44,6 +45,11 @@ public:
     QJsonObject tlsWhen(const std::function<bool(const QJsonObject&)>& done);
     // The requests the device logged (class and hex info), once there are at least count.
     QJsonArray requestsWhen(int count);
+    // Every request sent over t so far, as the device logged them, without a fixed wait: a probe
+    // follows them on the same connection, and the device logs in order, so once the probe is in
+    // the log nothing sent before it is still on its way. The probe is not among them. Empty
+    // when the probe could not be sent.
+    QJsonArray requestsSentBefore(SessionTransport* t);
 
     // Builds the session dialog for entry at the device's port, types the password, clicks
     // Connect and waits for the login. False when the device did not accept it.

@@ -5,6 +5,7 @@
 #include "core/AppConfig.h"
 #include "core/Wait.h"
 #include "session/DevNetConfig.h"
+#include "session/SessionCatalogue.h"
 #include "ui_DevNetConfig.h"
 
 #include <QElapsedTimer>
@@ -66,15 +67,16 @@ private:
     bool start(const QJsonObject& d) { return sim.startOnLoopback(d); }
     // Connect through the dialog's button and wait for the login result.
     bool connectDialog() { return sim.connectDialog(dlg, entry); }
-    // The class 'S' requests the device logged, once it has logged count of them.
-    QStringList requests(int count)
+    static QStringList classS(const QJsonArray& requests)
     {
         QStringList out;
-        for (const QJsonValue r : sim.requestsWhen(count))
+        for (const QJsonValue r : requests)
             if (r.toObject().value("class").toString() == QLatin1String("S"))
                 out << r.toObject().value("info").toString();
         return out;
     }
+    // The class 'S' requests the device logged, once it has logged count of them.
+    QStringList requests(int count) { return classS(sim.requestsWhen(count)); }
 
 private slots:
     void init()
@@ -144,7 +146,6 @@ private slots:
 
     void timeoutOnTheThirdCategory()
     {
-        Timeouts::setScalePercent(20);
         QJsonObject cat = catalogue(defaultRunStates());
         QJsonArray cats = cat.value("categories").toArray();
         cats.append(QJsonObject { { "id", 9 }, { "nameEn", "Third" } });
@@ -161,6 +162,7 @@ private slots:
         QCOMPARE(first, 12);
 
         // Now three categories are asked for; the third never answers.
+        Timeouts::setScalePercent(20);
         dlg->devInfo.categoryCount = 3;
         dlg->devDetect();
         QCOMPARE(rec->prompts.size(), 1);
@@ -170,41 +172,52 @@ private slots:
         QCOMPARE(dlg->categories.size(), 2);
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 2);
         QCOMPARE(dlg->ui->tableCategory->item(1, 0)->text(), QStringLiteral("300"));
-        waitFor(100); // anything sent after the failure would be logged by now
-        QCOMPARE(requests(15).mid(first),
+        QCOMPARE(classS(sim.requestsSentBefore(dlg->transport)).mid(first),
             QStringList({ "000400000009", "000400010009", "000400020009" }));
     }
 
+    // Quit while the device holds its answer: the wait ends then, long before its timeout.
     void quitEndsARunningWait()
     {
-        const QJsonArray slow { QJsonObject {
-            { "class", "S" }, { "match", "000400000009" }, { "delayMs", 4000 } } };
+        const QJsonArray held { QJsonObject {
+            { "class", "S" }, { "match", "000400000009" }, { "holdUntilNext", true } } };
         QVERIFY2(
-            start(description(2, catalogue(defaultRunStates()), slow)), qPrintable(sim.lastError));
+            start(description(2, catalogue(defaultRunStates()), held)), qPrintable(sim.lastError));
         QVERIFY(connectDialog());
         dlg->moduleQuery = [] {};
-        QTimer::singleShot(200, dlg.get(), [this] { dlg->ui->btnQuit->click(); });
+        Timeouts::setScalePercent(6000); // a minute
+        QTimer quitOnceAsked;
+        connect(&quitOnceAsked, &QTimer::timeout, dlg.get(), [&] {
+            if (!requests(0).isEmpty()) {
+                quitOnceAsked.stop();
+                dlg->ui->btnQuit->click();
+            }
+        });
+        quitOnceAsked.start(20);
         QElapsedTimer t;
         t.start();
         dlg->devDetect();
-        QVERIFY2(t.elapsed() < 900, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < Timeouts::scaled(session::kCatalogueTimeoutMs) / 2,
+            qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!quitOnceAsked.isActive());
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QVERIFY(rec->prompts.isEmpty()); // no error box for a wait the user ended
     }
 
     void quitEndsAConnectAttempt()
     {
-        // A peer that takes the connection and never answers the handshake.
+        // A peer that takes the connection and never answers the handshake; the dialog is
+        // closed once it has.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         entry.ConfigPort = silent.serverPort();
-        appConfig().connectTimeout = 5;
+        appConfig().connectTimeout = 60;
         dlg = std::make_unique<DevNetConfig>(&entry);
-        QTimer::singleShot(200, dlg.get(), [this] { dlg->reject(); });
+        connect(&silent, &QTcpServer::newConnection, dlg.get(), [this] { dlg->reject(); });
         QElapsedTimer t;
         t.start();
         dlg->ui->btnConnect->click();
-        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QVERIFY(rec->prompts.isEmpty());
         QVERIFY(!dlg->transport->isConnected());

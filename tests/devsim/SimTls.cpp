@@ -450,6 +450,10 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     QJsonObject o;
     o[QStringLiteral("port")] = int(rt.port);
     o[QStringLiteral("connections")] = rt.connections;
+    int open = 0;
+    for (const Connection& c : connections)
+        open += c.uid == uid ? 1 : 0;
+    o[QStringLiteral("open")] = open;
     o[QStringLiteral("handshakes")] = rt.handshakes;
     o[QStringLiteral("handshakeFailures")] = rt.handshakeFailures;
     o[QStringLiteral("loginOk")] = rt.loginOk;

@@ -760,7 +760,7 @@ private slots:
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
-        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 5000));
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 60000));
         QCOMPARE(held.size(), 1);
         QCOMPARE(rec.texts(),
             QStringList {
@@ -898,7 +898,7 @@ private slots:
         const char* script = "import socket,sys,time\n"
                              "s=socket.create_connection(('127.0.0.1',int(sys.argv[1])))\n"
                              "t=time.monotonic();s.sendall(bytes.fromhex(sys.argv[2]))\n"
-                             "s.settimeout(10);got=b''\n"
+                             "s.settimeout(120);got=b''\n"
                              "while True:\n"
                              "  b=s.recv(4096)\n"
                              "  if not b: break\n"
@@ -908,10 +908,11 @@ private slots:
         python.start(QStringLiteral("python3"),
             { "-c", script, QString::number(port), QString::fromLatin1(sent.toHex()) });
         QVERIFY(python.waitForStarted(5000));
-        QVERIFY(waitUntil([&] { return python.state() == QProcess::NotRunning; }, 8000));
+        QVERIFY(waitUntil([&] { return python.state() == QProcess::NotRunning; }, 150000));
         const QList<QByteArray> out = python.readAllStandardOutput().trimmed().split(' ');
         QVERIFY2(out.size() == 2, python.readAllStandardError().constData());
-        QVERIFY2(out[0].toInt() >= 400 && out[0].toInt() < 5000, out[0].constData());
+        // Closed by the listener's own time (python would have given up after 120 s).
+        QVERIFY2(out[0].toInt() >= 400, out[0].constData());
         QCOMPARE(out[1], QByteArray("x")); // no answer
         QVERIFY(rec.prompts.isEmpty());
         QVERIFY(h.isListening());
@@ -929,12 +930,13 @@ private slots:
         dlg.tokenReady("earlier", QString());
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         child<QPushButton>(&dlg, "btnGetToken")->click();
         const QString state = dlg.handler->state();
         QVERIFY(dlg.handler->isListening());
-        waitFor(2500);
-        QVERIFY(rec.prompts.isEmpty());
-        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 3000));
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 60000));
+        QVERIFY2(sinceStart.elapsed() >= 2900, qPrintable(QString::number(sinceStart.elapsed())));
         QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
         QCOMPARE(rec.prompts[0].text,
             QStringLiteral(

@@ -18,9 +18,6 @@ class DevsimSession : public DevsimProcess
 public:
     // The device's UID in the description and in the state.
     static const QString uid;
-    // A bound for waiting on something that must happen: generous, since a loaded machine only
-    // makes it come later; a wait that ends early costs nothing.
-    static constexpr int settleMs = 30000;
 
     enum class Listen { IPv4, IPv4AndIPv6 }; // 127.0.0.1, or 127.0.0.1 and ::1
 

@@ -25,6 +25,10 @@ public:
     DevsimProcess& operator=(const DevsimProcess&) = delete;
     ~DevsimProcess() { stop(); }
 
+    // A bound for waiting on something that must happen: generous, since a loaded machine only
+    // makes it come later; a wait that ends early costs nothing.
+    static constexpr int settleMs = 30000;
+
     // $QUORIN_DEVSIM (set by quorin_add_netns_test), else beside the test executable.
     static QString executable()
     {
@@ -101,7 +105,7 @@ public:
         if (proc.state() == QProcess::NotRunning)
             return finishedCode();
         proc.terminate();
-        if (!proc.waitForFinished(5000)) {
+        if (!proc.waitForFinished(settleMs)) {
             proc.kill();
             proc.waitForFinished(2000);
             return -1;

@@ -134,7 +134,9 @@ private slots:
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 1);
 
         // Item requests before a selection are refused by the device.
-        QVERIFY(dlg->transport->sendAndWait('S', QByteArray::fromHex("000400000001"), 1000).status
+        QVERIFY(dlg->transport
+                    ->sendAndWait('S', QByteArray::fromHex("000400000001"), DevsimProcess::settleMs)
+                    .status
             == SessionTransport::RequestStatus::DeviceError);
 
         dlg->categoryClick(0, 1);
@@ -173,7 +175,7 @@ private slots:
                            "saves")
                     == 1;
             },
-            3000));
+            DevsimProcess::settleMs));
         const QJsonObject values = items().value("values").toObject();
         QCOMPARE(values.value("7/0/0/3").toString(), QStringLiteral("05"));
         QCOMPARE(values.value("7/1/0/0").toString(), QStringLiteral("1400"));
@@ -210,7 +212,7 @@ private slots:
                            .value("size")
                     == 1000;
             },
-            3000));
+            DevsimProcess::settleMs));
         QCOMPARE(QByteArray::fromHex(items()
                                          .value("files")
                                          .toObject()
@@ -224,18 +226,19 @@ private slots:
 
         // Blink on and off, then the two reboots; the second ends the session.
         dlg->ui->btnBlink->click();
-        QVERIFY(sim.waitFor(
-            [this](const QJsonObject&) { return items().value("blink").toBool(); }, 3000));
+        QVERIFY(sim.waitFor([this](const QJsonObject&) { return items().value("blink").toBool(); },
+            DevsimProcess::settleMs));
         dlg->ui->btnBlink->click();
         QVERIFY(sim.waitFor(
             [this](const QJsonObject&) { return items().value("blinkCommands").toInt() == 2; },
-            3000));
+            DevsimProcess::settleMs));
         QVERIFY(!items().value("blink").toBool());
         dlg->transport->setFrameSink({});
         dlg->ui->btnReboot->click();
         dlg->ui->btnRebootSys->click();
         QVERIFY(sim.waitFor(
-            [this](const QJsonObject&) { return tlsState().value("reboots").toInt() == 2; }, 3000));
+            [this](const QJsonObject&) { return tlsState().value("reboots").toInt() == 2; },
+            DevsimProcess::settleMs));
         QTRY_VERIFY(!dlg->transport->isConnected());
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
         QVERIFY(dlg->configPages.isEmpty() || !dlg->configPages.first());

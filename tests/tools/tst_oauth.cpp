@@ -492,7 +492,7 @@ private slots:
 
         const QByteArray answer = browserRequest(port, redirectLine(dlg.handler->state()));
         QCOMPARE(answer, kSuccessPage);
-        QVERIFY(waitUntil([&] { return !dlg.refreshToken.isEmpty(); }, 5000));
+        QVERIFY(waitUntil([&] { return !dlg.refreshToken.isEmpty(); }, 30000));
 
         setDiagnosticStream(nullptr);
         std::fclose(log);
@@ -566,7 +566,7 @@ private slots:
         // Still waiting: the real redirect completes the flow.
         QVERIFY(dlg.handler->isListening());
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
-        QVERIFY(waitUntil([&] { return dlg.refreshToken == "good"; }, 5000));
+        QVERIFY(waitUntil([&] { return dlg.refreshToken == "good"; }, 30000));
     }
 
     // Callbacks without a usable code: an error page, an "Error" box naming what came back, and
@@ -633,7 +633,7 @@ private slots:
         const QByteArray line
             = "GET /?state=" + QUrl::toPercentEncoding(h.state()) + "&code=xyz HTTP/1.1";
         QCOMPARE(browserRequest(port, line), kSuccessPage);
-        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
         QCOMPARE(ready[0][0].toString(), QStringLiteral("r"));
         QCOMPARE(ready[0][1].toString(), QString());
         QVERIFY(endpoint->requests[0].body.contains("&code=xyz&"));
@@ -655,7 +655,7 @@ private slots:
         s.flush();
         waitFor(100);
         s.write(line.mid(9));
-        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
         QCOMPARE(ready[0][0].toString(), QStringLiteral("split"));
     }
 
@@ -725,7 +725,7 @@ private slots:
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QSignalSpy ready(dlg.handler.data(), &OAuthHandler::tokensReady);
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
-        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty() || !ready.isEmpty(); }, 5000));
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty() || !ready.isEmpty(); }, 30000));
         QVERIFY(ready.isEmpty());
         QCOMPARE(rec.prompts.size(), 1);
         QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
@@ -785,7 +785,7 @@ private slots:
                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(h.state()))));
         QCOMPARE(got.status, QByteArray("200"));
         QVERIFY(kSuccessPage.endsWith(got.body));
-        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
         QCOMPARE(ready[0][0].toString(), QStringLiteral("by-curl"));
     }
 
@@ -826,8 +826,8 @@ private slots:
             from = at;
         }
         client.send(request.mid(from));
-        QVERIFY(waitUntil([&] { return client.received() == kSuccessPage; }, 5000));
-        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QVERIFY(waitUntil([&] { return client.received() == kSuccessPage; }, 30000));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
     }
 
     // Headers beyond 8 KiB are refused; the flow keeps waiting for the real redirect.
@@ -858,7 +858,7 @@ private slots:
         const CurlResult got = curlGet(url, { "-H", "X-Filler: " + QString(headerBytes, 'f') });
         if (!refused) {
             QCOMPARE(got.status, QByteArray("200"));
-            QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+            QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
             return;
         }
         QVERIFY2(got.status == "431" || got.status == "000",
@@ -869,7 +869,7 @@ private slots:
         QVERIFY(rec.prompts.isEmpty());
         QVERIFY(h.isListening());
         QCOMPARE(curlGet(url).status, QByteArray("200"));
-        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 5000));
+        QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
         QCOMPARE(ready[0][0].toString(), QStringLiteral("after"));
     }
 
@@ -968,7 +968,7 @@ private slots:
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
-        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 5000));
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 30000));
         QVERIFY(rec.prompts[0].text.startsWith("Network request fail: "));
     }
 

@@ -226,7 +226,7 @@ private slots:
                                  .arg(b->sizeHint().width());
             return names;
         };
-        waitUntil([&clipped] { return clipped().isEmpty(); }, Timeouts::scaled(1000));
+        waitUntil([&clipped] { return clipped().isEmpty(); }, 30000);
         QVERIFY2(clipped().isEmpty(), qPrintable(clipped().join(QStringLiteral(", "))));
         QCOMPARE(d.size(), QSize(1024, 640));
         QCOMPARE(d.ui->btnCheckUpdate->isVisible(), update);

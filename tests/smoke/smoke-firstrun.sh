@@ -31,6 +31,9 @@ trap cleanup EXIT
 # Every wait below polls for what it needs; this bound only ends a wait for what never comes, so it
 # is generous: a busy machine makes things late, not wrong.
 WAIT_S=${QUORIN_SMOKE_WAIT_S:-120}
+# xdotool with a bound of its own: a call that never returns (seen under load while windows come
+# and go) is ended and the poll around it tries again.
+xdo() { timeout 10 xdotool "$@"; }
 # Runs the command every 0.1 s until it succeeds; false after WAIT_S seconds.
 poll() {
     local end=$((SECONDS + WAIT_S))
@@ -51,13 +54,13 @@ xvfb_pid=$!
 poll test -s "$work/display" \
     || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
-poll xdotool getmouselocation >/dev/null 2>&1 || { echo "the X server does not answer" >&2; exit 1; }
+poll xdo getmouselocation >/dev/null 2>&1 || { echo "the X server does not answer" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 
 # Waits for a visible window with exactly this title and prints its id.
 found_window() {
     local title="$1" id
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    id=$(xdo search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
         echo "$id"
         return 0
@@ -79,22 +82,26 @@ wait_window() {
         [ "$SECONDS" -ge "$end" ] && break
         sleep 0.1
     done
-    echo "no window \"$title\"" >&2
+    echo "no window \"$title\"; the visible ones:" >&2
+    for id in $(xdo search --onlyvisible --name '.*' 2>/dev/null || true); do
+        echo "    $id \"$(xdo getwindowname "$id" 2>/dev/null || true)\"" >&2
+    done
+    [ -f "$work/out.log" ] && sed 's/^/    quorin: /' "$work/out.log" >&2
     return 1
 }
 
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+has_focus() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 type_into() {
     local id="$1"; shift
     # No window manager runs: focus the window directly and wait until the server has given it
     # the focus; keys sent through XTEST then reach it in order, however slowly it takes them.
-    xdotool windowfocus "$id" 2>/dev/null || true
+    xdo windowfocus "$id" 2>/dev/null || true
     poll has_focus "$id" || { echo "window $id did not get the keyboard focus" >&2; return 1; }
     for keys in "$@"; do
         case "$keys" in
-            key:*) xdotool key "${keys#key:}" ;;
-            *) xdotool type --delay 20 "$keys" ;;
+            key:*) xdo key "${keys#key:}" ;;
+            *) xdo type --delay 20 "$keys" ;;
         esac
     done
 }
@@ -106,7 +113,10 @@ dismiss_certificate_notice() {
 }
 
 session_dialog_gone() {
-    ! xdotool search --onlyvisible --name "^Configure smoke-dev via network\$" >/dev/null 2>&1
+    # xdotool search fails with 1 when nothing matches (a call ended by xdo's bound is not that).
+    local rc=0
+    xdo search --onlyvisible --name "^Configure smoke-dev via network\$" >/dev/null 2>&1 || rc=$?
+    [ "$rc" -eq 1 ]
 }
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 

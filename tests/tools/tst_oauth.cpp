@@ -936,7 +936,8 @@ private slots:
         const QString state = dlg.handler->state();
         QVERIFY(dlg.handler->isListening());
         QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 60000));
-        QVERIFY2(sinceStart.elapsed() >= 2900, qPrintable(QString::number(sinceStart.elapsed())));
+        // Not before its time (a coarse timer may fire 5% early).
+        QVERIFY2(sinceStart.elapsed() >= 2800, qPrintable(QString::number(sinceStart.elapsed())));
         QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
         QCOMPARE(rec.prompts[0].text,
             QStringLiteral(

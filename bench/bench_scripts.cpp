@@ -72,7 +72,8 @@ int main(int argc, char** argv)
         conditionList.append(QJsonObject { { "type", i % 2 }, { "trigger", 0 }, { "sp", i + 1 },
             { "flag1", 1 }, { "high", 10 }, { "low", 1 } });
     const QJsonObject scripts { { "maxThreads", threads }, { "maxTriggers", 4 },
-        { "maxConditions", conditions }, { "threads", threadList },
+        // The tool keeps the total below the device's limit.
+        { "maxConditions", conditions + 1 }, { "threads", threadList },
         { "triggers", QJsonArray { QJsonObject { { "script", "" } } } },
         { "conditions", conditionList } };
     // A small request answered with a block's worth of data: the floor of the reads.

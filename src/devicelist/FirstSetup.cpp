@@ -110,19 +110,6 @@ QByteArray FirstSetupSettings::encode() const
     return out;
 }
 
-bool setupErrorKeepsDialogOpen(SetupInputError error)
-{
-    switch (error) {
-    case SetupInputError::Ip:
-    case SetupInputError::Mask:
-    case SetupInputError::Gateway:
-    case SetupInputError::PrefixV6:
-        return true;
-    default:
-        return false;
-    }
-}
-
 SetupInputError checkIPv4Setup(const IPv4SetupInput& in, IPv4SetupValues* out)
 {
     IPv4SetupValues v;

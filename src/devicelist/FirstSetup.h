@@ -90,9 +90,6 @@ enum class SetupInputError {
     GatewayV6,
     DnsV6,
 };
-// A mistyped IPv4 address, mask or gateway, or prefix length, leaves the dialog open for
-// correction; every other error ends the first setup.
-bool setupErrorKeepsDialogOpen(SetupInputError error);
 
 struct IPv4SetupInput
 {

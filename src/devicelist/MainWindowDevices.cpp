@@ -5,6 +5,7 @@
 #include "core/PromptService.h"
 #include "devicelist/DeviceDatabase.h"
 #include "devicelist/MainWindow.h"
+#include "editors/ConfigItem.h"
 #include "ui_MainWindow.h"
 
 #include <QBrush>
@@ -62,6 +63,13 @@ QString deviceTypeText(const DeviceEntry& e)
     if (!e.devSubType.isEmpty())
         text += QLatin1Char(',') + QString::fromUtf8(e.devSubType);
     return text;
+}
+
+// The name bytes are the device's own, UTF-8 or GBK by the entry's flag, as the session reads
+// them; the entry keeps the bytes as they came.
+QString deviceNameText(const DeviceEntry& e)
+{
+    return decodeDeviceText(e.devName, e.utf8Names != 0);
 }
 
 QTableWidgetItem* newCell(const QString& text)
@@ -177,7 +185,7 @@ void MainWindow::showGroupDevices(int group)
             const bool coloured = deviceStatusNote(e, colour);
             const QBrush background(colour); // one for the row's cells, not one per cell
             const QString texts[ColumnCount] = { e.ipv4, e.ipv6, deviceTypeText(e),
-                QString::fromUtf8(e.devName), macText(e.mac), QString::fromUtf8(e.devSerial),
+                deviceNameText(e), macText(e.mac), QString::fromUtf8(e.devSerial),
                 QString::number(e.version), key, e.dateText, e.deviceTimeText };
             for (int c = 0; c < ColumnCount; ++c) {
                 QTableWidgetItem* item = newCell(texts[c]);
@@ -236,7 +244,7 @@ void MainWindow::updateDeviceRow(const QString& key, DeviceEntry& entry)
     if (!entry.ipv6.isEmpty())
         write(ColIPv6, entry.ipv6);
     write(ColType, deviceTypeText(entry));
-    write(ColName, QString::fromUtf8(entry.devName));
+    write(ColName, deviceNameText(entry));
     write(ColMac, plainMacText(entry.mac));
     write(ColSerial, QString::fromUtf8(entry.devSerial));
     write(ColVersion, QString::number(entry.version));
@@ -333,7 +341,7 @@ void MainWindow::btnRemoveClick()
     const QString uid = currentUid;
     if (findDeviceRow(uid) < 0)
         return; // the current device is not one of the rows shown
-    const QString name = QString::fromUtf8(currentDevice->devName);
+    const QString name = deviceNameText(*currentDevice);
     if (prompts().message(nullptr, QMessageBox::Information, tr("Confirm"),
             tr("Delete device %1?").arg(name), QMessageBox::Yes | QMessageBox::Cancel,
             QMessageBox::NoButton)

@@ -7,6 +7,7 @@
 #include "ui_NewDevSetup.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 
 NewDevSetup::NewDevSetup(QWidget* parent)
     : QDialog(parent)
@@ -44,6 +45,14 @@ FirstSetupSettings NewDevSetup::settings() const
 QString NewDevSetup::settingsPath()
 {
     return appDirectory + QStringLiteral("/quorin.ini");
+}
+
+void NewDevSetup::refuseField(QLineEdit* field, const QString& message)
+{
+    // Closing here would throw away what was typed, and the first setup would stop with it.
+    showInfoBox(tr("Error"), message);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 bool NewDevSetup::storeDefaults(const QList<QPair<QString, QVariant>>& values)
@@ -89,30 +98,23 @@ void NewDevSetup::btn_accepted()
     v4Gateway = v.gateway;
     v4Dns = v.dns;
 
-    QString message;
     switch (error) {
     case SetupInputError::None:
         break;
     case SetupInputError::Ip:
-        message = tr("Invalid IP string");
-        break;
+        refuseField(ui->edtIP, tr("Invalid IP string"));
+        return;
     case SetupInputError::Mask:
-        message = tr("Invalid net mask string");
-        break;
+        refuseField(ui->edtMask, tr("Invalid net mask string"));
+        return;
     case SetupInputError::Gateway:
-        message = tr("Invalid gate way ip string");
-        break;
+        refuseField(ui->edtGateway, tr("Invalid gate way ip string"));
+        return;
     case SetupInputError::GatewayOutsideSubnet:
-        message = tr("Wrong ip/gateway setting");
-        break;
+        refuseField(ui->edtGateway, tr("Wrong ip/gateway setting"));
+        return;
     default:
-        message = tr("Invalid DNS ip string");
-        break;
-    }
-    if (error != SetupInputError::None) {
-        showInfoBox(tr("Error"), message);
-        if (!setupErrorKeepsDialogOpen(error))
-            reject();
+        refuseField(ui->edtDNS, tr("Invalid DNS ip string"));
         return;
     }
     if (!in.dhcp && !storeIPv4Defaults(in.mask, in.gateway, in.dns))

@@ -14,6 +14,7 @@
 namespace Ui {
 class NewDevSetup;
 }
+class QLineEdit;
 
 class NewDevSetup : public QDialog
 {
@@ -46,6 +47,9 @@ public:
     // DNS texts that differ from the current defaults, in memory and in the file.
     static bool storeIPv4Defaults(const QString& mask, const QString& gateway, const QString& dns);
     static QString settingsPath();
+    // Shared with new6devsetup: the error box for a value that cannot be taken, then the field
+    // holding it gets the focus. The dialog stays open with everything typed.
+    static void refuseField(QLineEdit* field, const QString& message);
 
 public slots:
     void btn_accepted();

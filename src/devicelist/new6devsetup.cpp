@@ -60,11 +60,6 @@ void new6devsetup::btn_accepted()
     useDhcp = dnsFromDhcp = 0;
     v4Address = v4Mask = v4Gateway = v4Dns = 0;
 
-    auto fail = [this](SetupInputError error, const QString& message) {
-        showInfoBox(tr("Error"), message);
-        if (!setupErrorKeepsDialogOpen(error))
-            reject();
-    };
     auto saveFailed = [this] {
         showInfoBox(tr("Error"),
             tr("Cannot save file %1, make sure you have write privilege int the directory.")
@@ -83,16 +78,16 @@ void new6devsetup::btn_accepted()
         case SetupInputError::None:
             break;
         case SetupInputError::PrefixV6:
-            fail(error, tr("Invalid IPv6 prefix length"));
+            NewDevSetup::refuseField(ui->edtPrefixV6, tr("Invalid IPv6 prefix length"));
             return;
         case SetupInputError::IPv6:
-            fail(error, tr("Invalid IPv6 string"));
+            NewDevSetup::refuseField(ui->edtIPv6, tr("Invalid IPv6 string"));
             return;
         case SetupInputError::GatewayV6:
-            fail(error, tr("Invalid gateway ipv6 string"));
+            NewDevSetup::refuseField(ui->edtGatewayV6, tr("Invalid gateway ipv6 string"));
             return;
         default:
-            fail(error, tr("Invalid DNS ipv6 string"));
+            NewDevSetup::refuseField(ui->edtDNSv6, tr("Invalid DNS ipv6 string"));
             return;
         }
         v6Prefix = v.prefix;
@@ -139,19 +134,19 @@ void new6devsetup::btn_accepted()
         case SetupInputError::None:
             break;
         case SetupInputError::Ip:
-            fail(error, tr("Invalid IP string"));
+            NewDevSetup::refuseField(ui->edtIP, tr("Invalid IP string"));
             return;
         case SetupInputError::Mask:
-            fail(error, tr("Invalid net mask string"));
+            NewDevSetup::refuseField(ui->edtMask, tr("Invalid net mask string"));
             return;
         case SetupInputError::Gateway:
-            fail(error, tr("Invalid gate way ip string"));
+            NewDevSetup::refuseField(ui->edtGateway, tr("Invalid gate way ip string"));
             return;
         case SetupInputError::GatewayOutsideSubnet:
-            fail(error, tr("Wrong ip/gateway setting"));
+            NewDevSetup::refuseField(ui->edtGateway, tr("Wrong ip/gateway setting"));
             return;
         default:
-            fail(error, tr("Invalid DNS ip string"));
+            NewDevSetup::refuseField(ui->edtDNS, tr("Invalid DNS ip string"));
             return;
         }
         if (!in.dhcp && !NewDevSetup::storeIPv4Defaults(in.mask, in.gateway, in.dns))

@@ -50,6 +50,9 @@ void BinFileProc::btnReadExport_clicked()
     QPointer<BinFileProc> self(this);
     setBusy(true);
     const auto content = DeviceFileIo::readFromDevice(fileId, fileSize, ui->progressBar);
+    if (self)
+        ui->lbStatus->setText(
+            content ? DeviceFileIo::arrivalNote(content->size(), fileSize) : QString());
     if (content)
         DeviceFileIo::saveLocalFile(path, *content);
     if (self)

@@ -92,11 +92,10 @@ std::optional<QByteArray> DeviceFileIo::readFromDevice(
 {
     QByteArray content;
     const quint32 size = quint32(qMax(fileSize, 0));
-    bool ok = fileTransferChannel().readFile(fileId, size, progress, &content);
+    const bool ok = fileTransferChannel().readFile(fileId, size, progress, &content);
     if (ok && content.size() < qsizetype(size)) {
-        logError("Device file %u: read %lld of %u bytes\r\n", unsigned(fileId),
+        logDetail("Device file %u: read %lld of %u bytes\r\n", unsigned(fileId),
             static_cast<long long>(content.size()), unsigned(size));
-        ok = false;
     }
     if (!ok) {
         fileTransferChannel().report(tr("Read device file failed."), tr("Error"));
@@ -106,6 +105,13 @@ std::optional<QByteArray> DeviceFileIo::readFromDevice(
     if (content.size() > qsizetype(size))
         content.truncate(qsizetype(size));
     return content;
+}
+
+QString DeviceFileIo::arrivalNote(qsizetype arrived, int fileSize)
+{
+    if (arrived >= qsizetype(qMax(fileSize, 0)))
+        return QString();
+    return tr("%1 of %2 bytes arrived.").arg(arrived).arg(fileSize);
 }
 
 bool DeviceFileIo::saveLocalFile(const QString& path, const QByteArray& content)

@@ -63,10 +63,13 @@ public:
     // Far above any file a device keeps; a larger local file is refused rather than read whole.
     static constexpr qint64 maxUploadSize = 16 * 1024 * 1024;
 
-    // Reads the device file; a transfer that comes back shorter than the file's size counts as
-    // failed, a longer one is cut to the size.
+    // Reads the device file; a longer transfer is cut to the size, a shorter one is what the
+    // device holds (arrivalNote says so).
     static std::optional<QByteArray> readFromDevice(
         quint16 fileId, int fileSize, QProgressBar* progress);
+    // The dialogs' status line after a read: "N of M bytes arrived." when fewer bytes than the
+    // file's size came, else empty.
+    static QString arrivalNote(qsizetype arrived, int fileSize);
     // Writes the bytes, unchanged, to a local file. The old file, if any, is replaced only once
     // everything has reached the disk.
     static bool saveLocalFile(const QString& path, const QByteArray& content);

@@ -89,6 +89,7 @@ void TxtFileProc::btnRead_clicked()
     const auto content = DeviceFileIo::readFromDevice(fileId, fileSize, ui->progressBar);
     if (!self)
         return;
+    showArrival(content);
     if (content) {
         // A GBK text ends at its first zero byte; a UTF-8 one is taken whole.
         const QString text = isGbk(encode)
@@ -113,10 +114,18 @@ void TxtFileProc::btnReadExport_clicked()
     QPointer<TxtFileProc> self(this);
     setBusy(true);
     const auto content = DeviceFileIo::readFromDevice(fileId, fileSize, ui->progressBar);
+    if (self)
+        showArrival(content);
     if (content)
         DeviceFileIo::saveLocalFile(path, *content);
     if (self)
         setBusy(false);
+}
+
+void TxtFileProc::showArrival(const std::optional<QByteArray>& content)
+{
+    ui->lbStatus->setText(
+        content ? DeviceFileIo::arrivalNote(content->size(), fileSize) : QString());
 }
 
 void TxtFileProc::btnUpdate_clicked()

@@ -2,8 +2,10 @@
 // The dialog for a device's text or Lua file: view it, export it, replace it from the edited
 // text or from a local file.
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 namespace Ui {
 class TxtFileProc;
@@ -46,6 +48,8 @@ protected:
 
 private:
     void setBusy(bool busy);
+    // The status line after a read: how much of the file arrived when it came short.
+    void showArrival(const std::optional<QByteArray>& content);
     void fitLuaEditor();
     void replaceFile(const QByteArray& content);
 

@@ -320,6 +320,12 @@ void MainWindow::comDetect()
     }
     bool shell = false;
     if (answer.contains(loginPrompt)) {
+        // An empty name only brings the prompt back, and the dialogue would end without a word.
+        if (ui->edtCommUser->text().isEmpty()) {
+            showInfoAndStatus(
+                tr("The device asks for a login: fill in the Login name!"), tr("Warn"));
+            return;
+        }
         comWrite(ui->edtCommUser->text().toUtf8() + "\r\n");
         answer = comReadTimed(500, 200);
         if (!answer.contains("Password:"))

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int kScriptTab = 3;
@@ -214,6 +216,13 @@ void DevNetConfig::setNetSessionEnabled(bool enabled)
 
 void DevNetConfig::clearConfigPages()
 {
+    // A running operation may be using the pages, even from inside a page's own signal (a
+    // class-type change). A deferred delete posted now, from a handler that runs within that
+    // operation's wait, would run inside the wait: the pages go when the operation ends.
+    if (operationRunning) {
+        clearPagesPending = true;
+        return;
+    }
     if (pages)
         pages->clear();
     // A page may be the sender of the signal that runs this (a class-type change): let the
@@ -317,8 +326,11 @@ void DevNetConfig::applyFeatureBytes(const DevInfo& info)
 
 void DevNetConfig::loginRefused(const QString& title, const QString& text)
 {
-    if (!quitting)
-        showInfoBox(title, text);
+    // This runs in the socket's read handler: the box's own loop must not run inside it.
+    QTimer::singleShot(0, this, [this, title, text] {
+        if (!quitting)
+            showInfoBox(title, text);
+    });
 }
 
 void DevNetConfig::sessionDisconnected()
@@ -371,6 +383,8 @@ bool DevNetConfig::beginOperation()
 void DevNetConfig::endOperation()
 {
     operationRunning = false;
+    if (std::exchange(clearPagesPending, false))
+        clearConfigPages();
 }
 
 void DevNetConfig::devDetect()

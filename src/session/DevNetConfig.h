@@ -157,6 +157,7 @@ private:
     void endOperation();
 
     bool operationRunning = false;
+    bool clearPagesPending = false; // the pages go when the running operation ends
     bool quitting = false;
     int leftPanelMinimum = 0; // the form's own minimum width of comLeftPanel
 
@@ -193,6 +194,12 @@ public:
     bool writeIoSetting(int kind, int sp, QList<ConfigItem>& settings);
 
 private:
+    // One request of "Read all", counting the requests in a row that got no reply.
+    SessionReply ioRequest(const QByteArray& info);
+    int ioUnansweredInRow = 0;
+    QString ioReadFailure; // the text of the last failed value read
+    static QString ioReadFailureText(const QString& noReply, const QString& refused, quint8 address,
+        int kind, int sp, const SessionReply& reply, int setting = 0);
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
     // The box of a failed settings request: noReply or refused (which takes the code last),
@@ -226,10 +233,15 @@ private:
     // Lua scripts: the settings record, fixed threads, trigger scripts and their conditions.
 public:
     ScriptSetting scriptSetting;
-    bool scriptSettingRead = false; // a settings read has succeeded once
+    // The last Query read every thread, trigger and condition it announced: only then can the
+    // held scripts go back without shifting one into another's slot.
+    bool scriptsComplete = false;
     QMap<int, FixScript> fixScripts;
     QMap<int, QString> trigScripts;
     QMap<int, QList<TrigEvent>> trigEvents;
+    // The bytes each script was read as, by number (see ScriptMaps).
+    QMap<int, QByteArray> fixScriptBytes;
+    QMap<int, QByteArray> trigScriptBytes;
     int curFixIndex = -1;
     int curFixRow = 0;
     int curTrigIndex = -1;

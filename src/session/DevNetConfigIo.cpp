@@ -55,8 +55,8 @@ bool DevNetConfig::ioPointChanged(quint8 address, int kind, int point) const
     return p != module->points[kind].constEnd() && p->changed != 0;
 }
 
-void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
-    int kind, int sp, const SessionReply& reply, int setting)
+QString DevNetConfig::ioReadFailureText(const QString& noReply, const QString& refused,
+    quint8 address, int kind, int sp, const SessionReply& reply, int setting)
 {
     const bool code = reply.outcome == SessionReply::ErrorCode;
     QString text = (code ? refused : noReply).arg(address).arg(kind).arg(sp);
@@ -64,16 +64,43 @@ void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refu
         text = text.arg(setting);
     if (code)
         text = text.arg(reply.code);
-    showInfoBox(tr("Error"), text);
+    return text;
 }
+
+void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
+    int kind, int sp, const SessionReply& reply, int setting)
+{
+    showInfoBox(
+        tr("Error"), ioReadFailureText(noReply, refused, address, kind, sp, reply, setting));
+}
+
+SessionReply DevNetConfig::ioRequest(const QByteArray& info)
+{
+    const SessionReply r = request(info, session::kIoSettingTimeoutMs);
+    const bool unanswered
+        = r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused;
+    ioUnansweredInRow = unanswered ? ioUnansweredInRow + 1 : 0;
+    return r;
+}
+
+namespace {
+
+DevNetConfig::IoRead readOutcome(const SessionReply& r)
+{
+    return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
+        ? DevNetConfig::IoRead::Silent
+        : DevNetConfig::IoRead::Failed;
+}
+
+} // namespace
 
 DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
     quint8 address, int kind, int sp, int count, QList<ConfigItem>& out)
 {
     const quint8 language = uiLanguageFlag == 0 ? 1 : 0;
     for (int k = 1; k <= count; ++k) {
-        const SessionReply d = request(session::ioDescriptorRequest(kind, quint16(sp), quint8(k)),
-            session::kIoSettingTimeoutMs);
+        const SessionReply d
+            = ioRequest(session::ioDescriptorRequest(kind, quint16(sp), quint8(k)));
         if (quitting)
             return IoRead::Silent;
         if (d.outcome != SessionReply::Success || d.info.size() < session::kIoDescriptorReplySize) {
@@ -85,9 +112,8 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
         ConfigItem setting = session::ioSettingFromReply(d.info);
         if (setting.type == ItemEnum || setting.type == ItemInfo || setting.type == ItemList) {
             for (int piece = 1; piece <= session::kMaxIoOptionPieces; ++piece) {
-                const SessionReply p = request(
-                    session::ioOptionRequest(kind, quint16(sp), quint8(k), language, quint8(piece)),
-                    session::kIoSettingTimeoutMs);
+                const SessionReply p = ioRequest(session::ioOptionRequest(
+                    kind, quint16(sp), quint8(k), language, quint8(piece)));
                 if (quitting)
                     return IoRead::Silent;
                 if (p.outcome != SessionReply::Success
@@ -113,17 +139,15 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
     QByteArray data;
     for (int block = 0; block < session::kMaxIoValueBlocks; ++block) {
         const SessionReply r
-            = request(session::ioAllValuesRequest(kind, quint16(sp), quint8(block)),
-                session::kIoSettingTimeoutMs);
+            = ioRequest(session::ioAllValuesRequest(kind, quint16(sp), quint8(block)));
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 9) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+            ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
                 tr("Read addr(%1) type(%2) SP(%3) allcfg return error code %4."), address, kind, sp,
                 r);
-            return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
-                ? IoRead::Silent
-                : IoRead::Failed;
+            logDetail("%s\r\n", qPrintable(ioReadFailure));
+            return readOutcome(r);
         }
         data += r.info.mid(9);
         if (quint8(r.info.at(8)) == 1)
@@ -132,6 +156,8 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
     if (!session::splitIoValues(data, settings)) {
         logDetail("Read addr(%u) type(%d) SP(%d) allcfg: %d bytes for the settings\r\n",
             unsigned(address), kind, sp, int(data.size()));
+        ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+            QString(), address, kind, sp, SessionReply());
         return IoRead::Failed;
     }
     return IoRead::Ok;
@@ -142,34 +168,96 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
 {
     for (int k = 1; k <= settings.size(); ++k) {
         ConfigItem& s = settings[k - 1];
-        const SessionReply r = request(
-            session::ioValueRequest(kind, quint16(sp), quint8(k)), session::kIoSettingTimeoutMs);
+        const SessionReply r = ioRequest(session::ioValueRequest(kind, quint16(sp), quint8(k)));
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 7 + s.length) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
-                tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."), address,
-                kind, sp, r, k);
-            return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
-                ? IoRead::Silent
-                : IoRead::Failed;
+            ioReadFailure
+                = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
+                    tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."),
+                    address, kind, sp, r, k);
+            logDetail("%s\r\n", qPrintable(ioReadFailure));
+            return readOutcome(r);
         }
         s.currentValue = r.info.mid(7, s.length);
     }
     return IoRead::Ok;
 }
 
+namespace {
+
+const char* const kPointLabels[] = { "DIO", "AIO", "Str", "Enum" };
+
+// Points of one kind of one module, first to last, as "M3 DIO2-DIO5".
+struct PointRange
+{
+    quint8 address;
+    int kind;
+    int first;
+    int last;
+};
+
+void addPoint(QList<PointRange>& ranges, quint8 address, int kind, int point)
+{
+    if (!ranges.isEmpty()) {
+        PointRange& r = ranges.last();
+        if (r.address == address && r.kind == kind && r.last + 1 == point) {
+            r.last = point;
+            return;
+        }
+    }
+    ranges.append(PointRange { address, kind, point, point });
+}
+
+QString rangeText(const QList<PointRange>& ranges)
+{
+    QStringList parts;
+    for (const PointRange& r : ranges) {
+        const QString label = QString::fromLatin1(kPointLabels[r.kind]);
+        QString text = QStringLiteral("M%1 %2%3").arg(r.address).arg(label).arg(r.first);
+        if (r.last > r.first)
+            text += QStringLiteral("-%1%2").arg(label).arg(r.last);
+        parts << text;
+    }
+    return parts.join(QLatin1String(", "));
+}
+
+// Three requests in a row without a reply: the device has stopped answering.
+constexpr int kUnansweredToStop = 3;
+
+} // namespace
+
 void DevNetConfig::ReadAllIOConfig()
 {
+    // Requests carry SP numbers as u16: a larger one would address another point.
+    static const char* const kindNames[] = { "DIO", "AIO", "String", "Enum" };
+    for (int kind = 0; kind < 4; ++kind) {
+        qint64 points = 0;
+        for (const ModuleInfo& m : std::as_const(modules))
+            points += m.pointCount(kind);
+        if (points > 0xFFFF) {
+            showInfoBox(tr("Error"),
+                tr("The modules hold %1 %2 points in all, but SP numbers go only up to 65535. "
+                   "Nothing was read.")
+                    .arg(points)
+                    .arg(QString::fromLatin1(kindNames[kind])));
+            return;
+        }
+    }
     if (!beginOperation())
         return;
     waitForm->setWindowTitle(tr("Please wait..."));
     waitForm->resetProgress();
     ioSettings.clear();
+    ioUnansweredInRow = 0;
     std::array<quint32, 4> running {};
     bool stop = false;
+    bool stalled = false; // the device stopped answering
+    QList<PointRange> unread;
+    QString firstFailure;
     const ModuleMap units = modules;
-    for (const ModuleInfo& m : units) {
+    for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+        const ModuleInfo& m = *unit;
         IoModuleSettings record;
         record.spBase = running;
         const int total = m.dioCount + m.aioCount + m.strCount + m.enumCount;
@@ -189,32 +277,47 @@ void DevNetConfig::ReadAllIOConfig()
                 break;
             }
             for (int p = 1; p <= count; ++p)
-                record.points[kind].insert(p, IoPointSettings { 0, settings });
+                record.points[kind].insert(p, IoPointSettings { 0, settings, true });
             running[kind] += quint32(count);
         }
         if (stop || quitting)
             break; // the module is dropped
         int position = 0;
-        for (int kind = 0; kind < 4 && !stop; ++kind) {
+        for (int kind = 0; kind < 4 && !quitting; ++kind) {
             for (auto it = record.points[kind].begin(); it != record.points[kind].end(); ++it) {
-                progress.show(position, total);
                 ++position;
+                if (stalled) {
+                    addPoint(unread, m.address, kind, it.key());
+                    continue;
+                }
+                progress.show(position - 1, total);
                 const int sp = int(record.spBase[kind]) + it.key();
                 const IoRead r = m.readAllSupported == 1
                     ? readIoAllSettings(m.address, kind, sp, it->settings)
                     : readIoSettingValues(m.address, kind, sp, it->settings);
-                // A device that fell silent would cost a box and a full wait per point.
-                if (r == IoRead::Silent) {
-                    stop = true;
+                if (quitting)
                     break;
+                it->notRead = r != IoRead::Ok;
+                if (it->notRead) {
+                    addPoint(unread, m.address, kind, it.key());
+                    if (firstFailure.isEmpty())
+                        firstFailure = ioReadFailure;
                 }
+                stalled = ioUnansweredInRow >= kUnansweredToStop;
             }
         }
         if (quitting)
             break;
         ioSettings.insert(m.address, record);
-        if (stop)
+        if (stalled) {
+            // The later modules are not asked at all.
+            for (auto later = std::next(unit); later != units.cend(); ++later)
+                for (int kind = 0; kind < 4; ++kind)
+                    if (later->pointCount(kind) > 0)
+                        unread.append(
+                            PointRange { later->address, kind, 1, later->pointCount(kind) });
             break;
+        }
     }
     if (waitForm)
         waitForm->hide();
@@ -223,14 +326,23 @@ void DevNetConfig::ReadAllIOConfig()
         return;
     refreshPointMarks();
     const auto current = ioSettings.constFind(currentModuleAddress);
-    if (current == ioSettings.constEnd())
-        return;
-    QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
-    for (int kind = 0; kind < 4; ++kind) {
-        if (current->points[kind].isEmpty())
-            continue;
-        tables[kind]->setCurrentCell(0, 1);
-        ioCellClick(kind, 0);
+    if (current != ioSettings.constEnd()) {
+        QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
+        for (int kind = 0; kind < 4; ++kind) {
+            if (current->points[kind].isEmpty())
+                continue;
+            tables[kind]->setCurrentCell(0, 1);
+            ioCellClick(kind, 0);
+        }
+    }
+    if (!unread.isEmpty()) {
+        // The points, and the first failure in the words of its request.
+        const QString points = rangeText(unread);
+        showInfoBox(tr("Error"),
+            (stalled ? tr("The device stopped answering. The settings of %1 were not read.")
+                           .arg(points)
+                     : tr("The settings of %1 were not read.").arg(points))
+                + QLatin1String("\r\n") + firstFailure);
     }
 }
 
@@ -322,14 +434,11 @@ void DevNetConfig::ModifyIOClick()
     if (point == module->points[kind].constEnd())
         return;
     const QString title = label->text();
-    // Unread values would go out as the grid's defaults over what the device holds.
-    for (const ConfigItem& s : point->settings) {
-        if (s.currentValue.size() != s.length) {
-            showInfoBox(tr("Information"),
-                tr("The settings of %1 were not all read. Read them with \"Read all\" first.")
-                    .arg(title));
-            return;
-        }
+    if (point->notRead) {
+        showInfoBox(tr("Information"),
+            tr("The settings of %1 were not all read. Read them with \"Read all\" first.")
+                .arg(title));
+        return;
     }
     const quint8 address = currentModuleAddress;
     auto* dialog = new ModifyIOConfig(title, point->settings, utf8Texts, this);

@@ -197,13 +197,15 @@ bool DevNetConfig::sendCertFile(quint16 file, const QByteArray& data)
     const qint64 blocks = maint::blockCount(data.size());
     for (qint64 b = 0; b < blocks; ++b) {
         waitForm->showNetProgress(int(b), int(blocks));
-        const QByteArray part = data.mid(b * maint::kBlockBytes, maint::kBlockBytes);
+        QByteArray part = data.mid(b * maint::kBlockBytes, maint::kBlockBytes);
         QByteArray info = maint::certBlockRequest(file, quint32(b), part);
-        // The server key's blocks never reach the log.
+        // The server key's blocks never reach the log, and no copy of one outlives its request.
         const SessionReply r
             = maintRequest(SessionTransport::kClassS, info, maint::kRenewTimeoutMs, file == 2);
-        if (file == 2)
-            info.fill('\0');
+        if (file == 2) {
+            maint::wipe(info);
+            maint::wipe(part);
+        }
         if (r.outcome == SessionReply::Success)
             continue;
         waitForm->hide();
@@ -243,17 +245,15 @@ void DevNetConfig::UpdateCerts()
         tr("After renew to current certificates, device will disconnect.All changes not saved will "
            "lost.  Continue? "),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes) {
-        files.svrKey.fill('\0');
+    if (answer != QMessageBox::Yes)
         return;
-    }
     if (!beginOperation())
         return;
     QPointer<DevNetConfig> self(this);
     showWait(tr("Renew configure certificates..."));
     const bool sent = sendCertFile(0, files.ca) && sendCertFile(1, files.svrCert)
         && sendCertFile(2, files.svrKey);
-    files.svrKey.fill('\0');
+    maint::wipe(files.svrKey);
     if (!self)
         return;
     if (sent && !quitting) {

@@ -104,7 +104,7 @@ void DevNetConfig::QueryScript()
     ui->btnApplyScripts->setEnabled(false);
     auto finish = [this] {
         ui->btnScriptQuery->setEnabled(true);
-        ui->btnApplyScripts->setEnabled(scriptSettingRead);
+        ui->btnApplyScripts->setEnabled(scriptsComplete);
         endOperation();
     };
 
@@ -118,7 +118,6 @@ void DevNetConfig::QueryScript()
         return;
     }
     scriptSetting = setting;
-    scriptSettingRead = true;
     ui->edtScripTimerNum->setText(QString::number(setting.globalTimerNum));
     ui->edtScripVarNum->setText(QString::number(setting.globalVarNum));
     ui->txtScriptState->setPlainText(
@@ -133,12 +132,15 @@ void DevNetConfig::QueryScript()
     fixScripts.clear();
     trigScripts.clear();
     trigEvents.clear();
+    fixScriptBytes.clear();
+    trigScriptBytes.clear();
+    scriptsComplete = false;
 
     waitForm->resetProgress();
     waitForm->setMessage(tr("Reading scripts from the device..."));
     waitForm->show();
     ScriptMaps maps;
-    scriptsession::readScripts(
+    const bool complete = scriptsession::readScripts(
         req, utf8Texts, setting, maps,
         [this](const QString& text) {
             if (!quitting)
@@ -149,6 +151,9 @@ void DevNetConfig::QueryScript()
     fixScripts = std::move(maps.fixScripts);
     trigScripts = std::move(maps.trigScripts);
     trigEvents = std::move(maps.trigEvents);
+    fixScriptBytes = std::move(maps.fixScriptBytes);
+    trigScriptBytes = std::move(maps.trigScriptBytes);
+    scriptsComplete = complete && !quitting;
 
     // The views follow the new scripts even where the same numbers come back.
     curFixIndex = -1;
@@ -437,9 +442,19 @@ void DevNetConfig::delCondClick()
 
 void DevNetConfig::ApplyScript()
 {
-    // Without a settings read the record would go out with fields the device never sent.
-    if (!scriptSettingRead)
+    // Without a complete read the record would go out with fields the device never sent, or
+    // with counts that move every script after a gap into another slot.
+    if (!scriptsComplete)
         return;
+    const ScriptMaps maps { fixScripts, trigScripts, trigEvents, fixScriptBytes, trigScriptBytes };
+    const QStringList unencodable = scriptsession::unencodableScripts(maps, utf8Texts);
+    if (!unencodable.isEmpty()) {
+        showInfoBox(tr("Error"),
+            tr("These scripts hold characters the device's text encoding cannot carry: %1. "
+               "Nothing was written.")
+                .arg(unencodable.join(QLatin1String(", "))));
+        return;
+    }
     if (!beginOperation())
         return;
     ui->tabScript->setEnabled(false);
@@ -448,24 +463,26 @@ void DevNetConfig::ApplyScript()
 
     scriptSetting.globalTimerNum = scriptwire::toInt32(ui->edtScripTimerNum->text());
     scriptSetting.globalVarNum = scriptwire::toInt32(ui->edtScripVarNum->text());
-    const ScriptMaps maps { fixScripts, trigScripts, trigEvents };
     QString leftOut;
+    QStringList failures;
     waitForm->resetProgress();
     waitForm->setMessage(tr("Writing scripts to the device..."));
     waitForm->show();
     scriptsession::writeScripts(
         scriptRequest(), utf8Texts, scriptSetting, maps,
-        [this](const QString& text) {
-            if (!quitting)
-                showInfoBox(tr("Error"), text);
-        },
-        leftOut, [this](int done, int total) { waitForm->showNetProgress(done, total); });
+        [&failures](const QString& text) { failures << text; }, leftOut,
+        [this](int done, int total) { waitForm->showNetProgress(done, total); });
     waitForm->hide();
 
     // The device's state is what it holds now: read it again before editing further.
     ui->btnScriptQuery->setEnabled(true);
     ui->btnApplyScripts->setEnabled(true);
     endOperation();
-    if (!leftOut.isEmpty() && !quitting)
+    if (quitting)
+        return;
+    // One box for the whole write: a device that stops answering fails every request left.
+    if (!failures.isEmpty())
+        showInfoBox(tr("Error"), failures.join(QLatin1String("\r\n")));
+    if (!leftOut.isEmpty())
         showInfoBox(tr("Information"), leftOut);
 }

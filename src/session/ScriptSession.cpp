@@ -51,9 +51,10 @@ QString blockPhrase(Kind kind, int shownNumber, int block)
 }
 
 // One script, block by block until a short one. False once `fail` has been told; the bytes
-// read so far are then dropped.
+// read so far are then dropped. `budget` is what the query may still hold; a script that
+// passes it sets it to -1.
 bool readBlocks(const SessionRequest& request, Kind kind, quint16 number, QByteArray& bytes,
-    const Failure& fail)
+    const Failure& fail, qint64& budget)
 {
     bytes.clear();
     for (int b = 0;; ++b) {
@@ -72,9 +73,20 @@ bool readBlocks(const SessionRequest& request, Kind kind, quint16 number, QByteA
             return false;
         }
         const qsizetype size = r.info.size() - kLongHead;
+        if (bytes.size() + size > budget) {
+            fail(blockPhrase(kind, number + 1, b)
+                + Texts::tr(" not read: the scripts of one query hold at most %1 bytes in all, "
+                            "and no later script was read.")
+                      .arg(kMaxQueryBytes));
+            bytes.clear();
+            budget = -1;
+            return false;
+        }
         bytes.append(r.info.constData() + kLongHead, size);
-        if (size < scriptwire::kBlockSize)
+        if (size < scriptwire::kBlockSize) {
+            budget -= bytes.size();
             return true;
+        }
     }
 }
 
@@ -103,7 +115,7 @@ bool readSetting(const SessionRequest& request, ScriptSetting& out, QString& err
     return ScriptSetting::decode(r.info.mid(kShortHead), out);
 }
 
-void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSetting& setting,
+bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSetting& setting,
     ScriptMaps& out, const Failure& fail, const Progress& progress)
 {
     out = ScriptMaps();
@@ -111,6 +123,12 @@ void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
     const int triggers = clampedCount(setting.enabledTriggers, kMaxTriggers, "triggers");
     const int conditions
         = clampedCount(setting.enabledConditions, kMaxConditions, "trigger conditions");
+    bool complete = threads == setting.enabledThreads && triggers == setting.enabledTriggers
+        && conditions == setting.enabledConditions;
+    const Failure failed = [&](const QString& text) {
+        complete = false;
+        fail(text);
+    };
     const int groups = (conditions + scriptwire::kConditionGroup - 1) / scriptwire::kConditionGroup;
     const int total = threads + triggers + groups;
     int done = 0;
@@ -119,27 +137,35 @@ void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
             progress(++done, total);
     };
 
+    qint64 budget = kMaxQueryBytes;
     QByteArray bytes;
     for (int m = 0; m < threads; ++m, step()) {
+        if (budget < 0)
+            continue; // one box said it already
         const SessionReply r
             = request(scriptwire::stackSizeRead(quint16(m)), scriptwire::kTimeoutMs);
         if (!replied(r, kShortHead + 4)) {
-            fail(failureText(
+            failed(failureText(
                 Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)), r));
             continue;
         }
         FixScript thread;
         thread.stackSize = qFromLittleEndian<qint32>(r.info.constData() + kShortHead);
-        if (!readBlocks(request, Kind::Thread, quint16(m), bytes, fail))
+        if (!readBlocks(request, Kind::Thread, quint16(m), bytes, failed, budget))
             continue;
         thread.text = scriptwire::decodeScript(bytes, utf8Texts);
         out.fixScripts.insert(m, thread);
+        out.fixScriptBytes.insert(m, bytes);
     }
 
     for (int t = 0; t < triggers; ++t, step()) {
-        if (readBlocks(request, Kind::Trigger, quint16(t), bytes, fail))
+        if (budget >= 0 && readBlocks(request, Kind::Trigger, quint16(t), bytes, failed, budget)) {
             out.trigScripts.insert(t, scriptwire::decodeScript(bytes, utf8Texts));
+            out.trigScriptBytes.insert(t, bytes);
+        }
     }
+    if (budget < 0)
+        complete = false;
 
     QList<TrigEvent> read;
     for (int start = 0; start < conditions; step()) {
@@ -147,8 +173,8 @@ void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
         const SessionReply r = request(
             scriptwire::conditionsRead(quint32(start), quint8(n)), scriptwire::kTimeoutMs);
         if (!replied(r, kShortHead + n * TrigEvent::kSize)) {
-            fail(failureText(Texts::tr("Read trigger event(start%1,%2)")
-                                 .arg(QString::number(start), QString::number(n)),
+            failed(failureText(Texts::tr("Read trigger event(start%1,%2)")
+                                   .arg(QString::number(start), QString::number(n)),
                 r));
             break;
         }
@@ -161,6 +187,7 @@ void readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
     }
     for (const TrigEvent& e : std::as_const(read))
         out.trigEvents[e.trigger].append(e);
+    return complete;
 }
 
 namespace {
@@ -217,7 +244,7 @@ QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions,
             orphans << named;
             continue;
         }
-        if (!full && qint64(out.size()) + list.size() > qint64(maxConditions))
+        if (!full && qint64(out.size()) + list.size() >= qint64(maxConditions))
             full = true;
         if (full) {
             overLimit << named;
@@ -236,9 +263,38 @@ QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions,
         if (!leftOut.isEmpty())
             leftOut += QLatin1String("\r\n");
         leftOut += Texts::tr("The device takes at most %1 trigger conditions; not written: %2.")
-                       .arg(QString::number(maxConditions), overLimit.join(QLatin1String(", ")));
+                       .arg(QString::number(qMax(0, maxConditions - 1)),
+                           overLimit.join(QLatin1String(", ")));
     }
     return out;
+}
+
+QByteArray outgoingScript(const QString& text, const QByteArray* readBytes, bool utf8Texts)
+{
+    if (readBytes && scriptwire::decodeScript(*readBytes, utf8Texts) == text)
+        return *readBytes;
+    return scriptwire::encodeScript(text, utf8Texts);
+}
+
+QStringList unencodableScripts(const ScriptMaps& maps, bool utf8Texts)
+{
+    auto carried = [utf8Texts](const QString& text, const QByteArray* readBytes) {
+        const QByteArray bytes = outgoingScript(text, readBytes, utf8Texts);
+        return (readBytes && bytes == *readBytes)
+            || scriptwire::decodeScript(bytes, utf8Texts) == text;
+    };
+    QStringList names;
+    for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it) {
+        const auto read = maps.fixScriptBytes.constFind(it.key());
+        if (!carried(it->text, read == maps.fixScriptBytes.cend() ? nullptr : &*read))
+            names << Texts::tr("thread %1").arg(it.key());
+    }
+    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it) {
+        const auto read = maps.trigScriptBytes.constFind(it.key());
+        if (!carried(*it, read == maps.trigScriptBytes.cend() ? nullptr : &*read))
+            names << Texts::tr("trigger %1").arg(it.key());
+    }
+    return names;
 }
 
 void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& setting,
@@ -253,14 +309,22 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
         if (progress)
             progress(++done, total);
     };
+    auto bytesOf = [](const QMap<int, QByteArray>& read, int number) {
+        const auto it = read.constFind(number);
+        return it == read.cend() ? nullptr : &*it;
+    };
+    bool truncated = false; // a script or the condition list did not arrive whole
 
     setting.enabledThreads = qint32(maps.fixScripts.size());
     int p = 0;
     for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it, ++p, step()) {
         logDetail("Send down fixed script%d\r\n", p);
-        const QByteArray bytes = scriptwire::encodeScript(it.value().text, utf8Texts);
-        if (!writeBlocks(request, Kind::Thread, p, bytes, fail))
+        const QByteArray bytes
+            = outgoingScript(it.value().text, bytesOf(maps.fixScriptBytes, it.key()), utf8Texts);
+        if (!writeBlocks(request, Kind::Thread, p, bytes, fail)) {
+            truncated = true;
             continue;
+        }
         const SessionReply r = request(
             scriptwire::stackSizeWrite(quint16(p), it.value().stackSize), scriptwire::kTimeoutMs);
         if (!written(r))
@@ -272,8 +336,10 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     int q = 0;
     for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it, ++q, step()) {
         logDetail("Send down trig script%d\r\n", q);
-        writeBlocks(
-            request, Kind::Trigger, q, scriptwire::encodeScript(it.value(), utf8Texts), fail);
+        const QByteArray bytes
+            = outgoingScript(it.value(), bytesOf(maps.trigScriptBytes, it.key()), utf8Texts);
+        if (!writeBlocks(request, Kind::Trigger, q, bytes, fail))
+            truncated = true;
     }
 
     setting.enabledConditions = qint32(conditions.size());
@@ -287,11 +353,18 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
             fail(failureText(Texts::tr("Write trig condition(%1,%2)")
                                  .arg(QString::number(start), QString::number(n)),
                 r));
+            truncated = true;
             break;
         }
         start += n;
     }
 
+    if (truncated) {
+        step();
+        fail(Texts::tr("The script settings were not written: the device keeps its previous "
+                       "counts."));
+        return;
+    }
     const SessionReply r = request(scriptwire::settingsWrite(setting), scriptwire::kTimeoutMs);
     step();
     if (!written(r))

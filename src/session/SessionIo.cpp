@@ -3,6 +3,7 @@
 #include "core/TextCodec.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -51,14 +52,18 @@ QByteArray upToZero(const QByteArray& b)
     return zero < 0 ? b : b.left(zero);
 }
 
-QByteArray spText(const QByteArray& value, bool utf8Texts)
+// A text of the file stays on its own line.
+QByteArray oneLine(QByteArray t)
 {
-    QByteArray t = upToZero(value);
-    if (!utf8Texts)
-        t = ansiToUtf8(t);
     t.replace('\r', ' ');
     t.replace('\n', ' ');
     return t;
+}
+
+QByteArray spText(const QByteArray& value, bool utf8Texts)
+{
+    const QByteArray t = upToZero(value);
+    return oneLine(utf8Texts ? t : ansiToUtf8(t));
 }
 
 QByteArray spValue(const ConfigItem& s)
@@ -92,9 +97,8 @@ QByteArray spLine(int kind, int point, const ConfigItem& s, bool utf8Texts)
             return QByteArray();
         float f = 0;
         std::memcpy(&f, v.constData(), 4);
-        // QByteArray::number never uses the user's locale.
         return prefix + (key == QLatin1String("MINVAL") ? "MIN=" : "MAX=")
-            + QByteArray::number(double(f), 'f', 6) + "\r\n";
+            + session::printfFixed(double(f)) + "\r\n";
     }
     return QByteArray();
 }
@@ -106,15 +110,13 @@ namespace session {
 QByteArray spListBytes(const QByteArray& devName, const ModuleMap& modules,
     const IoSettingsStore& store, bool utf8Texts)
 {
-    QByteArray out = "[Config]\r\nDevName=" + devName
+    QByteArray out = "[Config]\r\nDevName=" + oneLine(devName)
         + "\r\nModuleNum=" + QByteArray::number(qlonglong(modules.size())) + "\r\n\r\n";
     QMap<quint8, int> blockOf;
     int n = 0;
     for (const ModuleInfo& m : modules) {
         blockOf.insert(m.address, ++n);
-        QByteArray name = m.name.toUtf8();
-        name.replace('\r', ' ');
-        name.replace('\n', ' ');
+        const QByteArray name = oneLine(m.name.toUtf8());
         out += "[Module" + QByteArray::number(n) + "]\r\nADDR=" + QByteArray::number(m.address)
             + "\r\nNAME=" + name + "\r\nDIONUM=" + QByteArray::number(m.dioCount) + "\r\nAIONUM="
             + QByteArray::number(m.aioCount) + "\r\nSTRNUM=" + QByteArray::number(m.strCount)
@@ -135,6 +137,15 @@ QByteArray spListBytes(const QByteArray& devName, const ModuleMap& modules,
         }
     }
     return out;
+}
+
+QByteArray printfFixed(double value)
+{
+    // QByteArray::number never uses the user's locale, but drops the sign of -0 and of NaN.
+    QByteArray text = std::isnan(value) ? QByteArray("nan") : QByteArray::number(value, 'f', 6);
+    if (std::signbit(value) && !text.startsWith('-'))
+        text.prepend('-');
+    return text;
 }
 
 QByteArray ioDescriptorRequest(int kind, quint16 sp, quint8 setting)
@@ -221,13 +232,19 @@ QString ioSettingText(const ConfigItem& item, bool utf8Texts, bool chineseTexts)
                 return decodeDeviceText(o.text, utf8Texts);
         return QString();
     }
+    case ItemFloat: {
+        // Not the grid's round-trip text: the table only shows the value.
+        const quint32 bits = quint32(readLittleEndian(v, 4));
+        float f = 0;
+        std::memcpy(&f, &bits, 4);
+        return QString::number(double(f), 'g', 6);
+    }
     case ItemU8:
     case ItemS8:
     case ItemU16:
     case ItemS16:
     case ItemU32:
     case ItemS32:
-    case ItemFloat:
     case ItemIPv4:
     case ItemIPv6:
         return itemValueText(item, utf8Texts);

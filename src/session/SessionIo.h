@@ -14,6 +14,9 @@ struct IoPointSettings
 {
     quint8 changed = 0; // edited and not yet written
     QList<ConfigItem> settings; // setting number k is entry k - 1
+    // A value of its settings did not arrive: an edit would send the grid's defaults over what
+    // the device holds. An edited text value is shorter than its length, so the sizes cannot tell.
+    bool notRead = false;
 };
 
 struct IoModuleSettings
@@ -49,13 +52,17 @@ ConfigItem ioSettingFromReply(const QByteArray& info);
 bool splitIoValues(const QByteArray& data, QList<ConfigItem>& settings);
 
 // The text a setting's value shows in a property table; empty when the value is shorter than
-// its type needs.
+// its type needs. Floats show six significant digits, as the device's own tools print them.
 QString ioSettingText(const ConfigItem& item, bool utf8Texts, bool chineseTexts);
 
 // The SP list file: the header, one block per module and the DIO and AIO settings of every
-// module the store holds. Device texts come as UTF-8 with CR and LF made spaces; devName is
-// written as it is.
+// module the store holds. Device texts come as UTF-8 (devName in the device's own bytes), every
+// one with CR and LF made spaces so that none can start a line of its own.
 QByteArray spListBytes(const QByteArray& devName, const ModuleMap& modules,
     const IoSettingsStore& store, bool utf8Texts);
+
+// A number as printf's "%f" writes it (six decimals, "-0.000000" for negative zero, "nan",
+// "inf"), with a point whatever the locale.
+QByteArray printfFixed(double value);
 
 } // namespace session

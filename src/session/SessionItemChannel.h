@@ -36,8 +36,9 @@ QByteArray fileInfoRequest(quint16 category, quint16 fileId);
 using FileProgress = std::function<void(qint64 done)>;
 
 // Reads a file of `size` bytes in 512-byte blocks into `out`. Every block before the last must
-// be whole, and the blocks together must hold the size; bytes past it are cut. False with the
-// box text in `error`; `out` then holds the blocks read before the failure.
+// be whole (a short one would shift every later byte); a short last block leaves the file
+// shorter than the size, and bytes past the size are cut. False with the box text in `error`;
+// `out` then holds the blocks read before the failure.
 bool readFileBlocks(const SessionRequest& request, quint16 category, quint16 fileId, quint32 size,
     QByteArray& out, QString& error, const FileProgress& progress = {});
 // Writes `content` in blocks of at most 512 bytes, stopping at the first failed one.

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -91,7 +92,9 @@ KeyPtr pemPrivateKey(const QByteArray& data)
 bool readWhole(const QString& path, QByteArray& out, QString& error)
 {
     QFile f(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the device's read buffer would keep a copy of the key that nobody wipes.
+    if (path.isEmpty() || !QFileInfo(path).isFile()
+        || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = Texts::tr("Cannot open certificate file %1.").arg(path);
         return false;
     }
@@ -104,6 +107,13 @@ bool readWhole(const QString& path, QByteArray& out, QString& error)
 }
 
 } // namespace
+
+void wipe(QByteArray& bytes)
+{
+    if (bytes.isDetached() && !bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    bytes.clear();
+}
 
 qint64 blockCount(qint64 n)
 {

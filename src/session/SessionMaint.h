@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
 
 namespace maint {
 
@@ -80,9 +81,28 @@ private:
     Context* ctx;
 };
 
-// The certificate set a renewal installs, read and checked before anything is sent.
+// Overwrites the bytes with zeros before they are released. A buffer shared with another
+// array is only let go: its last holder wipes it.
+void wipe(QByteArray& bytes);
+
+// The certificate set a renewal installs, read and checked before anything is sent. The server
+// key is wiped when the record goes, on every path.
 struct RenewalFiles
 {
+    RenewalFiles() = default;
+    RenewalFiles(const RenewalFiles&) = delete;
+    RenewalFiles& operator=(const RenewalFiles&) = delete;
+    RenewalFiles(RenewalFiles&&) = default;
+    RenewalFiles& operator=(RenewalFiles&& other) noexcept
+    {
+        wipe(svrKey);
+        ca = std::move(other.ca);
+        svrCert = std::move(other.svrCert);
+        svrKey = std::move(other.svrKey);
+        return *this;
+    }
+    ~RenewalFiles() { wipe(svrKey); }
+
     QByteArray ca, svrCert, svrKey;
 };
 // Reads the three files; each must exist and hold PEM (CA and server certificate as

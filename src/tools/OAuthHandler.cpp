@@ -147,6 +147,11 @@ void OAuthHandler::startAuth(OAuthProvider provider_, const QString& clientId_,
     clientSecret = clientSecret_;
     tenant = tenant_;
 
+    // The provider refuses an authorisation without it, after the browser has been opened.
+    if (clientId.trimmed().isEmpty()) {
+        emit errorOccurred(tr("Client ID cannot be empty!"));
+        return;
+    }
     const QUrl url(redirectUrl, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty()) {
         emit errorOccurred(tr("Redirect URL is invalid."));
@@ -307,7 +312,13 @@ void OAuthHandler::failFlow(const QString& error)
     server->close();
     clientSecret.fill(QChar(0));
     clientSecret.clear();
-    emit errorOccurred(error);
+    reportLater([this, error] { emit errorOccurred(error); });
+}
+
+void OAuthHandler::reportLater(std::function<void()> report)
+{
+    // Posted to this handler: one replaced or deleted meanwhile reports nothing.
+    QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
 }
 
 void OAuthHandler::flowTimedOut()
@@ -355,21 +366,24 @@ void OAuthHandler::handleTokenReply(QNetworkReply* reply)
             ? tr("the token endpoint did not answer within %1 seconds").arg(tokenTimeoutMs / 1000)
             : reply->errorString();
         logError("OAuth2: token request failed: %s\r\n", qPrintable(reason));
-        emit errorOccurred(tr("Network request fail: ") + reason);
+        const QString error = tr("Network request fail: ") + reason;
+        reportLater([this, error] { emit errorOccurred(error); });
         return;
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         logError("OAuth2: token reply is no JSON object\r\n");
-        emit errorOccurred(tr("The token endpoint's reply is not JSON."));
+        const QString error = tr("The token endpoint's reply is not JSON.");
+        reportLater([this, error] { emit errorOccurred(error); });
         return;
     }
     const QString token = doc.object().value(QStringLiteral("refresh_token")).toString();
     if (token.isEmpty()) {
         logError("OAuth2: token reply without a refresh token\r\n");
-        emit errorOccurred(tr("The token endpoint's reply holds no \"refresh_token\"."));
+        const QString error = tr("The token endpoint's reply holds no \"refresh_token\".");
+        reportLater([this, error] { emit errorOccurred(error); });
         return;
     }
-    emit tokensReady(token, QString());
+    reportLater([this, token] { emit tokensReady(token, QString()); });
 }

@@ -61,6 +61,10 @@ public:
     // The S256 challenge of a code verifier: base64url of its SHA-256, without padding.
     static QString pkceChallenge(const QString& verifier);
 
+    // Refusals of the form are reported before it returns. Whatever the browser, the timer or
+    // the token endpoint brings later is reported once their callback has returned: a box shown
+    // inside it would run its event loop under that callback, and the loop may delete the very
+    // connection or reply the callback still uses.
     void startAuth(OAuthProvider provider, const QString& clientId, const QString& clientSecret,
         const QString& tenant);
 
@@ -81,6 +85,7 @@ private:
     void answerRequest(QTcpSocket* socket, const QByteArray& head);
     // Ends the flow with an error: the listener closes and nothing later counts.
     void failFlow(const QString& error);
+    void reportLater(std::function<void()> report);
     void flowTimedOut();
     void requestToken(const QString& code);
     void handleTokenReply(QNetworkReply* reply);

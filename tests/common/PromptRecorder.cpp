@@ -1,6 +1,9 @@
 #include "PromptRecorder.h"
 
+#include "ModalLoop.h"
+
 #include <QDialog>
+#include <QPointer>
 
 PromptRecorder::PromptRecorder()
 {
@@ -17,8 +20,7 @@ QMessageBox::StandardButton PromptRecorder::message(QWidget*, QMessageBox::Icon 
     QMessageBox::StandardButton defaultButton)
 {
     prompts.append({ QStringLiteral("message"), icon, title, text, buttons });
-    if (whileShown)
-        whileShown();
+    runModalLoop(whileShown);
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -33,14 +35,14 @@ void PromptRecorder::infoBox(const QString& title, const QString& text)
 {
     prompts.append(
         { QStringLiteral("info"), QMessageBox::Information, title, text, QMessageBox::Yes });
-    if (whileShown)
-        whileShown();
+    runModalLoop(whileShown);
 }
 
 QString PromptRecorder::openFileName(
     QWidget*, const QString& caption, const QString&, const QString&)
 {
     prompts.append({ QStringLiteral("open"), QMessageBox::NoIcon, caption, QString(), {} });
+    runModalLoop();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
@@ -48,12 +50,14 @@ QString PromptRecorder::saveFileName(
     QWidget*, const QString& caption, const QString&, const QString&)
 {
     prompts.append({ QStringLiteral("save"), QMessageBox::NoIcon, caption, QString(), {} });
+    runModalLoop();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 QString PromptRecorder::existingDirectory(QWidget*, const QString& caption, const QString&)
 {
     prompts.append({ QStringLiteral("dir"), QMessageBox::NoIcon, caption, QString(), {} });
+    runModalLoop();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
@@ -61,9 +65,17 @@ int PromptRecorder::execDialog(QDialog* dialog)
 {
     prompts.append(
         { QStringLiteral("dialog"), QMessageBox::NoIcon, dialog->windowTitle(), QString(), {} });
-    if (whileShown)
-        whileShown();
-    return dialogHandler ? dialogHandler(dialog) : int(QDialog::Rejected);
+    // The user works in the dialog from within its loop; a dialog freed meanwhile ends exec()
+    // with Rejected, as QDialog::exec() does.
+    QPointer<QDialog> guard(dialog);
+    int result = QDialog::Rejected;
+    runModalLoop([&] {
+        if (whileShown)
+            whileShown();
+        if (guard && dialogHandler)
+            result = dialogHandler(guard);
+    });
+    return result;
 }
 
 QStringList PromptRecorder::titles() const

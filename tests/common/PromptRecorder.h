@@ -1,5 +1,6 @@
 #pragma once
-// A prompt service for tests: records every box and chooser, answers from a script.
+// A prompt service for tests: records every box and chooser, answers from a script. Like the
+// real modal widget, each one runs a nested event loop (runModalLoop) before it answers.
 
 #include "core/PromptService.h"
 
@@ -35,10 +36,11 @@ public:
     // Answers used in order; when they run out, the default button (or the first one) is taken.
     QList<QMessageBox::StandardButton> buttonAnswers;
     QStringList fileAnswers; // empty string: cancelled
-    // Handles a dialog instead of running it; returns its result code. Without one: Rejected.
+    // Handles a dialog instead of running it, from within the dialog's loop; returns its result
+    // code. Without one: Rejected.
     std::function<int(QDialog*)> dialogHandler;
-    // Runs inside every box and dialog once it is recorded, as the modal widget's own event loop
-    // would (e.g. a waitUntil); a dialogHandler runs after it.
+    // Runs inside the loop of every box and dialog once it is recorded and the loop is idle, as
+    // a user's action would (e.g. a waitUntil); a dialogHandler runs after it.
     std::function<void()> whileShown;
 
     QStringList titles() const;

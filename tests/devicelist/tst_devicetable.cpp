@@ -263,6 +263,7 @@ private slots:
         DeviceEntry plain = device(2);
         plain.devType = 77;
         plain.devName = QStringLiteral("Pumpe Süd").toUtf8();
+        plain.setFeatures(DeviceEntry::FeatureUtf8Texts);
         addDevices({ grey, plain, device(3, 5) });
         w->showGroupDevices(0);
         QTableWidget* t = table();
@@ -288,6 +289,47 @@ private slots:
             QVERIFY(!(t->item(1, c)->flags() & Qt::ItemIsEditable));
         }
         verifyRowsWhole();
+    }
+
+    // The name column, a late answer's row update and the removal question read the name bytes
+    // by the entry's UTF-8 flag, as the session title does; the entry keeps the bytes it got.
+    void deviceNameByTextFlag_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("shown");
+        const QString name = QStringLiteral("旧型号控制器");
+        QTest::newRow("GBK") << QByteArray::fromHex("bec9d0cdbac5bfd8d6c6c6f7") << false << name;
+        QTest::newRow("UTF-8") << QByteArray::fromHex("e697a7e59e8be58fb7e68ea7e588b6e599a8")
+                               << true << name;
+        QTest::newRow("ASCII, not UTF-8") << QByteArray("gw-01") << false << "gw-01";
+    }
+    void deviceNameByTextFlag()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(QString, shown);
+        DeviceEntry e = device(1);
+        e.devName = bytes;
+        e.setFeatures(utf8 ? DeviceEntry::FeatureUtf8Texts : 0);
+        addDevices({ e, device(2) });
+        w->showGroupDevices(0);
+        QTableWidget* t = table();
+        t->sortByColumn(ColUid, Qt::AscendingOrder);
+        QCOMPARE(cell(t, 0, ColName), shown);
+
+        DeviceEntry& kept = w->devices.at(uidOf(1));
+        t->item(0, ColName)->setText(QStringLiteral("stale"));
+        w->updateDeviceRow(uidOf(1), kept);
+        QCOMPARE(cell(t, 0, ColName), shown);
+        QCOMPARE(kept.devName, bytes);
+
+        t->setCurrentCell(0, 0);
+        QCOMPARE(w->currentDevice, &kept);
+        rec->buttonAnswers = { QMessageBox::Cancel };
+        w->btnRemoveClick();
+        QCOMPARE(rec->texts(), QStringList { QStringLiteral("Delete device %1?").arg(shown) });
+        QCOMPARE(kept.devName, bytes);
     }
 
     void selectionEnablesTheButtons_data()

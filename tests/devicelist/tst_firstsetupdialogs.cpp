@@ -168,6 +168,7 @@ private slots:
         QTest::addColumn<QString>("dns");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
 
         struct Row
         {
@@ -176,41 +177,44 @@ private slots:
             const char *ip, *mask, *gateway, *dns;
             Outcome outcome;
             const char* message;
+            const char* field; // the one in focus when the dialog stays open
         };
+        // Every refusal leaves the dialog open with what was typed and the field to correct in
+        // focus (a mend: a wrong gateway or DNS server used to end the first setup).
         const Row rows[] = {
             { "valid", false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8.8", Accepted,
-                "" },
+                "", "" },
             { "mask 0 lets any gateway pass", false, "192.168.1.10", "0.0.0.0", "10.9.8.7",
-                "8.8.8.8", Accepted, "" },
+                "8.8.8.8", Accepted, "", "" },
             { "three-part address", false, "192.168.1", "255.255.255.0", "192.168.1.1", "8.8.8.8",
-                StaysOpen, "Invalid IP string" },
+                StaysOpen, "Invalid IP string", "edtIP" },
             { "leading zero in address", false, "192.168.010.1", "255.255.255.0", "192.168.1.1",
-                "8.8.8.8", StaysOpen, "Invalid IP string" },
+                "8.8.8.8", StaysOpen, "Invalid IP string", "edtIP" },
             { "empty address", false, "", "255.255.255.0", "192.168.1.1", "8.8.8.8", StaysOpen,
-                "Invalid IP string" },
+                "Invalid IP string", "edtIP" },
             { "all-ones address", false, "255.255.255.255", "255.255.255.0", "192.168.1.1",
-                "8.8.8.8", StaysOpen, "Invalid IP string" },
+                "8.8.8.8", StaysOpen, "Invalid IP string", "edtIP" },
             { "three-part mask", false, "192.168.1.10", "255.255.255", "192.168.1.1", "8.8.8.8",
-                StaysOpen, "Invalid net mask string" },
+                StaysOpen, "Invalid net mask string", "edtMask" },
             { "all-ones mask", false, "192.168.1.10", "255.255.255.255", "192.168.1.10", "8.8.8.8",
-                StaysOpen, "Invalid net mask string" },
+                StaysOpen, "Invalid net mask string", "edtMask" },
             { "gateway with blank", false, "192.168.1.10", "255.255.255.0", "192.168.1.1 ",
-                "8.8.8.8", StaysOpen, "Invalid gate way ip string" },
+                "8.8.8.8", StaysOpen, "Invalid gate way ip string", "edtGateway" },
             { "octal-looking gateway", false, "192.168.1.10", "255.255.255.0", "192.168.001.1",
-                "8.8.8.8", StaysOpen, "Invalid gate way ip string" },
+                "8.8.8.8", StaysOpen, "Invalid gate way ip string", "edtGateway" },
             { "gateway outside subnet", false, "192.168.1.10", "255.255.255.0", "192.168.2.1",
-                "8.8.8.8", Rejected, "Wrong ip/gateway setting" },
+                "8.8.8.8", StaysOpen, "Wrong ip/gateway setting", "edtGateway" },
             { "invalid DNS", false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "8.8.8",
-                Rejected, "Invalid DNS ip string" },
-            { "empty DNS", false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "", Rejected,
-                "Invalid DNS ip string" },
-            { "dhcp ignores the edits", true, "nonsense", "", "x", "y", Accepted, "" },
+                StaysOpen, "Invalid DNS ip string", "edtDNS" },
+            { "empty DNS", false, "192.168.1.10", "255.255.255.0", "192.168.1.1", "", StaysOpen,
+                "Invalid DNS ip string", "edtDNS" },
+            { "dhcp ignores the edits", true, "nonsense", "", "x", "y", Accepted, "", "" },
         };
         for (int kind : { V4Dialog, V6Dialog })
             for (const Row& r : rows)
                 QTest::addRow("%s: %s", kind == V4Dialog ? "v4" : "v6", r.name)
                     << kind << r.dhcp << r.ip << r.mask << r.gateway << r.dns << r.outcome
-                    << r.message;
+                    << r.message << r.field;
     }
     void ipv4Validation()
     {
@@ -222,6 +226,7 @@ private slots:
         QFETCH(QString, dns);
         QFETCH(Outcome, outcome);
         QFETCH(QString, message);
+        QFETCH(QString, field);
 
         PromptRecorder rec;
         std::unique_ptr<QDialog> dlg;
@@ -249,6 +254,14 @@ private slots:
             QCOMPARE(rec.prompts[0].kind, QStringLiteral("info"));
             QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
             QCOMPARE(rec.prompts[0].text, message);
+        }
+        if (outcome == StaysOpen) {
+            QCOMPARE(dlg->focusWidget(), edit(dlg.get(), field.toLatin1().constData()));
+            QCOMPARE(edit(dlg.get(), "edtIP")->text(), ip);
+            QCOMPARE(edit(dlg.get(), "edtMask")->text(), mask);
+            QCOMPARE(edit(dlg.get(), "edtGateway")->text(), gateway);
+            QCOMPARE(edit(dlg.get(), "edtDNS")->text(), dns);
+            QVERIFY(!QFile::exists(iniPath())); // nothing saved before the values are valid
         }
         if (outcome != Accepted)
             return;
@@ -355,14 +368,14 @@ private slots:
             << a << "abc" << g << d << ok4 << StaysOpen << "Invalid IPv6 prefix length" << false;
         QTest::newRow("zone in address")
             << "fe80::10%eth0"
-            << "64" << g << d << ok4 << Rejected << "Invalid IPv6 string" << false;
+            << "64" << g << d << ok4 << StaysOpen << "Invalid IPv6 string" << false;
         QTest::newRow("empty address")
             << ""
-            << "64" << g << d << ok4 << Rejected << "Invalid IPv6 string" << false;
+            << "64" << g << d << ok4 << StaysOpen << "Invalid IPv6 string" << false;
         QTest::newRow("bracketed gateway")
             << a << "64"
-            << "[2001:db8::1]" << d << ok4 << Rejected << "Invalid gateway ipv6 string" << false;
-        QTest::newRow("invalid DNS") << a << "64" << g << "2001:db8::5::3" << ok4 << Rejected
+            << "[2001:db8::1]" << d << ok4 << StaysOpen << "Invalid gateway ipv6 string" << false;
+        QTest::newRow("invalid DNS") << a << "64" << g << "2001:db8::5::3" << ok4 << StaysOpen
                                      << "Invalid DNS ipv6 string" << false;
         QTest::newRow("IPv6 valid, IPv4 address not")
             << a << "64" << g << d << "192.168.1" << StaysOpen << "Invalid IP string" << true;
@@ -394,6 +407,20 @@ private slots:
 
         QCOMPARE(outcomeOf(&dlg), outcome);
         QCOMPARE(rec.texts(), message.isEmpty() ? QStringList() : QStringList { message });
+        if (outcome == StaysOpen) {
+            const QHash<QString, const char*> fieldOf = {
+                { "Invalid IPv6 prefix length", "edtPrefixV6" },
+                { "Invalid IPv6 string", "edtIPv6" },
+                { "Invalid gateway ipv6 string", "edtGatewayV6" },
+                { "Invalid DNS ipv6 string", "edtDNSv6" },
+                { "Invalid IP string", "edtIP" },
+            };
+            QCOMPARE(dlg.focusWidget(), edit(&dlg, fieldOf.value(message)));
+            QCOMPARE(edit(&dlg, "edtIPv6")->text(), address);
+            QCOMPARE(edit(&dlg, "edtPrefixV6")->text(), prefix);
+            QCOMPARE(edit(&dlg, "edtGatewayV6")->text(), gateway);
+            QCOMPARE(edit(&dlg, "edtDNSv6")->text(), dns);
+        }
         QCOMPARE(QFile::exists(iniPath()), v6Saved);
         if (v6Saved) {
             QCOMPARE(ini("Default/devdnsv6").toString(), dns);

@@ -182,7 +182,7 @@ struct Loader
             return fail(at, QStringLiteral("not an object"));
         const QJsonObject o = v.toObject();
         if (!onlyKeys(o,
-                { "class", "match", "code", "info", "echo", "pieces", "drop", "delayMs",
+                { "class", "match", "code", "info", "echo", "pieces", "drop", "pass", "delayMs",
                     "holdUntilNext", "replyClass", "head", "truncate", "split", "disconnectAfter" },
                 at))
             return false;
@@ -205,6 +205,7 @@ struct Loader
                 return false;
         }
         r.holdUntilNext = o.value(QLatin1String("holdUntilNext")).toBool();
+        r.pass = o.value(QLatin1String("pass")).toBool(false);
         if (o.contains(QLatin1String("echo"))) {
             r.echoGiven = true;
             r.echo = o.value(QLatin1String("echo")).toBool();

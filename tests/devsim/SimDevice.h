@@ -66,6 +66,7 @@ struct TlsReply
     bool echoGiven = false;
     QList<QByteArray> pieces; // 'Z': one frame per piece, whole INFO each
     int drop = 0; // ignore the first k matching requests; -1 all
+    bool pass = false; // after its drops, answer as if this row were not there (a lost reply)
     int delayMs = 0; // answer this late
     bool holdUntilNext = false; // answer when the next request comes, just before handling it
     int replyClass = -1; // CID1 of the reply instead of the request's class

@@ -301,6 +301,8 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
             const int seen = ++rt.rowSeen[i];
             if (t.drop < 0 || seen <= t.drop)
                 return;
+            if (t.pass)
+                continue;
             row = &t;
             break;
         }

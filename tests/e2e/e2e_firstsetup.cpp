@@ -534,6 +534,89 @@ private slots:
         QCOMPARE(setupLog().size(), 0);
     }
 
+    // A refused value leaves the dialog open with everything typed; nothing reaches the device
+    // until OK accepts, and then the corrected values go (a mend: a gateway outside the subnet or
+    // a wrong DNS server used to end the first setup and lose what was typed).
+    void refusedValueCorrectedInTheDialog_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("settings"); // without the time
+        const QString v4 = QStringLiteral("c0a80164ffffff00c0a8010108080808");
+        const QString shortForm = "030000" + v4;
+        const QString longForm = "03010000" + v4 + "0040" + QString(96, '0');
+        QTest::newRow("version 2, gateway outside the subnet")
+            << 2 << "edtGateway"
+            << "192.168.2.1"
+            << "Wrong ip/gateway setting" << shortForm;
+        QTest::newRow("version 2, DNS") << 2 << "edtDNS"
+                                        << "8.8.8"
+                                        << "Invalid DNS ip string" << shortForm;
+        QTest::newRow("version 3, gateway outside the subnet")
+            << 3 << "edtGateway"
+            << "10.0.0.1"
+            << "Wrong ip/gateway setting" << longForm;
+        QTest::newRow("version 3, DNS") << 3 << "edtDNS"
+                                        << ""
+                                        << "Invalid DNS ip string" << longForm;
+    }
+    void refusedValueCorrectedInTheDialog()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, field);
+        QFETCH(QString, wrong);
+        QFETCH(QString, message);
+        QFETCH(QString, settings);
+        writeCerts(10);
+        findDevice({ { "version", version } });
+        const QList<std::pair<const char*, QString>> typed
+            = { { "edtIP", "192.168.1.100" }, { "edtMask", "255.255.255.0" },
+                  { "edtGateway", "192.168.1.1" }, { "edtDNS", "8.8.8.8" } };
+        bool closedByRefusal = true;
+        int sentWhileOpen = -1;
+        QStringList keptWhileOpen;
+        rec->dialogHandler = [&](QDialog* d) {
+            int result = 0;
+            if (passLogin(d, &result))
+                return result;
+            dialogsSeen << d->objectName();
+            int finished = 0;
+            connect(d, &QDialog::finished, d, [&finished] { ++finished; });
+            setChecked(d, "rbManual", true);
+            setChecked(d, "ckDhcpDNS", false);
+            for (const auto& [name, text] : typed)
+                setText(d, name, text);
+            setText(d, field.toLatin1().constData(), wrong);
+            QMetaObject::invokeMethod(d, "btn_accepted");
+            closedByRefusal = finished > 0;
+            sentWhileOpen = setupPayloads().size();
+            for (const auto& [name, text] : typed)
+                keptWhileOpen << d->findChild<QLineEdit*>(QLatin1String(name))->text();
+            // The user corrects the field and presses OK again.
+            for (const auto& [name, text] : typed)
+                if (field == QLatin1String(name))
+                    setText(d, name, text);
+            QMetaObject::invokeMethod(d, "btn_accepted");
+            return d->result();
+        };
+        w->SetNewDevice();
+        QVERIFY(!closedByRefusal);
+        QCOMPARE(sentWhileOpen, 0);
+        QStringList expectKept;
+        for (const auto& [name, text] : typed)
+            expectKept << (field == QLatin1String(name) ? wrong : text);
+        QCOMPARE(keptWhileOpen, expectKept);
+        QCOMPARE(dialogsSeen.size(), 1);
+        QCOMPARE(infoTexts(), QStringList { message });
+        QCOMPARE(infoTitles(), QStringList { "Error" });
+        const QStringList sent = settingsSent();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].left(settings.size()), settings);
+        QVERIFY(simDevice().value("configured").toBool());
+    }
+
     // All three files are read before the first block: a device that got only some of them would
     // be neither new nor ours.
     void unusableFileSendsNothing_data()

@@ -1,6 +1,7 @@
 // The pages of a category against a fake item channel: what is requested with which numbers,
 // what the pages hold after failures under each policy, the class-type choice through the
 // selecting item, the category click and the apply with its counts and commits.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/ConfigPages.h"
@@ -67,6 +68,7 @@ public:
     ItemReply selectCategory(quint16 id) override
     {
         calls << QStringLiteral("select %1").arg(id);
+        runModalLoop(); // every request waits for its reply
         return selectOk ? ItemReply::ok(QByteArray::fromHex("2c01")) : ItemReply::refused(-5);
     }
     ItemReply readDescriptor(const ItemAddress& at) override
@@ -107,11 +109,13 @@ public:
     ItemReply writeItem(const ItemAddress& at, const QByteArray& value) override
     {
         writes.append({ at, value });
+        runModalLoop();
         return failWrites.contains(at.item) ? ItemReply::noReply() : ItemReply::ok();
     }
     void report(const QString& text, const QString& title) override
     {
         boxes << title + QStringLiteral(": ") + text;
+        runModalLoop(); // as the box does
     }
 
 private:
@@ -122,6 +126,7 @@ private:
                      .arg(at.item)
                      .arg(at.subPage)
                      .arg(at.classType);
+        runModalLoop();
         const int position = int(at.item) - base;
         if (failRequest == QLatin1String(request) && position == failPosition && at.subPage == 0)
             return nullptr;

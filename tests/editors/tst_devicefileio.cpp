@@ -1,5 +1,6 @@
 // The device-file steps both file dialogs share, against a fake transfer channel: what reaches
 // the channel and what the caller gets back.
+#include "ModalLoop.h"
 #include "editors/FileTransferChannel.h"
 
 #include <QtTest>
@@ -15,12 +16,14 @@ public:
     bool readFile(quint16, quint32, QProgressBar*, QByteArray* content) override
     {
         ++reads;
+        runModalLoop(); // the transfer's waits
         *content = readData;
         return true;
     }
     bool writeFile(quint16, const QByteArray& content, QProgressBar*, QString* info) override
     {
         ++writes;
+        runModalLoop();
         written = content;
         *info = QStringLiteral("{}");
         return true;
@@ -28,6 +31,7 @@ public:
     void report(const QString& text, const QString& title) override
     {
         reports << title + QStringLiteral(": ") + text;
+        runModalLoop(); // as the box does
     }
 
     QByteArray readData;
@@ -53,7 +57,9 @@ private slots:
         // The last block of a serial read is a whole block of the device's.
         QTest::newRow("longer is cut to the size")
             << QByteArray("abcdXXXX") << 4 << true << QByteArray("abcd");
-        QTest::newRow("shorter fails") << QByteArray("ab") << 4 << false << QByteArray();
+        // The device holds less than the item says: that is the file.
+        QTest::newRow("shorter is what arrived")
+            << QByteArray("ab") << 4 << true << QByteArray("ab");
         QTest::newRow("empty file") << QByteArray() << 0 << true << QByteArray();
     }
     void readLength()

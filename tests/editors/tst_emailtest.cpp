@@ -1,5 +1,6 @@
 // The e-mail test cell and dialog against a fake session: serial mode, the missing session,
 // what is sent (cut at character boundaries), repeated sends, and the grid's collection.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "editors/EditorCells.h"
 #include "editors/EmailTestCell.h"
@@ -28,8 +29,7 @@ public:
     {
         subjects.append(subject);
         contents.append(content);
-        if (during)
-            during();
+        runModalLoop(during); // the request's wait
         result = results.isEmpty() ? QString() : results.takeFirst();
         return ok;
     }

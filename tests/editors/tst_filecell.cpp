@@ -1,5 +1,6 @@
 // The file cell in a property grid: the line it shows, the dialog its button opens, and what a
 // replacement through that dialog leaves in the cell and in the item.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Logging.h"
@@ -43,6 +44,7 @@ public:
     bool readFile(quint16, quint32, QProgressBar*, QByteArray* content) override
     {
         ++reads;
+        runModalLoop(); // the transfer's waits
         content->clear();
         return false;
     }
@@ -51,6 +53,7 @@ public:
         ++writes;
         lastId = id;
         written = content;
+        runModalLoop();
         *newInfo = writeInfo;
         return writeOk;
     }

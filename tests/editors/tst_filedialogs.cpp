@@ -1,6 +1,7 @@
 // The text and binary device-file dialogs, driven through a fake transfer channel and the
 // prompt recorder: button states, decoding, export, replacement and their failures.
 #include "FileSizeLimit.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/BinFileProc.h"
@@ -11,6 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,8 +43,7 @@ public:
         lastId = fileId;
         lastSize = size;
         lastProgress = progress;
-        if (during)
-            during();
+        runModalLoop(during); // the transfer's waits
         *content = readData;
         return readOk;
     }
@@ -54,8 +55,7 @@ public:
         lastId = fileId;
         lastProgress = progress;
         written = content;
-        if (during)
-            during();
+        runModalLoop(during);
         *info = writeInfo;
         return writeOk;
     }
@@ -293,23 +293,12 @@ private slots:
             QCOMPARE(channel->written, content);
     }
 
-    // A failed transfer and one that comes back short are both "Read device file failed.".
-    void readFailure_data()
-    {
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("transport failed") << false << QByteArray("0123456789");
-        QTest::newRow("short transfer") << true << QByteArray("01234");
-        QTest::newRow("nothing came back") << true << QByteArray();
-    }
     void readFailure()
     {
-        QFETCH(bool, ok);
-        QFETCH(QByteArray, content);
         const auto dialog = makeDialog(Txt, false, 10);
         setShownText(dialog.get(), QStringLiteral("old"));
-        channel->readOk = ok;
-        channel->readData = content;
+        channel->readOk = false;
+        channel->readData = QByteArray("0123456789");
 
         button(dialog.get(), "btnRead")->click();
         QCOMPARE(recorder->titles(), QStringList { "Error" });
@@ -320,10 +309,51 @@ private slots:
 
         // An export of the same transfer creates no file.
         recorder->clear();
-        recorder->fileAnswers = { path(QStringLiteral("short.bin")) };
+        recorder->fileAnswers = { path(QStringLiteral("failed.bin")) };
         button(dialog.get(), "btnReadAndExport")->click();
         QCOMPARE(recorder->texts().value(1), QStringLiteral("Read device file failed."));
-        QVERIFY(!QFile::exists(path(QStringLiteral("short.bin"))));
+        QVERIFY(!QFile::exists(path(QStringLiteral("failed.bin"))));
+    }
+
+    // A device that holds less than the item's size: what arrived is shown and exported, and
+    // the status line says how much of the size it is.
+    void shortReadIsShownAndExported_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("text, 5 of 10") << Txt << QByteArray("01234") << "5 of 10 bytes arrived.";
+        QTest::newRow("lua, nothing") << Lua << QByteArray() << "0 of 10 bytes arrived.";
+        QTest::newRow("binary, 5 of 10") << Bin << QByteArray("01234") << "5 of 10 bytes arrived.";
+        QTest::newRow("text, whole") << Txt << QByteArray("0123456789") << "";
+    }
+    void shortReadIsShownAndExported()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, status);
+        const auto dialog = makeDialog(kind, false, 10);
+        auto* statusLine = dialog->findChild<QLabel*>(QStringLiteral("lbStatus"));
+        QVERIFY(statusLine);
+        channel->readData = content;
+        if (kind != Bin) {
+            setShownText(dialog.get(), QStringLiteral("old"));
+            button(dialog.get(), "btnRead")->click();
+            QCOMPARE(shownText(dialog.get()), QString::fromLatin1(content));
+            QCOMPARE(statusLine->text(), status);
+        }
+        const QString file = path(QStringLiteral("short.bin"));
+        QFile::remove(file);
+        recorder->fileAnswers = { file };
+        button(dialog.get(), "btnReadAndExport")->click();
+        QCOMPARE(fileBytes(file), content);
+        QCOMPARE(statusLine->text(), status);
+        QCOMPARE(recorder->titles(), QStringList { QStringLiteral("File name to save") });
+        // A failed read after it leaves no stale note.
+        channel->readOk = false;
+        recorder->fileAnswers = { file };
+        button(dialog.get(), "btnReadAndExport")->click();
+        QCOMPARE(statusLine->text(), QString());
     }
 
     void updateFromEdit_data()

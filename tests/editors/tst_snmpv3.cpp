@@ -1,5 +1,6 @@
 // SNMP v3 users: the list text, the 164-byte record, the "Add SNMP v3 User" checks, the user
 // manager against a fake session, and the cell in the grid.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "editors/EditorCells.h"
 #include "editors/SnmpV3User.h"
@@ -29,16 +30,14 @@ public:
     bool addSnmpV3User(const QByteArray& record, QString& error) override
     {
         records.append(record);
-        if (during)
-            during();
+        runModalLoop(during); // the request's wait
         error = addError;
         return addOk;
     }
     bool clearSnmpV3Users(QString& error) override
     {
         ++clears;
-        if (during)
-            during();
+        runModalLoop(during);
         error = clearError;
         return clearOk;
     }

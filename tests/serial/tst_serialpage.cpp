@@ -214,28 +214,37 @@ private slots:
         QTest::addColumn<bool>("answerSetup");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("categories");
+        QTest::addColumn<QString>("user");
         QTest::newRow("login") << int(ConsoleSim::Login) << QByteArray() << true << true
-                               << QStringList() << 2;
+                               << QStringList() << 2 << "admin";
         QTest::newRow("wrong password")
             << int(ConsoleSim::Login) << QByteArray("other") << true << true
-            << QStringList { "Warn: Login name or password error!" } << 0;
-        QTest::newRow("no password prompt")
-            << int(ConsoleSim::Login) << QByteArray() << false << true << QStringList() << 0;
-        QTest::newRow("shell without login")
-            << int(ConsoleSim::Shell) << QByteArray() << true << true << QStringList() << 2;
-        QTest::newRow("already in command mode")
-            << int(ConsoleSim::Command) << QByteArray() << true << true << QStringList() << 2;
+            << QStringList { "Warn: Login name or password error!" } << 0 << "admin";
+        QTest::newRow("empty login")
+            << int(ConsoleSim::Login) << QByteArray() << true << true
+            << QStringList { "Warn: The device asks for a login: fill in the Login name!" } << 0
+            << "";
+        QTest::newRow("empty login, none asked")
+            << int(ConsoleSim::Shell) << QByteArray() << true << true << QStringList() << 2 << "";
+        QTest::newRow("no password prompt") << int(ConsoleSim::Login) << QByteArray() << false
+                                            << true << QStringList() << 0 << "admin";
+        QTest::newRow("shell without login") << int(ConsoleSim::Shell) << QByteArray() << true
+                                             << true << QStringList() << 2 << "admin";
+        QTest::newRow("already in command mode") << int(ConsoleSim::Command) << QByteArray() << true
+                                                 << true << QStringList() << 2 << "admin";
         QTest::newRow("silent console, setup answers")
-            << int(ConsoleSim::SilentCommand) << QByteArray() << true << true << QStringList() << 2;
+            << int(ConsoleSim::SilentCommand) << QByteArray() << true << true << QStringList() << 2
+            << "admin";
         QTest::newRow("silent console, no setup")
             << int(ConsoleSim::SilentCommand) << QByteArray() << true << false
-            << QStringList { "Warn: Cannot detect valid device!" } << 0;
+            << QStringList { "Warn: Cannot detect valid device!" } << 0 << "admin";
         QTest::newRow("command mode, no setup")
             << int(ConsoleSim::Command) << QByteArray() << true << false
-            << QStringList { "Warn: Cannot enter setup mode." } << 0;
+            << QStringList { "Warn: Cannot enter setup mode." } << 0 << "admin";
     }
     void detect()
     {
+        QFETCH(QString, user);
         QFETCH(int, start);
         QFETCH(QByteArray, password);
         QFETCH(bool, askPassword);
@@ -247,6 +256,7 @@ private slots:
         open(ConsoleSim::Start(start));
         if (!password.isEmpty())
             w->ui->edtCommPwd->setText(QString::fromUtf8(password));
+        w->ui->edtCommUser->setText(user);
         w->comDetect();
         QCOMPARE(this->boxes(), boxes);
         QCOMPARE(w->ui->tableCategory->rowCount(), categories);

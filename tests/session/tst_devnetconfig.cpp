@@ -1,6 +1,7 @@
 // The session dialog as the device entry and the session state shape it: construction, the
 // feature bytes of a login, the panels across connection states, the wheel filter, the
 // password view and Quit.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
 #include "core/AppConfig.h"
@@ -282,7 +283,8 @@ private slots:
         c.nameEn = "Network";
         device.categories = { c };
         d.devInfo.categoryCount = 1;
-        d.requestOverride = [&device](const QByteArray& info, int ms) { return device(info, ms); };
+        d.requestOverride = afterModalLoop(
+            [&device](const QByteArray& info, int ms) { return device(info, ms); });
         d.moduleQuery = [] {};
         d.devDetect();
         QCOMPARE(sessionPanels(), on);
@@ -296,6 +298,36 @@ private slots:
         QCOMPARE(sessionPanels(), off);
         QCOMPARE(d.ui->tableCategory->rowCount(), 0);
         QCOMPARE(d.categories.size(), 1); // kept for the next Detect to replace
+    }
+
+    void refusedLoginBoxComesAfterTheReadHandler_data()
+    {
+        QTest::addColumn<int>("then"); // 0 stays open, 1 quits, 2 is deleted
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("dialog open") << 0 << true;
+        QTest::newRow("dialog quit first") << 1 << false;
+        QTest::newRow("dialog deleted first") << 2 << false;
+    }
+    void refusedLoginBoxComesAfterTheReadHandler()
+    {
+        QFETCH(int, then);
+        QFETCH(bool, shown);
+        DeviceEntry e = makeEntry(4, 1, "x", "n", true);
+        auto d = std::make_unique<DevNetConfig>(&e);
+        // The refusal arrives in the socket's read handler: a box opened there would run its
+        // event loop inside that handler, under a socket the loop may free.
+        d->transport->feedBytes(
+            "~01000001D030000000000000000000000000000000000000000000000000F4A7\r");
+        QVERIFY2(rec->prompts.isEmpty(), "the box was shown inside the read handler");
+        if (then == 1)
+            d->ui->btnQuit->click();
+        else if (then == 2)
+            d.reset();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(
+            rec->texts(), shown ? QStringList { "Wrong password, connect fail!" } : QStringList());
+        if (shown)
+            QCOMPARE(rec->titles(), QStringList { "Info" });
     }
 
     void wheelLeavesValues()

@@ -2,6 +2,7 @@
 // played in-process: block reads and writes, the size bound, the template file checks, the
 // confirmation in between and the saved export.
 #include "FileSizeLimit.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/CfgFrame.h"
@@ -127,7 +128,8 @@ private:
         entry.version = 4;
         entry.ipv4 = QStringLiteral("127.0.0.1");
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return device(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return device(info, ms); });
     }
     QString path(const QString& name) const { return dir->filePath(name); }
     // Texts and titles of the boxes shown (file choosers and dialog runs left out).

@@ -295,6 +295,18 @@ private slots:
         QCOMPARE(dlg->result(), 0);
     }
 
+    void refusedLoginBoxComesAfterTheReadHandler()
+    {
+        fill();
+        // As the socket's read handler hands it over: the box must wait until that returns.
+        dlg->transport->feedBytes(
+            "~01000001D030000000000000000000000000000000000000000000000000F4A7\r");
+        QVERIFY2(rec->prompts.isEmpty(), "the box was shown inside the read handler");
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rec->texts(), QStringList { "Wrong password, connect fail!" });
+        QCOMPARE(rec->titles(), QStringList { "Info" });
+    }
+
     void addressesCheckedBeforeConnecting_data()
     {
         QTest::addColumn<QString>("v6");

@@ -9,6 +9,7 @@
 #include "ui_DevNetConfig.h"
 
 #include <QJsonArray>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -21,10 +22,10 @@ QString filler(int size, char seed)
     return s;
 }
 
-QJsonObject description(const QJsonObject& scripts)
+QJsonObject description(const QJsonObject& scripts, const QJsonArray& replies = {})
 {
-    return DevsimSession::description(
-        { { "features", QJsonArray { 1, 0, 0, 0, 0, 0, 0, 0 } }, { "scripts", scripts } });
+    return DevsimSession::description({ { "features", QJsonArray { 1, 0, 0, 0, 0, 0, 0, 0 } },
+        { "scripts", scripts }, { "replies", replies } });
 }
 
 QStringList errorTexts(const PromptRecorder& rec)
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<DevNetConfig> dlg;
 
     bool start(const QJsonObject& d) { return sim.startOnLoopback(d); }
-    bool connectDialog() { return sim.connectDialog(dlg, entry, true); }
+    bool connectDialog(bool utf8 = true) { return sim.connectDialog(dlg, entry, utf8); }
     static QStringList matching(const QJsonObject& tls, const QString& prefix)
     {
         QStringList out;
@@ -66,6 +67,49 @@ private:
             return matching(t, prefix).size() >= expected;
         }),
             prefix);
+    }
+
+    static QJsonObject scriptsOf(const QJsonObject& state)
+    {
+        return state.value("devices")
+            .toArray()
+            .at(0)
+            .toObject()
+            .value("tls")
+            .toObject()
+            .value("scripts")
+            .toObject();
+    }
+    QJsonObject heldScripts() const { return scriptsOf(sim.state()); }
+    // The 'S' writes the device logged, once `count` requests with this prefix have come.
+    QStringList writtenUpTo(const QString& prefix, int count = 1)
+    {
+        scriptRequests(prefix, count);
+        QStringList out;
+        for (const QJsonValue w : sim.state()
+                                      .value("devices")
+                                      .toArray()
+                                      .at(0)
+                                      .toObject()
+                                      .value("tls")
+                                      .toObject()
+                                      .value("written")
+                                      .toArray())
+            out << w.toString();
+        return out;
+    }
+    static QJsonObject threeThreads()
+    {
+        return QJsonObject { { "maxThreads", 8 }, { "maxTriggers", 8 }, { "maxConditions", 30 },
+            { "threads",
+                QJsonArray { QJsonObject { { "stack", 10 }, { "script", "zero" } },
+                    QJsonObject { { "stack", 11 }, { "script", "one" } },
+                    QJsonObject { { "stack", 12 }, { "script", "two" } } } },
+            { "triggers",
+                QJsonArray {
+                    QJsonObject { { "script", "t0" } }, QJsonObject { { "script", "t1" } } } },
+            { "conditions",
+                QJsonArray { QJsonObject { { "type", 0 }, { "trigger", 1 }, { "sp", 3 } } } } };
     }
 
 private slots:
@@ -247,6 +291,151 @@ private slots:
         QCOMPARE(dlg->fixScripts.keys(), QList<int>({ 1 }));
         QCOMPARE(dlg->fixScripts.value(1).text, QStringLiteral("after"));
         QVERIFY(dlg->trigScripts.isEmpty());
+    }
+
+    // A Query that missed a thread, a trigger or the conditions cannot be applied: the device
+    // would be told fewer scripts, each after the gap landing in the slot before its own.
+    void partialQueryCannotBeApplied_data()
+    {
+        QTest::addColumn<QString>("lostRequest");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("block of thread 1") << "0005070100010000000000"
+                                           << "Read fixed script2 file block 0 no return.";
+        QTest::newRow("stack size of thread 0") << "000407000002"
+                                                << "Read fixed script1 stack size no return.";
+        QTest::newRow("block of trigger 0") << "0005070000010100000000"
+                                            << "Read trigger script1 file block 0 no return.";
+        QTest::newRow("conditions") << "0004070000030000000001"
+                                    << "Read trigger event(start0,1) no return.";
+    }
+    void partialQueryCannotBeApplied()
+    {
+        QFETCH(QString, lostRequest);
+        QFETCH(QString, box);
+        QVERIFY2(start(description(threeThreads(),
+                     { QJsonObject { { "class", "S" }, { "match", lostRequest }, { "drop", 1 },
+                         { "pass", true } } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList { box });
+        QVERIFY(dlg->ui->tabScript->isEnabledTo(dlg.get()));
+        QVERIFY(!dlg->ui->btnApplyScripts->isEnabled());
+        dlg->ui->edtScripTimerNum->setText("99");
+        dlg->ApplyScript();
+        QCOMPARE(errorTexts(*rec), QStringList { box });
+
+        // A Query that reads everything makes Apply possible again.
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList { box });
+        QVERIFY(dlg->ui->btnApplyScripts->isEnabled());
+        dlg->ui->btnApplyScripts->click();
+        QVERIFY(sim.waitFor(
+            [](const QJsonObject& st) {
+                return scriptsOf(st).value("settingsWrites").toInt() == 1;
+            },
+            5000));
+        // Nothing was written before that.
+        QCOMPARE(heldScripts().value("blockWrites").toInt(), 5);
+    }
+
+    // A refused block leaves the settings record as it was on the device, and one box says so.
+    void failedBlockWriteKeepsTheSettings()
+    {
+        QVERIFY2(start(description(threeThreads(),
+                     { QJsonObject {
+                         { "class", "S" }, { "match", "01050701000100" }, { "code", 5 } } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog());
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        dlg->ui->btnApplyScripts->click();
+        QCOMPARE(errorTexts(*rec),
+            QStringList { "Write fixed script2 file block 0 return error code 5.\r\nThe script "
+                          "settings were not written: the device keeps its previous counts." });
+        // Thread 2, the triggers and the conditions still went out; the settings did not.
+        writtenUpTo("0104070000030000000001");
+        QCOMPARE(heldScripts().value("settingsWrites").toInt(), 0);
+        QCOMPARE(heldScripts().value("settings").toString(),
+            QStringLiteral("00"
+                           "00000000"
+                           "00000000"
+                           "08000000"
+                           "08000000"
+                           "1e000000"
+                           "03000000"
+                           "02000000"
+                           "01000000"));
+    }
+
+    // Scripts the user did not edit go back byte for byte, whatever their bytes decode to.
+    void uneditedScriptsKeepTheirBytes_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("threadHex");
+        QTest::addColumn<QString>("triggerHex");
+        QTest::newRow("UTF-8 device, no UTF-8") << true << "2d2dff"
+                                                << "c328";
+        QTest::newRow("GBK device, no GBK") << false << "2d2d8120"
+                                            << "d6d081";
+        QTest::newRow("GBK device, after a zero byte") << false << "6100d6d0"
+                                                       << "00ff";
+    }
+    void uneditedScriptsKeepTheirBytes()
+    {
+        QFETCH(bool, utf8);
+        QFETCH(QString, threadHex);
+        QFETCH(QString, triggerHex);
+        entry.utf8Names = utf8 ? 1 : 0;
+        QVERIFY2(start(description(QJsonObject { { "maxThreads", 8 }, { "maxTriggers", 8 },
+                     { "threads",
+                         QJsonArray { QJsonObject { { "stack", 1 }, { "scriptHex", threadHex } },
+                             QJsonObject { { "stack", 2 }, { "script", "b" } } } },
+                     { "triggers", QJsonArray { QJsonObject { { "scriptHex", triggerHex } } } } })),
+            qPrintable(sim.lastError));
+        QVERIFY(connectDialog(utf8));
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        // Only the timer count and thread 1 change.
+        dlg->ui->edtScripTimerNum->setText("7");
+        dlg->fixScripts[1].text = QStringLiteral("bb");
+        dlg->ui->btnApplyScripts->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        auto le32 = [](int n) {
+            QByteArray b(4, '\0');
+            qToLittleEndian(quint32(n), b.data());
+            return QString::fromLatin1(b.toHex());
+        };
+        const QStringList written = writtenUpTo("010407000000");
+        QVERIFY2(
+            written.contains("01050700000100" + le32(0) + le32(threadHex.size() / 2) + threadHex),
+            qPrintable(written.join('|')));
+        QVERIFY2(
+            written.contains("01050700000101" + le32(0) + le32(triggerHex.size() / 2) + triggerHex),
+            qPrintable(written.join('|')));
+        QVERIFY(written.contains("01050701000100" + le32(0) + le32(2) + "6262"));
+    }
+
+    // An edited script whose characters the device's encoding cannot carry is refused whole:
+    // it would otherwise arrive with question marks in their place.
+    void unencodableEditIsRefused()
+    {
+        entry.utf8Names = 0;
+        QVERIFY2(start(description(threeThreads())), qPrintable(sim.lastError));
+        QVERIFY(connectDialog(false));
+        dlg->ui->btnScriptQuery->click();
+        QCOMPARE(errorTexts(*rec), QStringList());
+        dlg->fixScripts[2].text = QString::fromUtf8("print('\xf0\x9f\x98\x80')");
+        dlg->trigScripts[1] = QString::fromUtf8("-- \xe4\xb8\xad\xe6\x96\x87 fits");
+        dlg->ui->btnApplyScripts->click();
+        QCOMPARE(errorTexts(*rec),
+            QStringList { "These scripts hold characters the device's text encoding cannot "
+                          "carry: thread 2. Nothing was written." });
+        // A request after it: the device has everything the tool sent before.
+        dlg->ui->btnScriptQuery->click();
+        writtenUpTo("000407000000", 2);
+        QCOMPARE(heldScripts().value("blockWrites").toInt(), 0);
+        QCOMPARE(heldScripts().value("settingsWrites").toInt(), 0);
     }
 };
 

@@ -1,6 +1,7 @@
 // The script query of the session dialog against an in-process device: the settings record,
 // thread blocks, the block cap, stack sizes, trigger scripts, condition groups, the tables it
 // fills, and the thread slots around the script editor.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedScriptDevice.h"
 #include "core/AppConfig.h"
@@ -76,7 +77,8 @@ private:
         info.result = 1;
         info.features[0] = 1;
         emit dlg->transport->loginAccepted(info);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return device(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return device(info, ms); });
     }
     // Threads 0..n-1 with the given scripts and stack sizes 1000 + m.
     void threads(const QList<QByteArray>& scripts)
@@ -150,6 +152,30 @@ private slots:
         QCOMPARE(dlg->fixScripts.value(1).text, QStringLiteral("second"));
         QCOMPARE(dlg->trigScripts.value(0), QStringLiteral("t"));
         QCOMPARE(column(dlg->ui->tableFixScript, 0), QStringList({ "1" }));
+    }
+
+    // All scripts of one query hold at most 64 MiB: the script that passes it, and every one
+    // after it, is not read, with one box; nothing of them is asked.
+    void queryStopsAtItsTotalCap()
+    {
+        // 64 threads of 1 MiB less a byte reach 64 MiB less 64 bytes; thread 64 passes it.
+        const QByteArray big(1048575, 'x');
+        for (int m = 0; m < 66; ++m) {
+            device.stacks[m] = 1;
+            device.threads[m] = big;
+        }
+        device.triggers[0] = "t";
+        device.setCounts(100, 8, 100, 66, 1, 0);
+        makeDialog();
+        dlg->QueryScript();
+        QCOMPARE(errorTexts(*rec),
+            QStringList { "Read fixed script65 file block 0 not read: the scripts of one query "
+                          "hold at most 67108864 bytes in all, and no later script was read." });
+        QCOMPARE(dlg->fixScripts.size(), 64);
+        QVERIFY(dlg->trigScripts.isEmpty());
+        QCOMPARE(device.requestsStartingWith("000407410002").size(), 0); // thread 65's stack size
+        QCOMPARE(device.requestsStartingWith("00050700000101").size(), 0);
+        QVERIFY(!dlg->ui->btnApplyScripts->isEnabled());
     }
 
     void failuresSkipTheirThread_data()
@@ -392,7 +418,7 @@ private slots:
         makeDialog();
         int nestedRequests = -1;
         bool buttonsEnabled = true;
-        dlg->requestOverride = [&](const QByteArray& info, int ms) {
+        dlg->requestOverride = afterModalLoop([&](const QByteArray& info, int ms) {
             if (nestedRequests < 0 && info.toHex() == "000407010002") {
                 // A second Query or Apply while this one waits sends nothing.
                 const int before = int(device.log.size());
@@ -403,7 +429,7 @@ private slots:
                 nestedRequests = int(device.log.size()) - before;
             }
             return device(info, ms);
-        };
+        });
         dlg->QueryScript();
         QCOMPARE(nestedRequests, 0);
         QVERIFY(!buttonsEnabled);

@@ -1,6 +1,7 @@
 // The trigger page of the session dialog and "Apply to device" against an in-process device:
 // the condition texts, trigger and condition slots, the order and numbering of the writes, the
 // condition limit, failures, and a round trip through the device.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedScriptDevice.h"
 #include "core/AppConfig.h"
@@ -127,7 +128,8 @@ private:
         info.result = 1;
         info.features[0] = 1;
         emit dlg->transport->loginAccepted(info);
-        dlg->requestOverride = [this](const QByteArray& i, int ms) { return device(i, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& i, int ms) { return device(i, ms); });
         dlg->QueryScript();
         QVERIFY(boxes(*rec, "Error").isEmpty());
         device.log.clear();
@@ -396,7 +398,8 @@ private slots:
     {
         dlg = std::make_unique<DevNetConfig>(&entry);
         QVERIFY(!dlg->ui->btnApplyScripts->isEnabled());
-        dlg->requestOverride = [this](const QByteArray& i, int ms) { return device(i, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& i, int ms) { return device(i, ms); });
         dlg->ApplyScript();
         QVERIFY(device.log.isEmpty());
     }
@@ -447,12 +450,20 @@ private slots:
         QTest::newRow("23 in three groups")
             << 100 << QList<int> { 23 }
             << QStringList { "conditions 0 10", "conditions 10 10", "conditions 20 3" } << "";
-        QTest::newRow("4 and 6 reach the limit of 10")
-            << 10 << QList<int> { 4, 6 } << QStringList { "conditions 0 10" } << "";
+        // The total stays below the limit: a list that would reach it is not sent.
+        QTest::newRow("4 and 6 would reach the limit of 10")
+            << 10 << QList<int> { 4, 6 } << QStringList { "conditions 0 4" }
+            << "The device takes at most 9 trigger conditions; not written: trigger 1 (6 "
+               "conditions).";
+        QTest::newRow("4 and 5 stay below the limit of 10")
+            << 10 << QList<int> { 4, 5 } << QStringList { "conditions 0 9" } << "";
         QTest::newRow("4 and 7 pass the limit of 10")
             << 10 << QList<int> { 4, 7, 1 } << QStringList { "conditions 0 4" }
-            << "The device takes at most 10 trigger conditions; not written: trigger 1 (7 "
+            << "The device takes at most 9 trigger conditions; not written: trigger 1 (7 "
                "conditions), trigger 2 (1 conditions).";
+        QTest::newRow("limit 1") << 1 << QList<int> { 1 } << QStringList {}
+                                 << "The device takes at most 0 trigger conditions; not "
+                                    "written: trigger 0 (1 conditions).";
         QTest::newRow("limit 0") << 0 << QList<int> { 1 } << QStringList {}
                                  << "The device takes at most 0 trigger conditions; not "
                                     "written: trigger 0 (1 conditions).";
@@ -498,42 +509,74 @@ private slots:
                           "(1 conditions)." });
     }
 
+    // A failure costs its own thread, trigger or the rest of the conditions; all of them are
+    // named in one box. After a script block or a condition group failed, the settings record
+    // is not written: its counts would enable what did not arrive whole.
+    void failuresGoOn_data()
+    {
+        QTest::addColumn<QStringList>("failing"); // block1, stack1, group2, trigger, settings
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("box");
+        const QString notWritten = QStringLiteral(
+            "The script settings were not written: the device keeps its previous counts.");
+        const QStringList groups { "conditions 0 10 [0,0,0,0,0,0,0,0,0,0]",
+            "conditions 10 2 [0,0]" };
+        QTest::newRow("block, stack size, condition group")
+            << QStringList { "block1", "stack1", "group2" }
+            << QStringList { "thread 0 block 0 len 512", "thread 0 block 1 len 88",
+                   "thread 1 block 0 len 1", "thread 1 stack 2", "trigger 0 block 0 len 2" }
+                + groups
+            << QStringList { "Write fixed script1 file block 1 return error code 6.",
+                   "Write fixed script2 stack size no return.",
+                   "Write trig condition(10,2) no return.", notWritten };
+        QTest::newRow("trigger block")
+            << QStringList { "trigger" }
+            << QStringList { "thread 0 block 0 len 512", "thread 0 block 1 len 88",
+                   "thread 0 stack 1", "thread 1 block 0 len 1", "thread 1 stack 2",
+                   "trigger 0 block 0 len 2" }
+                + groups
+            << QStringList { "Write trigger script1 file block 0 return error code 7.",
+                   notWritten };
+        QTest::newRow("stack size and settings")
+            << QStringList { "stack1", "settings" }
+            << QStringList { "thread 0 block 0 len 512", "thread 0 block 1 len 88",
+                   "thread 0 stack 1", "thread 1 block 0 len 1", "thread 1 stack 2",
+                   "trigger 0 block 0 len 2" }
+                + groups
+                + QStringList { "settings 00000000000000000008000000080000006400000002000000010"
+                                "000000c000000" }
+            << QStringList { "Write fixed script2 stack size no return.",
+                   "Write script settings return error code 2." };
+    }
     void failuresGoOn()
     {
+        QFETCH(QStringList, failing);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, box);
         query();
         dlg->fixScripts
             = { { 0, FixScript { 1, QString(600, 'a') } }, { 1, FixScript { 2, "b" } } };
         triggers({ 0 });
         dlg->trigEvents[0] = QList<TrigEvent>(12, cond(0, 0, 1));
-        // Block 1 of thread 0, the second condition group and the settings fail.
-        const QString block1 = QString::fromLatin1(
-            (QByteArray::fromHex("010507000001000100000058000000") + QByteArray(88, 'a')).toHex());
-        device.errorCodeOn[block1] = 6;
-        device.silentOn << QString::fromLatin1((QByteArray::fromHex("0104070000030a00000002")
-            + cond(0, 0, 1).encode() + cond(0, 0, 1).encode())
-                                                   .toHex());
-        device.errorCodeOn[QString::fromLatin1((QByteArray::fromHex("010407000000") +
-            [&] {
-                ScriptSetting s = dlg->scriptSetting;
-                s.enabledThreads = 2;
-                s.enabledTriggers = 1;
-                s.enabledConditions = 12;
-                return s.encode();
-            }())
-                                                   .toHex())]
-            = 2;
-        device.silentOn << "01040701000202000000"; // the stack size of thread 1
+        auto hex = [](const QByteArray& b) { return QString::fromLatin1(b.toHex()); };
+        if (failing.contains("block1"))
+            device.errorCodeOn[hex(
+                QByteArray::fromHex("010507000001000100000058000000") + QByteArray(88, 'a'))]
+                = 6;
+        if (failing.contains("stack1"))
+            device.silentOn << "01040701000202000000";
+        if (failing.contains("group2"))
+            device.silentOn << hex(QByteArray::fromHex("0104070000030a00000002")
+                + cond(0, 0, 1).encode() + cond(0, 0, 1).encode());
+        if (failing.contains("trigger"))
+            device.errorCodeOn["0105070000010100000000020000007430"] = 7;
+        if (failing.contains("settings"))
+            device.errorCodeOn["010407000000000000000000000000080000000800000064000000020000000100"
+                               "00000c000000"]
+                = 2;
         dlg->ApplyScript();
-        QCOMPARE(boxes(*rec, "Error"),
-            QStringList({ "Write fixed script1 file block 1 return error code 6.",
-                "Write fixed script2 stack size no return.",
-                "Write trig condition(10,2) no return.",
-                "Write script settings return error code 2." }));
-        QCOMPARE(writes(device.log),
-            QStringList({ "thread 0 block 0 len 512", "thread 0 block 1 len 88",
-                "thread 1 block 0 len 1", "thread 1 stack 2", "trigger 0 block 0 len 2",
-                "conditions 0 10 [0,0,0,0,0,0,0,0,0,0]", "conditions 10 2 [0,0]",
-                writes(device.log).last() }));
+        QCOMPARE(boxes(*rec, "Error"), QStringList { box.join("\r\n") });
+        QCOMPARE(writes(device.log), sent);
         QVERIFY(!dlg->ui->tabScript->isEnabledTo(dlg.get()));
     }
 

@@ -1,4 +1,5 @@
 // Detect and the run-state texts of the session dialog against a device played in-process.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
 #include "core/AppConfig.h"
@@ -61,7 +62,8 @@ private:
         device = d;
         device.log.clear();
         dlg->devInfo.categoryCount = quint16(device.categories.size());
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return device(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return device(info, ms); });
     }
     QStringList tableNames() const
     {

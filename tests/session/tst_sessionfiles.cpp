@@ -3,6 +3,7 @@
 // reach it, through the main window's route.
 #include "ItemSessionDevice.h"
 #include "MainWindowFixture.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "devicelist/Launchers.h"
@@ -55,7 +56,8 @@ private slots:
         dev = ItemSessionDevice();
         dev.current = 300;
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return dev(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return dev(info, ms); });
         dlg->currentCategoryId = 300;
         currentNetConfig = dlg.get();
     }
@@ -116,7 +118,8 @@ private slots:
         QTest::addColumn<QString>("silent");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("box");
-        // A short block before the last would put every later byte in the wrong place.
+        // Mend: a short block before the last would put every later byte in the wrong place,
+        // so it fails the read rather than leaving 200 shifted bytes as the file.
         QTest::newRow("100 bytes a block")
             << 100 << QString() << 1
             << "Read configure file(5) block 0 holds 100 bytes, 512 expected.";
@@ -143,20 +146,30 @@ private slots:
         QCOMPARE(rec->texts().last(), QStringLiteral("Read device file failed."));
     }
 
+    // The size the item states bounds the blocks asked, not the bytes kept: a device holding
+    // less gives the file it holds, and the read succeeds.
+    void lastBlockShortOrLong_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("600 of 1000 bytes") << 600 << 600;
+        QTest::newRow("512 of 1000: the last block is empty") << 512 << 512;
+        QTest::newRow("1024 for 1000: cut to the size") << 1024 << 1000;
+    }
     void lastBlockShortOrLong()
     {
-        // The device holds 600 bytes but the item says 1000: too few bytes arrive.
-        dev.files[5] = pattern(600);
-        w->readFileFromDevice(5, 1000, nullptr);
-        QVERIFY(!w->transferOk);
-        QCOMPARE(
-            rec->texts(), QStringList { "Read configure file(5): 600 of 1000 bytes arrived." });
-        // It holds more than the item says: the extra bytes are cut.
-        rec->clear();
-        dev.files[5] = pattern(1024);
+        QFETCH(int, held);
+        QFETCH(int, kept);
+        dev.files[5] = pattern(held);
         w->readFileFromDevice(5, 1000, nullptr);
         QVERIFY(w->transferOk);
-        QCOMPARE(w->transferBuffer, pattern(1000));
+        QCOMPARE(w->transferBuffer, pattern(kept));
+        QCOMPARE(dev.log.size(), 2);
+        QVERIFY(rec->prompts.isEmpty());
+        // The dialogs show and export what arrived.
+        const std::optional<QByteArray> read = DeviceFileIo::readFromDevice(5, 1000, nullptr);
+        QVERIFY(read);
+        QCOMPARE(*read, pattern(kept));
         QVERIFY(rec->prompts.isEmpty());
     }
 

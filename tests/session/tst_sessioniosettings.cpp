@@ -1,5 +1,6 @@
 // "Read all" of the IO point settings against a device played in-process: SP numbering over
 // the modules, both value paths, the property tables and a device that falls silent.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/WaitForm.h"
@@ -61,8 +62,9 @@ private:
     std::unique_ptr<DevNetConfig> dlg;
     QStringList log;
     // Settings: one u16 per DIO point, its value the SP number; silentFrom: value requests of
-    // that SP and later get no reply.
+    // that SP and later get no reply; silentSps: those of these SPs get none either.
     int silentFrom = 0;
+    QList<int> silentSps;
 
     SessionReply answer(const QByteArray& info)
     {
@@ -71,7 +73,7 @@ private:
         const quint8 op = quint8(info[5]);
         if (op == 0x01)
             return ok(info, descriptor("Name", 4, 2) + QByteArray("SPNAME\0", 7));
-        if (silentFrom && sp >= silentFrom)
+        if ((silentFrom && sp >= silentFrom) || silentSps.contains(sp))
             return SessionReply();
         const QByteArray value = QByteArray(1, char(sp)) + '\0';
         if (op == 0x00)
@@ -89,9 +91,11 @@ private slots:
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int) { return answer(info); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int) { return answer(info); });
         log.clear();
         silentFrom = 0;
+        silentSps.clear();
     }
     void cleanup()
     {
@@ -138,20 +142,109 @@ private slots:
         QCOMPARE(dlg->ui->propertyDIO->rowCount(), 0);
     }
 
+    // A lost reply costs only its point; the box comes once, at the end, naming what is missing.
+    void lostRepliesCostOnlyTheirPoints_data()
+    {
+        QTest::addColumn<bool>("readAll");
+        QTest::addColumn<QString>("firstFailure");
+        QTest::newRow("one value") << false << "Read addr(0) type(0) SP(2) cfg(1) value no return.";
+        QTest::newRow("all values") << true << "Read addr(0) type(0) SP(2) allcfg no return.";
+    }
+    void lostRepliesCostOnlyTheirPoints()
+    {
+        QFETCH(bool, readAll);
+        QFETCH(QString, firstFailure);
+        dlg->modules.insert(0, unit(0, 4, 1, readAll));
+        dlg->modules.insert(3, unit(3, 2, 1, readAll));
+        silentSps = { 2, 3, 6 };
+        dlg->ReadAllIOConfig();
+        QCOMPARE(rec->texts(),
+            QStringList {
+                "The settings of M0 DIO2-DIO3, M3 DIO2 were not read.\r\n" + firstFailure });
+        QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
+        QCOMPARE(dlg->ioSettings.value(0).points[0].value(4).settings[0].currentValue,
+            QByteArray::fromHex("0400"));
+        QCOMPARE(dlg->ioSettings.value(3).points[0].value(1).settings[0].currentValue,
+            QByteArray::fromHex("0500"));
+        QVERIFY(dlg->ioSettings.value(3).points[0].value(2).notRead);
+        QVERIFY(!dlg->ioSettings.value(3).points[0].value(1).notRead);
+
+        // The point that was not read cannot be edited; one that was read can.
+        dlg->ui->tableModule->setRowCount(1);
+        dlg->ui->tableModule->setItem(0, 0, new QTableWidgetItem("0"));
+        dlg->moduleClick(0, 0);
+        dlg->ui->tabIO->setCurrentWidget(dlg->ui->tabDIO);
+        int opened = 0;
+        rec->dialogHandler = [&opened](QDialog*) {
+            ++opened;
+            return int(QDialog::Rejected);
+        };
+        rec->clear();
+        dlg->ui->tableDIO->setCurrentCell(1, 1);
+        dlg->ModifyIOClick();
+        QCOMPARE(opened, 0);
+        QCOMPARE(rec->texts(),
+            QStringList { "The settings of DIO2 were not all read. Read them with \"Read all\" "
+                          "first." });
+        dlg->ui->tableDIO->setCurrentCell(3, 1);
+        dlg->ModifyIOClick();
+        QCOMPARE(opened, 1);
+    }
+
+    // Three requests in a row without a reply: the device has stopped, and nothing more is asked.
     void silentDeviceEndsReadAll()
     {
         dlg->modules.insert(0, unit(0, 3, 1, false));
         dlg->modules.insert(3, unit(3, 4, 1, false));
+        dlg->modules.insert(5, unit(5, 2, 1, false));
         silentFrom = 2;
         dlg->ReadAllIOConfig();
-        QCOMPARE(
-            rec->texts(), QStringList { "Read addr(0) type(0) SP(2) cfg(1) value no return." });
-        QCOMPARE(log.last(), QStringLiteral("00050102000001"));
-        // Module 0 keeps what was read; module 3 was never reached.
-        QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0 }));
+        // Module 3's descriptor was answered: its points 1 to 3 make the three in a row.
+        QCOMPARE(rec->texts(),
+            QStringList { "The device stopped answering. The settings of M0 DIO2-DIO3, M3 "
+                          "DIO1-DIO4, M5 DIO1-DIO2 were not read.\r\nRead addr(0) type(0) SP(2) "
+                          "cfg(1) value no return." });
+        QCOMPARE(log.last(), QStringLiteral("00050106000001"));
+        QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
         QCOMPARE(dlg->ioSettings.value(0).points[0].value(1).settings[0].currentValue,
             QByteArray::fromHex("0100"));
         QVERIFY(dlg->ioSettings.value(0).points[0].value(3).settings[0].currentValue.isEmpty());
+        QVERIFY(dlg->ioSettings.value(3).points[0].value(4).notRead);
+        QVERIFY(!dlg->waitForm->isVisible());
+    }
+
+    // SP numbers travel as u16: a device reporting more points of a kind than that is refused
+    // before anything is asked.
+    void spNumbersMustFit_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("65535 in all") << 65535 - 40000 << false;
+        QTest::newRow("65536 in all") << 65536 - 40000 << true;
+    }
+    void spNumbersMustFit()
+    {
+        QFETCH(int, second);
+        QFETCH(bool, refused);
+        // No settings: "Read all" sends nothing for these points.
+        ModuleInfo a = unit(3, 40000, 0, false);
+        ModuleInfo b = unit(5, second, 0, false);
+        a.aioCount = b.aioCount = 2;
+        a.aioItems = b.aioItems = 1;
+        dlg->modules.insert(3, a);
+        dlg->modules.insert(5, b);
+        dlg->ioSettings[9] = IoModuleSettings();
+        dlg->ReadAllIOConfig();
+        if (refused) {
+            QCOMPARE(rec->texts(),
+                QStringList { "The modules hold 65536 DIO points in all, but SP numbers go only "
+                              "up to 65535. Nothing was read." });
+            QVERIFY(log.isEmpty());
+            QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 9 }));
+        } else {
+            QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->texts().join('|')));
+            QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 3, 5 }));
+        }
     }
 
     void marksAreRebuilt()
@@ -185,7 +278,7 @@ private slots:
     {
         ModuleInfo m = unit(0, 1, 3, true);
         dlg->modules.insert(0, m);
-        dlg->requestOverride = [this](const QByteArray& info, int) {
+        dlg->requestOverride = afterModalLoop([this](const QByteArray& info, int) {
             log << QString::fromLatin1(info.toHex());
             const quint8 k = quint8(info[6]);
             if (quint8(info[5]) == 0x01)
@@ -201,7 +294,7 @@ private slots:
                     QByteArray::fromHex("0001"
                                         "050607"));
             return SessionReply();
-        };
+        });
         dlg->ReadAllIOConfig();
         QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->texts().join('|')));
         const QList<ConfigItem> s = dlg->ioSettings.value(0).points[0].value(1).settings;
@@ -230,8 +323,11 @@ private slots:
             << 6 << QByteArray::fromHex("ffffffff") << 4 << QByteArray() << 1 << "-1";
         QTest::newRow("i16 -1") << 5 << QByteArray::fromHex("ffff") << 2 << QByteArray() << 1
                                 << "-1";
-        QTest::newRow("float") << 8 << QByteArray::fromHex("0000c03f") << 4 << QByteArray() << 1
-                               << "1.5";
+        // Six significant digits, not the grid's text that reads back as the same value.
+        QTest::newRow("float 1234.5677")
+            << 8 << QByteArray::fromHex("2b529a44") << 4 << QByteArray() << 1 << "1234.57";
+        QTest::newRow("float 1.5")
+            << 8 << QByteArray::fromHex("0000c03f") << 4 << QByteArray() << 1 << "1.5";
         QTest::newRow("ipv6") << 11 << QByteArray::fromHex("fe800000000000000000000000000001") << 16
                               << QByteArray() << 1 << "fe80::1";
         QTest::newRow("enum semicolons")

@@ -1,5 +1,6 @@
 // Editing IO point settings and "Apply changes": the marks, the writes, the save flags and the
 // value pair of each setting, against a device played in-process.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/VEKOneConfig.h"
@@ -9,6 +10,8 @@
 
 #include <QTableWidget>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(ConfigItem)
 
 namespace {
 
@@ -22,6 +25,18 @@ ConfigItem u16(const char* name, const char* valueHex)
     s.length = 2;
     s.maxValue = 1000;
     s.currentValue = QByteArray::fromHex(valueHex);
+    return s;
+}
+
+ConfigItem text(int type, const QByteArray& value, int length, const QByteArray& options = {})
+{
+    ConfigItem s;
+    qstrncpy(s.nameEn, "T", sizeof s.nameEn);
+    s.type = quint8(type);
+    s.writable = 1;
+    s.length = quint16(length);
+    s.options = options;
+    s.currentValue = value;
     return s;
 }
 
@@ -124,7 +139,7 @@ private slots:
         log.clear();
         silentOn.clear();
         codeOn.clear();
-        dlg->requestOverride = [this](const QByteArray& info, int) {
+        dlg->requestOverride = afterModalLoop([this](const QByteArray& info, int) {
             const QString hex = QString::fromLatin1(info.toHex());
             log << hex;
             SessionReply r;
@@ -138,7 +153,7 @@ private slots:
             r.outcome = SessionReply::Success;
             r.info = info.left(quint8(info[1]) == 0x05 ? 7 : 6);
             return r;
-        };
+        });
         makeStore();
     }
     void cleanup()
@@ -192,16 +207,52 @@ private slots:
                 { "010501010000020800", "000401010003", "010501030000010900", "000401030003" }));
     }
 
+    // The second edit opens again and stores the grid's items; the settings changed only in the
+    // first edit are still written (mend: they would otherwise hold equal values and the first
+    // edit would never reach the device). Text values come back from the grid shorter than their
+    // length, and must not lock the point out.
+    void twoEditsWriteBoth_data()
+    {
+        QTest::addColumn<QList<ConfigItem>>("settings");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("u16 and u16")
+            << QList<ConfigItem> { u16("A", "0500"), u16("B", "0600") } << 0 << "1"
+            << QStringList { "010501010000010100", "010501010000020200" };
+        QTest::newRow("edited string, then u16")
+            << QList<ConfigItem> { text(ItemString, QByteArray("abc\0\0\0", 6), 6),
+                   u16("B", "0600") }
+            << 0 << "xyz"
+            << QStringList { "01050101000001"
+                             "78797a",
+                   "010501010000020200" };
+        // The grid gives a list text back without its padding even untouched: it goes out too.
+        QTest::newRow("u16 beside a list text, then u16")
+            << QList<ConfigItem> { u16("A", "0500"), u16("B", "0600"),
+                   text(ItemList, QByteArray("b\0\0\0", 4), 4, "a;b") }
+            << 0 << "1"
+            << QStringList { "010501010000010100", "010501010000020200",
+                   "01050101000003"
+                   "62" };
+    }
     void twoEditsWriteBoth()
     {
-        edit(0, { { 0, "1" } });
+        QFETCH(QList<ConfigItem>, settings);
+        QFETCH(int, firstRow);
+        QFETCH(QString, firstText);
+        QFETCH(QStringList, writes);
+        dlg->ioSettings[0].points[0][1].settings = settings;
+        edit(0, { { firstRow, firstText } });
+        QCOMPARE(mark(0), QStringLiteral("*"));
+        rec->clear();
         edit(0, { { 1, "2" } });
-        const IoPointSettings p = point(0, 1);
-        QCOMPARE(p.settings[0].currentValue, QByteArray::fromHex("0100"));
-        QCOMPARE(p.settings[0].newValue, QByteArray::fromHex("0500"));
-        QCOMPARE(p.settings[1].newValue, QByteArray::fromHex("0600"));
+        QCOMPARE(rec->prompts.size(), 1);
+        QCOMPARE(rec->prompts.at(0).kind, QStringLiteral("dialog"));
+        QCOMPARE(point(0, 1).settings[1].currentValue, QByteArray::fromHex("0200"));
         dlg->ApplyIOCfgChanges();
-        QCOMPARE(log, QStringList({ "010501010000010100", "010501010000020200", "000401010003" }));
+        QCOMPARE(log, writes + QStringList { "000401010003" });
+        QVERIFY(boxes().isEmpty());
     }
 
     void failedWriteKeepsTheMark()
@@ -215,6 +266,7 @@ private slots:
         QCOMPARE(mark(0), QStringLiteral("*"));
         QCOMPARE(mark(1), QString());
         QCOMPARE(point(0, 1).changed, quint8(1));
+        // Mend: the point whose write failed is named in a box, not only logged.
         QCOMPARE(boxes(),
             QStringList(
                 { "Set module(0) save flag no return.", "Write configures of M0 DIO1 failed." }));
@@ -228,7 +280,7 @@ private slots:
 
     void unreadValuesAreNotEdited()
     {
-        dlg->ioSettings[0].points[0][1].settings[1].currentValue.clear();
+        dlg->ioSettings[0].points[0][1].notRead = true;
         bool ran = false;
         dlg->ui->tableDIO->setCurrentCell(0, 1);
         rec->dialogHandler = [&](QDialog*) {

@@ -1,6 +1,7 @@
 // The "IO state" tab against a device played in-process: the module list and records, the
 // selection, restore and restart, the module configuration page and the IO value texts. Replies
 // are written here as the protocol lays them out.
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/TabWidgetPlus.h"
@@ -98,7 +99,8 @@ private:
     {
         dev = ModuleDevice();
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return dev(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return dev(info, ms); });
         dlg->devInfo.dioCount = 8;
         dlg->devInfo.aioCount = 2;
     }
@@ -434,7 +436,8 @@ private slots:
         QTest::addColumn<bool>("firstSilent");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("clean") << false << QStringList();
-        QTest::newRow("first times out")
+        // Mend: a failed item write is named in one box, not only logged.
+        QTest::newRow("first times out: one box (mend)")
             << true << QStringList { "Change module3 configure item 1 failed." };
     }
     void writes()
@@ -501,6 +504,7 @@ private slots:
         dlg->WriteModuleCfg();
         setItemCellFactory(ItemManualIP, {});
         QCOMPARE(dev.log, QStringList { "010505030000020500" });
+        // Mend: the item not sent is named in the same box as a failed write.
         QCOMPARE(rec->texts(), QStringList { "Change module3 configure item 1 failed." });
     }
 

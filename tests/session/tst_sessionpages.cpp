@@ -2,6 +2,7 @@
 // a read, a class-type change, Apply, Save, the reboots and Blink send (as INFO hex taken from
 // the protocol), what the pages hold after failures, and the summaries and boxes.
 #include "ItemSessionDevice.h"
+#include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "editors/ConfigPages.h"
@@ -80,7 +81,8 @@ private:
     void openDialog()
     {
         dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->requestOverride = [this](const QByteArray& info, int ms) { return dev(info, ms); };
+        dlg->requestOverride
+            = afterModalLoop([this](const QByteArray& info, int ms) { return dev(info, ms); });
         ConfigCategory c;
         c.id = 300;
         c.name = "Net";
@@ -235,6 +237,36 @@ private slots:
                 "010400010000"
                 "02" }));
         QCOMPARE(rec->texts(), QStringList { "Update config 2 success,0 failed." });
+    }
+
+    void connectionLostDuringAClassTypeRead()
+    {
+        openDialog();
+        clickAndRead();
+        QPointer<VEKOneConfig> sub = page(1);
+        QPointer<QComboBox> box = sub->classTypeBox();
+        // The device goes while the re-read waits for its first reply: the socket's handler
+        // runs inside that wait and clears the pages under the combo box's signal.
+        bool lost = false;
+        bool pageGoneInTheWait = false;
+        dlg->requestOverride = [&](const QByteArray& info, int ms) {
+            if (!lost) {
+                lost = true;
+                QMetaObject::invokeMethod(
+                    dlg->transport, [this] { emit dlg->transport->disconnected(); },
+                    Qt::QueuedConnection);
+            }
+            runModalLoop();
+            pageGoneInTheWait = pageGoneInTheWait || sub.isNull();
+            return dev(info, ms);
+        };
+        box->setCurrentIndex(box->findData(7));
+        QVERIFY(lost);
+        QVERIFY(!pageGoneInTheWait);
+        QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
+        // Once the combo box's signal has returned, the pages go.
+        QTRY_VERIFY(sub.isNull());
+        QVERIFY(dlg->configPages.isEmpty());
     }
 
     void readFailures_data()

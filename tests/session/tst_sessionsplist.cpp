@@ -142,6 +142,46 @@ private slots:
             session::spListBytes(entry.devName, dlg->modules, dlg->ioSettings, false), kHeader);
     }
 
+    // MIN and MAX as "%f" writes them, whatever the locale.
+    void limitsAsPrintfWritesThem_data()
+    {
+        QTest::addColumn<QByteArray>("bits");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("1.5") << QByteArray("0000c03f") << QByteArray("1.500000");
+        QTest::newRow("-0") << QByteArray("00000080") << QByteArray("-0.000000");
+        QTest::newRow("-1e-7") << QByteArray("95bfd6b3") << QByteArray("-0.000000");
+        QTest::newRow("largest") << QByteArray("ffff7f7f")
+                                 << QByteArray("340282346638528859811704183484516925440.000000");
+        QTest::newRow("-inf") << QByteArray("000080ff") << QByteArray("-inf");
+        QTest::newRow("nan") << QByteArray("0000c07f") << QByteArray("nan");
+        QTest::newRow("-nan") << QByteArray("0000c0ff") << QByteArray("-nan");
+    }
+    void limitsAsPrintfWritesThem()
+    {
+        QFETCH(QByteArray, bits);
+        QFETCH(QByteArray, text);
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        ModuleMap modules;
+        modules.insert(0, unit(0, "D", 0, 1, 0));
+        IoSettingsStore store;
+        store[0].points[1].insert(1,
+            IoPointSettings { 0,
+                { keyed("MINVAL", QByteArray::fromHex(bits)),
+                    keyed("MAXVAL", QByteArray::fromHex(bits)) } });
+        const QByteArray file = session::spListBytes("d", modules, store, true);
+        QVERIFY2(file.endsWith("[M1_AIO]\r\nAIO1_MIN=" + text + "\r\nAIO1_MAX=" + text + "\r\n"),
+            file.constData());
+    }
+
+    // No device text starts a line of its own, the device name included.
+    void deviceNameStaysOnItsLine()
+    {
+        const QByteArray file = session::spListBytes(
+            "Dev\r\n[Module1]\nADDR=9", dlg->modules, IoSettingsStore(), false);
+        QVERIFY2(file.startsWith("[Config]\r\nDevName=Dev  [Module1] ADDR=9\r\nModuleNum=3\r\n"),
+            file.constData());
+    }
+
     void nothingWithoutDetectOrName()
     {
         dlg->ui->tableCategory->setRowCount(0);

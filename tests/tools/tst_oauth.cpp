@@ -26,6 +26,15 @@
 #include <QtTest>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The toolkit's libraries are not instrumented: a freed object they still write to goes unseen
+// while its memory sits untouched in quarantine. Filled on free, it crashes here as in the field.
+extern "C" const char* __asan_default_options()
+{
+    return "max_free_fill_size=1048576";
+}
+#endif
+
 namespace {
 
 template<class T> T* child(QWidget* w, const char* name)
@@ -308,6 +317,7 @@ private slots:
         PromptRecorder rec;
         XOAUTH2_Token dlg;
         child<QLineEdit>(&dlg, "edtRedirectUrl")->setText(url);
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QCOMPARE(rec.prompts.size(), 1);
         QCOMPARE(rec.prompts[0].kind, QStringLiteral("info"));
@@ -325,6 +335,7 @@ private slots:
         PromptRecorder rec;
         XOAUTH2_Token dlg;
         child<QLineEdit>(&dlg, "edtRedirectUrl")->setText(url);
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QCOMPARE(rec.texts(), QStringList { QStringLiteral("Cannot listen to ") + url });
         QVERIFY(opened.isEmpty());
@@ -553,6 +564,7 @@ private slots:
         XOAUTH2_Token dlg;
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         const QByteArray state = QUrl::toPercentEncoding(dlg.handler->state());
         line.replace("STATE", state);
@@ -603,6 +615,7 @@ private slots:
         dlg.tokenReady("earlier", QString());
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         query.replace("STATE", QUrl::toPercentEncoding(dlg.handler->state()));
 
@@ -619,6 +632,101 @@ private slots:
         QCOMPARE(dlg.refreshToken, QStringLiteral("earlier"));
         waitFor(100);
         QVERIFY(endpoint->requests.isEmpty());
+    }
+
+    // The browser comes back without a usable code and closes its connection while the "Error"
+    // box is open. The box runs its own event loop, as QMessageBox::exec does, and that loop
+    // frees the listener's end of the connection; nothing freed there may be touched after the
+    // box. Then the tool goes on: a new "Get Refresh token" completes.
+    void boxWhileTheBrowserCloses_data()
+    {
+        QTest::addColumn<QByteArray>("query"); // "STATE" stands for the right state
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wrong state") << QByteArray("code=abc&state=forged")
+                                     << "The browser came back with a wrong state: forged";
+        QTest::newRow("access denied") << QByteArray("error=access_denied&state=STATE")
+                                       << "The provider refused the authorization: access_denied";
+        QTest::newRow("no code") << QByteArray("state=STATE")
+                                 << "The browser came back without an authorization code.";
+    }
+    void boxWhileTheBrowserCloses()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QString, text);
+        endpoint->replyBody = R"({"refresh_token":"second try"})";
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        XOAUTH2_Token dlg;
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
+        child<QLineEdit>(&dlg, "edtRedirectUrl")
+            ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        query.replace("STATE", QUrl::toPercentEncoding(dlg.handler->state()));
+
+        QTcpSocket browser;
+        QByteArray page;
+        connect(&browser, &QTcpSocket::readyRead, this, [&] { page += browser.readAll(); });
+        bool settled = false;
+        rec.whileShown = [&] {
+            QList<QPointer<QTcpSocket>> served;
+            for (QTcpSocket* s : dlg.handler->findChildren<QTcpSocket*>())
+                served << s;
+            // The box stays open until the browser has read its page and closed, and the
+            // listener's end of the connection is deleted.
+            settled = waitUntil(
+                [&] {
+                    for (const QPointer<QTcpSocket>& s : served)
+                        if (s)
+                            return false;
+                    return browser.state() == QAbstractSocket::UnconnectedState;
+                },
+                10000);
+        };
+        browser.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(browser.waitForConnected(3000));
+        browser.write("GET /?" + query + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 10000));
+        QVERIFY(settled);
+        QVERIFY2(page.startsWith("HTTP/1.1 400"), page.constData());
+        QCOMPARE(rec.texts(), QStringList { text });
+        QVERIFY(!dlg.handler->isListening());
+        rec.whileShown = nullptr;
+
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        QVERIFY(dlg.handler->isListening());
+        QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
+        QVERIFY(waitUntil([&] { return !dlg.refreshToken.isEmpty(); }, 5000));
+        QCOMPARE(dlg.refreshToken, QStringLiteral("second try"));
+        QCOMPARE(rec.prompts.size(), 1);
+        QCOMPARE(opened.size(), 2);
+    }
+
+    // Nothing starts without a client ID: no listener, no browser.
+    void emptyClientIdRefused_data()
+    {
+        QTest::addColumn<QString>("clientId");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks only") << "  \t";
+    }
+    void emptyClientIdRefused()
+    {
+        QFETCH(QString, clientId);
+        const quint16 port = freePort();
+        PromptRecorder rec;
+        XOAUTH2_Token dlg;
+        child<QLineEdit>(&dlg, "edtClientID")->setText(clientId);
+        child<QLineEdit>(&dlg, "edtClientSecret")->setText("secret");
+        child<QLineEdit>(&dlg, "edtRedirectUrl")
+            ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        QCOMPARE(rec.prompts.size(), 1);
+        QCOMPARE(rec.prompts[0].kind, QStringLiteral("info"));
+        QCOMPARE(rec.prompts[0].title, QStringLiteral("Error"));
+        QCOMPARE(rec.prompts[0].text, QStringLiteral("Client ID cannot be empty!"));
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!dlg.handler || !dlg.handler->isListening());
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, port));
     }
 
     void stateBeforeCode()
@@ -666,6 +774,7 @@ private slots:
         XOAUTH2_Token dlg;
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QPointer<OAuthHandler> first = dlg.handler;
         QVERIFY(first && first->isListening());
@@ -722,6 +831,7 @@ private slots:
         dlg.tokenReady("earlier", QString());
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QSignalSpy ready(dlg.handler.data(), &OAuthHandler::tokensReady);
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
@@ -758,6 +868,7 @@ private slots:
         XOAUTH2_Token dlg;
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
         QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 60000));
@@ -930,6 +1041,7 @@ private slots:
         dlg.tokenReady("earlier", QString());
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         QElapsedTimer sinceStart;
         sinceStart.start();
         child<QPushButton>(&dlg, "btnGetToken")->click();
@@ -967,6 +1079,7 @@ private slots:
         XOAUTH2_Token dlg;
         child<QLineEdit>(&dlg, "edtRedirectUrl")
             ->setText(QStringLiteral("http://localhost:%1").arg(port));
+        child<QLineEdit>(&dlg, "edtClientID")->setText("id");
         child<QPushButton>(&dlg, "btnGetToken")->click();
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
         QVERIFY(waitUntil([&] { return !rec.prompts.isEmpty(); }, 30000));

@@ -11,8 +11,8 @@
 #include "core/SelectNIC.h"
 #include "core/Settings.h"
 #include "core/WaitForm.h"
+#include "devicelist/Launchers.h"
 #include "editors/ConfigPages.h"
-#include "serial/SerialItemChannel.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractSpinBox>

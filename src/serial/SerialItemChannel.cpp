@@ -1,5 +1,6 @@
 #include "serial/SerialItemChannel.h"
 
+#include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigItem.h"
 #include "serial/ModbusAscii.h"
@@ -93,4 +94,12 @@ ItemReply SerialItemChannel::writeItem(const ItemAddress& at, const QByteArray& 
 void SerialItemChannel::report(const QString& text, const QString& title)
 {
     window->showInfoAndStatus(text, title);
+}
+
+void registerSerialChannel()
+{
+    dialogLaunchers().serialChannel = [](MainWindow* window) {
+        return SerialChannel { std::make_unique<SerialItemChannel>(window),
+            SerialItemChannel::rules() };
+    };
 }

@@ -2,7 +2,6 @@
 
 #include "core/AppConfig.h"
 #include "core/IconHelper.h"
-#include "core/Logging.h"
 #include "core/PromptService.h"
 #include "core/TabWidgetPlus.h"
 #include "core/TextCodec.h"
@@ -410,8 +409,6 @@ void DevNetConfig::devDetect()
 
     if (moduleQuery)
         moduleQuery();
-    else
-        logDetail("Module query is not part of this build\r\n");
     if (quitting) {
         endOperation();
         return;
@@ -469,24 +466,6 @@ void DevNetConfig::btnCopyClipboard()
 {
     QApplication::clipboard()->setText(ui->runStateInfo->toPlainText(), QClipboard::Clipboard);
 }
-
-// Operations of later work. Each says so rather than doing nothing.
-
-void DevNetConfig::notInThisBuild()
-{
-    showInfoBox(tr("Information"), tr("This function is not part of this build."));
-}
-
-#define QUORIN_NOT_IN_THIS_BUILD(slot)                                                             \
-    void DevNetConfig::slot()                                                                      \
-    {                                                                                              \
-        notInThisBuild();                                                                          \
-    }
-#define QUORIN_CELL_NOT_IN_THIS_BUILD(slot)                                                        \
-    void DevNetConfig::slot(int, int)                                                              \
-    {                                                                                              \
-        notInThisBuild();                                                                          \
-    }
 
 void registerNetConfigSession()
 {

@@ -84,8 +84,8 @@ public:
     QAction* jsonExportAction = nullptr;
     QAction* jsonImportAction = nullptr;
 
-    // The bus-module query that Detect runs after the catalogue. Its own issue fills it in;
-    // tests watch it.
+    // The bus-module query that Detect runs after the catalogue (queryModules); tests replace it
+    // to watch it.
     std::function<void()> moduleQuery;
     // When set, class 'S' requests go here instead of the transport (tests, benchmarks).
     SessionRequest requestOverride;
@@ -152,7 +152,6 @@ private:
     // One class 'S' request through the transport, as the catalogue steps take it.
     SessionReply request(const QByteArray& info, int timeoutMs);
     void applyFeatureBytes(const DevInfo& info);
-    void notInThisBuild();
     // A device operation that sends requests; a second one is not started while one runs.
     bool beginOperation();
     void endOperation();

@@ -117,7 +117,7 @@ struct Loader
         const QJsonObject b = v.toObject();
         static const QStringList known { "drop", "delayMs", "type", "length", "truncate", "copies",
             "badDigest", "ack", "validity", "results", "refuseBlock", "refuseFile", "refuseCode",
-            "only" };
+            "only", "holdUntilNext" };
         for (const QString& k : b.keys()) {
             if (!known.contains(k))
                 return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
@@ -145,6 +145,7 @@ struct Loader
             return fail(at + QLatin1String(".only"), QStringLiteral("all, blocks or settings"));
         m.badDigest = b.value(QLatin1String("badDigest")).toBool(m.badDigest);
         m.ack = b.value(QLatin1String("ack")).toBool(m.ack);
+        m.holdUntilNext = b.value(QLatin1String("holdUntilNext")).toBool(m.holdUntilNext);
         if (b.contains(QLatin1String("results"))) {
             m.results.clear();
             for (const QJsonValue r : b.value(QLatin1String("results")).toArray())
@@ -182,7 +183,7 @@ struct Loader
         const QJsonObject o = v.toObject();
         if (!onlyKeys(o,
                 { "class", "match", "code", "info", "echo", "pieces", "drop", "pass", "delayMs",
-                    "replyClass", "head", "truncate", "split", "disconnectAfter" },
+                    "holdUntilNext", "replyClass", "head", "truncate", "split", "disconnectAfter" },
                 at))
             return false;
         if (!requestClass(o, "class", r.cls, at) || !requestClass(o, "replyClass", r.replyClass, at)
@@ -203,6 +204,7 @@ struct Loader
             if (!hex(o.value(QLatin1String("head")), -1, r.head, at + QLatin1String(".head")))
                 return false;
         }
+        r.holdUntilNext = o.value(QLatin1String("holdUntilNext")).toBool();
         r.pass = o.value(QLatin1String("pass")).toBool(false);
         if (o.contains(QLatin1String("echo"))) {
             r.echoGiven = true;

@@ -266,6 +266,11 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
 {
     Runtime& rt = runtime[connections.value(s).uid];
     const DeviceDescription* d = describe(connections.value(s).uid);
+    if (rt.heldReply) {
+        const std::function<void()> held = std::move(rt.heldReply);
+        rt.heldReply = nullptr;
+        held();
+    }
     QJsonObject r;
     r[QStringLiteral("class")] = QString(QChar(cls));
     r[QStringLiteral("info")] = QString::fromLatin1(info.toHex());
@@ -301,6 +306,15 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
             row = &t;
             break;
         }
+    }
+    if (row && row->holdUntilNext) {
+        QPointer<QSslSocket> guard(s);
+        const TlsReply copy = *row;
+        rt.heldReply = [this, guard, copy, cls, info] {
+            if (guard && connections.contains(guard))
+                reply(guard, &copy, cls, info);
+        };
+        return;
     }
     if (row && row->delayMs > 0) {
         QPointer<QSslSocket> guard(s);
@@ -438,6 +452,10 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     QJsonObject o;
     o[QStringLiteral("port")] = int(rt.port);
     o[QStringLiteral("connections")] = rt.connections;
+    int open = 0;
+    for (const Connection& c : connections)
+        open += c.uid == uid ? 1 : 0;
+    o[QStringLiteral("open")] = open;
     o[QStringLiteral("handshakes")] = rt.handshakes;
     o[QStringLiteral("handshakeFailures")] = rt.handshakeFailures;
     o[QStringLiteral("loginOk")] = rt.loginOk;

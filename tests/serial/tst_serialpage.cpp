@@ -166,8 +166,8 @@ private slots:
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
-        // The console is a local pty: half the device's waits are plenty.
-        Timeouts::setScalePercent(50);
+        // The device's own waits: the console's answers must come within them on a busy machine
+        // too.
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();

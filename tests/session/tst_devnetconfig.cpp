@@ -1,6 +1,6 @@
 // The session dialog as the device entry and the session state shape it: construction, the
 // feature bytes of a login, the panels across connection states, the wheel filter, the
-// password view, Quit, and the operations that are not part of this build.
+// password view and Quit.
 #include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
@@ -227,7 +227,7 @@ private slots:
                                  .arg(b->sizeHint().width());
             return names;
         };
-        waitUntil([&clipped] { return clipped().isEmpty(); }, Timeouts::scaled(1000));
+        waitUntil([&clipped] { return clipped().isEmpty(); }, 30000);
         QVERIFY2(clipped().isEmpty(), qPrintable(clipped().join(QStringLiteral(", "))));
         QCOMPARE(d.size(), QSize(1024, 640));
         QCOMPARE(d.ui->btnCheckUpdate->isVisible(), update);

@@ -1,7 +1,7 @@
 // The session dialog's configuration pages against the simulated device on loopback: Connect,
 // Detect, a category click and its read, edits, Apply and Save over the real TLS session, then
 // the device files, blink and the reboots; the device's store is read back from its state.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
@@ -21,13 +21,6 @@
 #include <functional>
 
 namespace {
-
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
 
 QJsonObject simItem(const char* nameEn, int type, int length, const char* valueHex, int hidden = 0,
     const QJsonArray& pieces = {})
@@ -66,12 +59,9 @@ QJsonObject description()
             QJsonArray { QJsonObject { { "category", 7 }, { "id", 5 }, { "content", "hello world" },
                 { "desc", QJsonObject { { "type", "txt" }, { "rw", 1 }, { "en", "cfg" } } } } } }
     };
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 1 },
-        { "catalogue", QJsonObject { { "categories", QJsonArray { net } } } }, { "items", items } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description({ { "categories", 1 },
+        { "catalogue", QJsonObject { { "categories", QJsonArray { net } } } },
+        { "items", items } });
 }
 
 // Categories 11 (seven main items, the third the u16 "MTU" of 576 to 1500), 12 (two items) and
@@ -120,7 +110,7 @@ class TestPagesDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<PromptRecorder> rec;
     std::unique_ptr<MainWindow> w;
@@ -128,11 +118,8 @@ private:
     std::unique_ptr<DevNetConfig> dlg;
     QList<QByteArray> frames;
 
-    QJsonObject items() const
-    {
-        return sim.device(kUid).value("tls").toObject().value("items").toObject();
-    }
-    QJsonObject tlsState() const { return sim.device(kUid).value("tls").toObject(); }
+    QJsonObject items() const { return sim.tls().value("items").toObject(); }
+    QJsonObject tlsState() const { return sim.tls(); }
     VEKOneConfig* page(int i) const { return dlg->pageLayer()->page(i); }
     void setCell(VEKOneConfig* p, const QString& name, const QString& text)
     {
@@ -213,11 +200,7 @@ private slots:
         w = std::make_unique<MainWindow>();
         QVERIFY(w->accepted);
         mainWindow = w.get();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         appConfig().debugLevel = 0;
         uiLanguageFlag = 1;
         rec->clear();
@@ -238,21 +221,17 @@ private slots:
 
     void detectClickReadApplySave()
     {
-        QVERIFY2(sim.start(description(), QString(), { "--no-udp", "--listen", "127.0.0.1" }),
-            qPrintable(sim.lastError));
-        entry.ConfigPort = quint16(tlsState().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
+        QVERIFY2(sim.startOnLoopback(description()), qPrintable(sim.lastError));
+        QVERIFY(sim.connectDialog(dlg, entry, true));
         currentNetConfig = dlg.get();
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        QVERIFY(dlg->transport->waitForLogin(3000));
         dlg->moduleQuery = [] {};
         dlg->devDetect();
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 1);
 
         // Item requests before a selection are refused by the device.
-        QVERIFY(dlg->transport->sendAndWait('S', QByteArray::fromHex("000400000001"), 1000).status
+        QVERIFY(dlg->transport
+                    ->sendAndWait('S', QByteArray::fromHex("000400000001"), DevsimProcess::settleMs)
+                    .status
             == SessionTransport::RequestStatus::DeviceError);
 
         dlg->categoryClick(0, 1);
@@ -291,7 +270,7 @@ private slots:
                            "saves")
                     == 1;
             },
-            3000));
+            DevsimProcess::settleMs));
         const QJsonObject values = items().value("values").toObject();
         QCOMPARE(values.value("7/0/0/3").toString(), QStringLiteral("05"));
         QCOMPARE(values.value("7/1/0/0").toString(), QStringLiteral("1400"));
@@ -328,7 +307,7 @@ private slots:
                            .value("size")
                     == 1000;
             },
-            3000));
+            DevsimProcess::settleMs));
         QCOMPARE(QByteArray::fromHex(items()
                                          .value("files")
                                          .toObject()
@@ -342,18 +321,19 @@ private slots:
 
         // Blink on and off, then the two reboots; the second ends the session.
         dlg->ui->btnBlink->click();
-        QVERIFY(sim.waitFor(
-            [this](const QJsonObject&) { return items().value("blink").toBool(); }, 3000));
+        QVERIFY(sim.waitFor([this](const QJsonObject&) { return items().value("blink").toBool(); },
+            DevsimProcess::settleMs));
         dlg->ui->btnBlink->click();
         QVERIFY(sim.waitFor(
             [this](const QJsonObject&) { return items().value("blinkCommands").toInt() == 2; },
-            3000));
+            DevsimProcess::settleMs));
         QVERIFY(!items().value("blink").toBool());
         dlg->transport->setFrameSink({});
         dlg->ui->btnReboot->click();
         dlg->ui->btnRebootSys->click();
         QVERIFY(sim.waitFor(
-            [this](const QJsonObject&) { return tlsState().value("reboots").toInt() == 2; }, 3000));
+            [this](const QJsonObject&) { return tlsState().value("reboots").toInt() == 2; },
+            DevsimProcess::settleMs));
         QTRY_VERIFY(!dlg->transport->isConnected());
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
         QVERIFY(dlg->configPages.isEmpty() || !dlg->configPages.first());

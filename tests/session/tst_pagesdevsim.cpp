@@ -85,15 +85,12 @@ QJsonObject pagesDescription(const QJsonArray& replies = {}, const QJsonObject& 
     const QJsonObject items { { "categories",
         QJsonArray { QJsonObject { { "id", 11 }, { "main", net } },
             QJsonObject { { "id", 12 }, { "main", sys } } } } };
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 3 },
+    QJsonObject tls { { "categories", 3 },
         { "catalogue", QJsonObject { { "categories", catalogue } } }, { "items", items },
         { "replies", replies } };
     for (auto it = tlsExtra.begin(); it != tlsExtra.end(); ++it)
         tls.insert(it.key(), it.value());
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(tls);
 }
 
 QJsonObject row(const char* match, const QJsonObject& fields)
@@ -136,20 +133,25 @@ private:
     // runs Detect.
     bool connectTo(const QJsonObject& description, bool detect = true)
     {
-        if (!sim.start(description, QString(), { "--no-udp", "--listen", "127.0.0.1" })) {
+        if (!sim.startOnLoopback(description)) {
             qWarning("%s", qPrintable(sim.lastError));
             return false;
         }
-        entry.ConfigPort = quint16(tlsState().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
+        if (!detect) {
+            // A device that never logs the tool in: connected is all there is to wait for.
+            entry.ConfigPort = sim.port;
+            dlg = std::make_unique<DevNetConfig>(&entry);
+            dlg->setDeviceTextsUtf8(true);
+            currentNetConfig = dlg.get();
+            dlg->moduleQuery = [] {};
+            dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
+            dlg->ui->btnConnect->click();
+            return dlg->transport->isConnected();
+        }
+        const bool loggedIn = sim.connectDialog(dlg, entry, true);
         currentNetConfig = dlg.get();
         dlg->moduleQuery = [] {};
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        if (!detect)
-            return dlg->transport->isConnected();
-        if (!dlg->transport->waitForLogin(3000))
+        if (!loggedIn)
             return false;
         dlg->devDetect();
         rec->clear();

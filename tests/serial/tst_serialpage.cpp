@@ -332,6 +332,7 @@ private slots:
             w->SaveClick();
             w->WriteCommCfg_clicked();
             w->comConnect(); // would close the port and empty the catalogue being read
+            w->cfgNetworkClick(); // would close the port under the running read
         });
         poll.start();
         w->comDetect();
@@ -340,6 +341,7 @@ private slots:
         // Disabled while the sequence ran, usable again after it.
         QVERIFY(buttonsOff);
         QVERIFY(w->comPortOpen);
+        QCOMPARE(w->ui->stackedWidget->currentWidget(), w->ui->pgCOMM);
         QVERIFY(w->ui->btnCommCon->isEnabled());
         QVERIFY(w->ui->btnDetect->isEnabled());
         QVERIFY(w->ui->btnCommRead->isEnabled());

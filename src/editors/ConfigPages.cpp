@@ -259,8 +259,9 @@ void ConfigPages::categoryClick(int row)
     QTableWidgetItem* idItem = table ? table->item(row, 0) : nullptr;
     if (!idItem || row < 0 || row >= categories.size())
         return;
+    const QString idText = idItem->text();
     bool ok = false;
-    int id = idItem->text().toInt(&ok);
+    int id = idText.toInt(&ok);
     if (!ok)
         id = 0;
     // Once a selection failed the pages are gone while the device keeps its category: a click
@@ -281,8 +282,10 @@ void ConfigPages::categoryClick(int row)
             return;
         }
     }
-    // The event loop ran during the question and the writes: the catalogue may have changed.
-    if (row >= categories.size())
+    // The event loop ran during the question and the writes: the catalogue may have changed,
+    // or the table been emptied (a disconnect, the serial idle lock) with the pages it showed.
+    const QTableWidgetItem* still = table ? table->item(row, 0) : nullptr;
+    if (row >= categories.size() || !still || still->text() != idText)
         return;
     const ConfigCategory category = categories.at(row);
     build(id, category);

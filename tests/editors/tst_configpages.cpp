@@ -526,6 +526,29 @@ private slots:
                                      "-5." });
     }
 
+    // The question about pending changes runs an event loop: a disconnect or an idle lock
+    // in it empties the category table, and the click must not build pages over nothing.
+    void tableEmptiedDuringTheQuestion()
+    {
+        makeDevice();
+        makePages(0, ItemChannelRules::StopWithBox, true);
+        pages->readCategory(300);
+        QTableWidget* t = page(0)->table();
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text().startsWith(QLatin1String("A")))
+                t->item(r, 1)->setText(QStringLiteral("6"));
+        QVERIFY(pages->countChangedItems() > 0);
+        appConfig().debugLevel = 0;
+        pages->currentCategoryId = -1;
+        rec->buttonAnswers = { QMessageBox::No };
+        rec->whileShown = [this] { table->setRowCount(0); };
+        channel.calls.clear();
+        pages->categoryClick(0);
+        QCOMPARE(rec->prompts.size(), 1);
+        QVERIFY(callsOf(QStringLiteral("select")).isEmpty());
+        QCOMPARE(page(0)->items.size(), 4); // not rebuilt as empty pages
+    }
+
     void sequenceRefusedSendsNothing()
     {
         makeDevice();

@@ -136,6 +136,8 @@ public:
     void updateDeviceRow(const QString& key, DeviceEntry& entry);
     // Sets the entry's hint; true with the row colour when the row gets one.
     static bool deviceStatusNote(DeviceEntry& entry, QColor& colour);
+    // The factory-password, previous-certificates and previous-password notes, joined.
+    static QString credentialNotes(const DeviceEntry& entry);
     // The row whose UID cell holds uid, or -1. Rows move when the table sorts: find, never keep.
     int findDeviceRow(const QString& uid) const;
     void clearCurrentDevice();

@@ -7,6 +7,7 @@
 #include "core/TextCodec.h"
 #include "core/Wait.h"
 #include "devicelist/Launchers.h"
+#include "devicelist/MainWindow.h"
 #include "session/SessionCatalogue.h"
 #include "ui_ManualAddDevice.h"
 
@@ -313,13 +314,7 @@ void ManualAddDevice::buildEntry(const DeviceInfoReply& reply, quint16 port, boo
             e.isFactoryPwd = 1;
     // The three notes of an added device, whatever its version: the device table's own rule
     // would also speak of versions and new devices.
-    e.hint.clear();
-    if (e.isFactoryPwd)
-        e.hint += tr("Using factory default password.");
-    if (e.sameWithPrev)
-        e.hint += tr("Using previous certificates.");
-    if (e.isPrevPwd)
-        e.hint += tr("Using previous password.");
+    e.hint = MainWindow::credentialNotes(e);
     entry = e;
 }
 

@@ -47,6 +47,13 @@ seed_datagram() {
         '0101000000000000000000000000000000000000' | xxd -r -p >"$dir/check$((i++))"
 }
 
+# The toolkit's own caches are no leak of ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../fuzz" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The file readers' targets write a file per input: on a memory file system when there is one.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
+
 status=0
 for exe in "${targets[@]}"; do
     name=$(basename "$exe")
@@ -65,7 +72,7 @@ for exe in "${targets[@]}"; do
     # -max_len covers the largest frame line (2 * 2047 + 17 characters) and a quorin.db of a
     # few dozen devices.
     case $name in
-    fuzz_devicedb) max_len=16384 ;;
+    fuzz_devicedb | fuzz_inifile) max_len=16384 ;;
     *) max_len=4200 ;;
     esac
     "$exe" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \

@@ -1,78 +1,36 @@
-// The IO point settings of the session with every request answered from the input: a module's
-// information record, the setting descriptors with their option pieces, the all-values blocks
-// split over the settings, single values, the texts the tables show and the SP list file made of
-// it all. The first byte holds the text flags (bit 0 UTF-8 texts, bit 1 Chinese texts); the
-// replies follow.
+// The bus modules and IO point settings as the session dialog reads them, with every request
+// answered from the input: the module list and records, the items of the second module listed
+// (the first bus module), then "Read all" (every point's setting descriptors with their option
+// pieces, the all-values blocks or the values one by one), the settings tables of the first
+// points and the SP list made of it all.
+// The first byte holds the flags (bit 0 UTF-8 texts, bit 1 the Chinese text family), the next 24
+// bytes the login's device record (the main unit's counts); the replies follow.
+#include "FuzzPrompts.h"
 #include "SessionFeed.h"
+#include "core/AppConfig.h"
 #include "core/Logging.h"
-#include "session/SessionIo.h"
+#include "session/DevNetConfig.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace {
 
-// Far fewer than a device may announce: the work of a run stays small.
-constexpr int kMaxSettings = 12;
-constexpr int kMaxPoints = 4;
+// One dialog for every input: building its form costs more than most inputs.
+DevNetConfig* g_dialog = nullptr;
 
-QList<ConfigItem> readDescriptors(SessionFeed& feed, int kind, quint16 sp, int count)
+void checkStore(const DevNetConfig& dlg)
 {
-    QList<ConfigItem> settings;
-    for (int k = 1; k <= count; ++k) {
-        const SessionReply d = feed.answer(session::ioDescriptorRequest(kind, sp, quint8(k)));
-        if (d.outcome != SessionReply::Success || d.info.size() < session::kIoDescriptorReplySize)
-            break;
-        ConfigItem s = session::ioSettingFromReply(d.info);
-        require(s.hidden == 0 && !s.keyText.contains(QChar::Null));
-        if (s.type == ItemEnum || s.type == ItemInfo || s.type == ItemList) {
-            for (int piece = 1; piece <= session::kMaxIoOptionPieces; ++piece) {
-                const SessionReply p
-                    = feed.answer(session::ioOptionRequest(kind, sp, quint8(k), 0, quint8(piece)));
-                if (p.outcome != SessionReply::Success
-                    || p.info.size() < session::kIoPieceReplySize)
-                    break;
-                s.options += p.info.mid(9);
-                if (quint8(p.info[8]) == 1)
-                    break;
+    for (auto it = dlg.ioSettings.cbegin(); it != dlg.ioSettings.cend(); ++it) {
+        const auto module = dlg.modules.constFind(it.key());
+        require(module != dlg.modules.cend());
+        for (int kind = 0; kind < 4; ++kind) {
+            require(it->points[kind].size() <= module->pointCount(kind));
+            for (const IoPointSettings& p : it->points[kind]) {
+                require(p.settings.size() <= module->settingCount(kind));
+                for (const ConfigItem& s : p.settings)
+                    (void)session::ioSettingText(s, dlg.utf8Texts, uiLanguageFlag == 0);
             }
         }
-        settings.append(s);
-    }
-    return settings;
-}
-
-void readValues(SessionFeed& feed, int kind, quint16 sp, QList<ConfigItem>& settings)
-{
-    QByteArray all;
-    for (int block = 0; block < session::kMaxIoValueBlocks; ++block) {
-        const SessionReply r = feed.answer(session::ioAllValuesRequest(kind, sp, quint8(block)));
-        if (r.outcome != SessionReply::Success || r.info.size() < 9)
-            break;
-        all += r.info.mid(9);
-        if (quint8(r.info[8]) == 1)
-            break;
-    }
-    qsizetype total = 0;
-    for (const ConfigItem& s : std::as_const(settings))
-        total += s.length;
-    QList<ConfigItem> split = settings;
-    require(session::splitIoValues(all, split) == (all.size() >= total));
-    if (all.size() >= total) {
-        qsizetype at = 0;
-        for (const ConfigItem& s : std::as_const(split)) {
-            require(s.currentValue == all.mid(at, s.length));
-            at += s.length;
-        }
-        settings = split;
-        return;
-    }
-    // Setting by setting, as after a refused all-values request.
-    for (int k = 1; k <= settings.size(); ++k) {
-        ConfigItem& s = settings[k - 1];
-        const SessionReply r = feed.answer(session::ioValueRequest(kind, sp, quint8(k)));
-        if (r.outcome != SessionReply::Success || r.info.size() < 7 + s.length)
-            break;
-        s.currentValue = r.info.mid(7, s.length);
     }
 }
 
@@ -80,10 +38,17 @@ void readValues(SessionFeed& feed, int kind, quint16 sp, QList<ConfigItem>& sett
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the dialog outlives every input, and a toolkit torn down under it at exit
+    // would crash in its own clean-up.
+    new QApplication(*argc, *argv);
     static std::FILE* quiet = std::fopen("/dev/null", "w");
     if (quiet)
         setDiagnosticStream(quiet);
+    static FuzzPrompts prompts;
+    static DeviceEntry entry;
+    entry.devName = "unit";
+    g_dialog = new DevNetConfig(&entry);
     return 0;
 }
 
@@ -91,36 +56,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SessionFeed feed(data, size);
     const quint8 flags = feed.byte();
-    const bool utf8 = flags & 1;
-    const bool chinese = flags & 2;
+    uiLanguageFlag = (flags & 2) ? 0 : 0xFFFF;
+    DevNetConfig& dlg = *g_dialog;
+    dlg.utf8Texts = flags & 1;
+    dlg.devInfo = DevInfo::fromInfo(feed.bytes(DevInfo::kSize));
+    // Nothing of the previous input stays.
+    dlg.clearModulePages();
+    dlg.modules.clear();
+    dlg.ioSettings.clear();
+    dlg.currentModuleAddress = 0;
+    dlg.requestOverride = feed.request();
 
-    const quint8 address = feed.byte();
-    const SessionReply record = feed.answer(session::moduleInfoRequest(address));
-    ModuleInfo module;
-    if (record.outcome != SessionReply::Success
-        || !session::decodeModuleInfo(record.info, address, utf8, module))
-        return 0;
-    ModuleMap modules;
-    modules.insert(address, module);
-
-    IoSettingsStore store;
-    IoModuleSettings& unit = store[address];
-    for (int kind = 0; kind < 4; ++kind) {
-        const int points = std::min<int>(module.pointCount(kind), kMaxPoints);
-        if (points == 0)
-            continue;
-        const QList<ConfigItem> settings = readDescriptors(
-            feed, kind, 1, std::min<int>(module.settingCount(kind), kMaxSettings));
-        for (int p = 1; p <= points; ++p) {
-            QList<ConfigItem> values = settings;
-            readValues(feed, kind, quint16(p), values);
-            for (const ConfigItem& s : std::as_const(values))
-                (void)session::ioSettingText(s, utf8, chinese);
-            unit.points[kind].insert(p, IoPointSettings { 0, values });
-        }
+    dlg.btnQueryModule();
+    dlg.moduleClick(1, 0);
+    dlg.ReadModuleCfg();
+    dlg.WriteModuleCfg();
+    dlg.ReadAllIOConfig();
+    checkStore(dlg);
+    for (int row = 0; row < 2; ++row) {
+        dlg.dioCellClick(row, 1);
+        dlg.aioCellClick(row, 1);
+        dlg.strCellClick(row, 1);
+        dlg.enumCellClick(row, 1);
     }
+    const QByteArray list
+        = session::spListBytes("unit", dlg.modules, dlg.ioSettings, dlg.utf8Texts);
+    require(list.startsWith("[Config]\r\nDevName=unit\r\nModuleNum="));
 
-    const QByteArray list = session::spListBytes("unit", modules, store, utf8);
-    require(list.startsWith("[Config]\r\nDevName=unit\r\nModuleNum=1\r\n"));
+    dlg.requestOverride = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -142,9 +142,9 @@ def login_seeds():
     write(t, "every-class.bin", b"".join(frame(c, 0x05, b"\x00" * 8) for c in (0x53, 0x58, 0x59, 0x5A, 0x77)))
 
 
-def module_info(running, counts, items, name):
+def module_info(running, counts, items, name, read_all=1):
     # After the echoed head: running, read-all, then per kind a u16 count and a u8 item count.
-    body = bytes([running, 1])
+    body = bytes([running, read_all])
     for c, i in zip(counts, items):
         body += struct.pack("<HB", c, i)
     return body + name.encode("utf-8") + b"\x00"
@@ -184,28 +184,38 @@ def io_descriptor(name, type_, length, key):
 
 def iosettings_seeds():
     t = "fuzz_iosettings"
-    # One module with two DIO points of three settings and one AIO point of two.
-    record = ok(module_info(1, (2, 1, 0, 0), (3, 2, 0, 0), "IO unit"))
-    dio = (
+    # The main unit (from the login record) with one DIO point of two settings and one AIO point
+    # of one, and bus module 1, which cannot read all values at once, with one DIO point.
+    dev = devinfo(categories=0, counts=(1, 1, 0, 0), items=(2, 1, 0, 0))
+    modules = ok(h("00 01")) + ok(module_info(1, (1, 0, 0, 0), (1, 0, 0, 0), "DI1", read_all=0))
+    # The items of module 1: a count, then each descriptor and value.
+    unit_items = ok(h("0200")) + ok(descriptor("Gain", 8, 4)) + ok(struct.pack("<f", 2.5)) + ok(descriptor("Tag", 9, 8)) + ok(b"tank\x00")
+    unit_io = (
         io_descriptor("Name", 9, 8, "SPNAME")
         + io_descriptor("Control", 1, 1, "CANCTRL")
-        + io_descriptor("Mode", 12, 1, "MODE")
+        + io_descriptor("Unit", 9, 4, "VALUEUNIT")
+        # The all-values blocks: a byte not read, the last-block flag, the values.
+        + ok(h("00 01") + b"Door\x00\x00\x00\x00" + h("01"))
+        + ok(h("00 00") + b"de")
+        + ok(h("00 01") + b"gC")
+    )
+    module_io = (
+        io_descriptor("Mode", 12, 1, "MODE")
         + ok(h("00 01") + b"0,Off;1,On")  # the option piece of Mode, the last
+        + ok(h("01"))  # its value, read on its own
     )
-    # The all-values blocks: a byte not read, the last-block flag, the values.
-    dio_values = ok(h("00 01") + b"Door\x00\x00\x00\x00" + h("01 01"))
-    dio_values_split = (
-        ok(h("00 00") + b"Win")  # too short for the settings: one setting at a time
-        + ok(h("00 01") + b"dow")
-        + ok(b"Window\x00\x00")
-        + ok(h("00"))
-        + ok(h("00"))
+    write(t, "unit-and-module.bin", bytes([1]) + dev + modules + unit_items + unit_io + module_io)
+    write(t, "chinese-ansi.bin", bytes([2]) + dev + modules + unit_items + unit_io[: len(unit_io) // 2])
+    # The all-values data too short for the settings, then a device that falls silent.
+    write(
+        t,
+        "short-values.bin",
+        bytes([1]) + dev + ok(h("00")) + ok(h("0000")) + io_descriptor("Name", 9, 8, "SPNAME")
+        + io_descriptor("Control", 1, 1, "CANCTRL") + io_descriptor("Unit", 9, 4, "VALUEUNIT")
+        + ok(h("00 01") + b"Do") + NO_REPLY,
     )
-    aio = io_descriptor("Unit", 9, 4, "VALUEUNIT") + io_descriptor("Min", 8, 4, "MINVAL")
-    aio_values = ok(h("00 01") + b"degC" + struct.pack("<f", -40.0))
-    write(t, "dio-aio.bin", bytes([1, 1]) + record + dio + dio_values + dio_values_split + aio + aio_values)
-    write(t, "chinese-ansi.bin", bytes([2, 2]) + record + dio[: len(dio) // 2] + NO_REPLY)
-    write(t, "short-descriptor.bin", bytes([1, 3]) + record + ok(b"\x00" * 40))
+    write(t, "refused-list.bin", bytes([0]) + dev + code(6))
+    write(t, "short-descriptor.bin", bytes([1]) + dev + ok(h("00")) + ok(h("0000")) + ok(b"\x00" * 40))
 
 
 def scripts_seeds():

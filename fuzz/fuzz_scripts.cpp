@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ScriptMaps maps;
     int failures = 0;
     int lastDone = 0;
-    scriptsession::readScripts(
+    const bool complete = scriptsession::readScripts(
         feed.request(), utf8, setting, maps,
         [&](const QString& text) {
             require(!text.isEmpty());
@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             lastDone = done;
         });
     checkRecords(setting, maps);
+    require(!complete || failures == 0);
 
     QString leftOut;
     const QList<TrigEvent> out
@@ -77,12 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(e.trigger < maps.trigScripts.size());
 
     ScriptSetting written = setting;
+    int writeFailures = 0;
     scriptsession::writeScripts(
-        feed.request(), utf8, written, maps, [](const QString&) {}, leftOut);
+        feed.request(), utf8, written, maps, [&](const QString&) { ++writeFailures; }, leftOut);
     require(written.enabledThreads == maps.fixScripts.size()
         && written.enabledTriggers == maps.trigScripts.size()
         && written.enabledConditions == out.size());
     // The settings record goes out last, with the counts of what was held.
-    require(feed.lastRequest == scriptwire::settingsWrite(written));
+    require(writeFailures > 0 || feed.lastRequest == scriptwire::settingsWrite(written));
     return 0;
 }

@@ -542,8 +542,6 @@ QSettings::Format iniFileFormat()
 
 QSettings::SettingsMap readIniText(QByteArrayView text, QStringList* binaryKeys)
 {
-    if (text.startsWith("\xef\xbb\xbf"))
-        text = text.sliced(3);
 
     // A section's lines, wherever its headers stand, are read together in the order of the text.
     QMap<QString, QByteArray> sections;
@@ -555,7 +553,9 @@ QSettings::SettingsMap readIniText(QByteArrayView text, QStringList* binaryKeys)
             lines += '\n';
         lines += text.sliced(sectionStart, end - sectionStart);
     };
-    qsizetype pos = 0;
+    // A byte-order mark is passed over while lines are cut, but stays in the first section's
+    // text (it then opens the first key, where UTF-8 decoding drops it), as in the toolkit.
+    qsizetype pos = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
     IniLine line;
     while (nextLine(text, pos, line)) {
         const QByteArrayView whole = text.sliced(line.start, line.length);

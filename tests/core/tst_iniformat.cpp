@@ -79,6 +79,8 @@ private slots:
             "open=@ByteArray(x\nv=@Variantx\n");
         QTest::newRow("line ends and BOM")
             << QByteArray("\xef\xbb\xbf[a]\r\nk=1\r\n\r\nj=2\rm=3\n\rn=4\r\n");
+        // The mark opens the first key, and the blank after it is the key's.
+        QTest::newRow("BOM before a blank") << QByteArray("\xef\xbb\xbf\tk=1\n[a]\nj=2\n");
         QTest::newRow("UTF-8") << QByteArray("[\xc3\xa4]\n\xc3\xb6=\xe2\x82\xac\nbad=\xff\xc3("
                                              "\nsplit=\xc3\"\xa4\"\nesc=\xe2\\t\x82\xac\n");
         QTest::newRow("empty") << QByteArray();

@@ -59,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uiLanguageFlag = (flags & 2) ? 0 : 0xFFFF;
     DevNetConfig& dlg = *g_dialog;
     dlg.utf8Texts = flags & 1;
-    dlg.devInfo = DevInfo::fromInfo(feed.bytes(DevInfo::kSize));
+    // The main unit's point counts kept small: a table row per point costs more than all the
+    // rest of a run, and large counts come from the module records anyway.
+    DevInfo info = DevInfo::fromInfo(feed.bytes(DevInfo::kSize));
+    for (quint16* count : { &info.dioCount, &info.aioCount, &info.strCount, &info.enumCount })
+        *count &= 0x3F;
+    dlg.devInfo = info;
     // Nothing of the previous input stays.
     dlg.clearModulePages();
     dlg.modules.clear();

@@ -14,22 +14,27 @@ namespace {
 constexpr int kMaxItemsRead = 16;
 constexpr int kMaxPieces = 19;
 
+void checkFailureTexts(ModuleItemChannel& channel, ItemReadStep step, int position)
+{
+    const ItemFailureTexts t = channel.readFailureTexts(step, position);
+    require(!t.phrase.isEmpty() && !t.noReturn.isEmpty() && !t.errorCode.isEmpty());
+}
+
 void readModuleItems(SessionFeed& feed, quint8 address, bool utf8)
 {
     ModuleItemChannel channel(feed.request());
     channel.address = address;
     const ItemReply count = channel.readItemCount();
-    if (!count.isOk()) {
-        require(!channel.readFailureText(ItemReadStep::Descriptor, count, 0).isEmpty());
+    if (!count.isOk() || count.data.size() < 2) {
+        checkFailureTexts(channel, ItemReadStep::Descriptor, 0);
         return;
     }
-    require(count.data.size() >= 2);
     const int items = std::min(readLittleEndian(count.data, 2) & 0xFFFF, kMaxItemsRead);
     for (int i = 1; i <= items; ++i) {
         const ItemAddress at { quint16(i), 0, 0 };
         ItemReply r = channel.readDescriptor(at);
-        if (!r.isOk()) {
-            channel.readFailureText(ItemReadStep::Descriptor, r, i - 1);
+        if (!r.isOk() || r.data.size() < kItemDescriptorSize + 1) {
+            checkFailureTexts(channel, ItemReadStep::Descriptor, i - 1);
             continue;
         }
         // Exactly the descriptor and a hidden flag that never hides.
@@ -48,7 +53,7 @@ void readModuleItems(SessionFeed& feed, quint8 address, bool utf8)
         (void)enumOptions(item.options);
         r = channel.readValue(at);
         if (!r.isOk()) {
-            channel.readFailureText(ItemReadStep::Value, r, i - 1);
+            checkFailureTexts(channel, ItemReadStep::Value, i - 1);
             continue;
         }
         setReceivedValue(item, r.data);

@@ -1,5 +1,5 @@
 #pragma once
-// The settings format of quorin.ini and quorin.db: the toolkit's INI syntax, read and written by
+// The settings format of quorin.ini, quorin.db and devscript.ini: the toolkit's INI syntax, read and written by
 // our own code behind QSettings. The toolkit's INI reader hands "@Variant(...)" and
 // "@DateTime(...)" values to its binary stream decoder, which believes the counts inside: one
 // short value in a hand-edited or foreign file makes it reserve tens of gigabytes. This reader

@@ -5,6 +5,7 @@
 #include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
+#include "core/Wait.h"
 #include "session/DevNetConfig.h"
 #include "ui_DevNetConfig.h"
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
     cfg.cliKeyPath = pki("client.key").toUtf8();
     cfg.svrCertPath = pki("svrcert.pem").toUtf8();
     cfg.connectTimeout = 2;
+    // A busy machine makes answers late, not wrong: no request of a run may time out.
+    Timeouts::setScalePercent(500);
 
     DeviceEntry entry;
     entry.ipv4 = QStringLiteral("127.0.0.1");

@@ -7,6 +7,7 @@
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
+#include "core/Wait.h"
 #include "session/ConfirmJsonCfg.h"
 #include "session/DevNetConfig.h"
 #include "session/JsonConfigTransfer.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
     cfg.cliKeyPath = pki("client.key").toUtf8();
     cfg.svrCertPath = pki("svrcert.pem").toUtf8();
     cfg.connectTimeout = 2;
+    // A busy machine makes answers late, not wrong: no request of a run may time out.
+    Timeouts::setScalePercent(500);
 
     QTemporaryDir dir;
     Answers answers;

@@ -7,6 +7,7 @@
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
+#include "core/Wait.h"
 #include "session/DevNetConfig.h"
 #include "session/SessionMaint.h"
 #include "ui_DevNetConfig.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
         return 1;
     }
     appConfig().connectTimeout = 2;
+    // A busy machine makes answers late, not wrong: no request of a run may time out.
+    Timeouts::setScalePercent(500);
     appConfig().caPath = pki("ca.pem").toUtf8();
     appConfig().cliCertPath = pki("client.pem").toUtf8();
     appConfig().cliKeyPath = pki("client.key").toUtf8();

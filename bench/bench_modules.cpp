@@ -8,6 +8,7 @@
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
+#include "core/Wait.h"
 #include "editors/VEKOneConfig.h"
 #include "session/DevNetConfig.h"
 #include "ui_DevNetConfig.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv)
     appConfig().cliKeyPath = pki("client.key").toUtf8();
     appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
     appConfig().connectTimeout = 2;
+    // A busy machine makes answers late, not wrong: no request of a run may time out.
+    Timeouts::setScalePercent(500);
     Prompts rec;
     setPromptService(&rec);
     DeviceEntry entry;

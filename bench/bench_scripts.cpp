@@ -6,6 +6,7 @@
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
+#include "core/Wait.h"
 #include "session/DevNetConfig.h"
 #include "ui_DevNetConfig.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
     cfg.cliKeyPath = pki("client.key").toUtf8();
     cfg.svrCertPath = pki("svrcert.pem").toUtf8();
     cfg.connectTimeout = 2;
+    // A busy machine makes answers late, not wrong: no request of a run may time out.
+    Timeouts::setScalePercent(500);
     CountingPrompts prompts;
     setPromptService(&prompts);
 

@@ -2,6 +2,7 @@
 // check with the application password and the group list, then the device list.
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
+#include "core/IniFormat.h"
 #include "core/Logging.h"
 #include "core/Startup.h"
 #include "devicelist/DeviceDatabase.h"
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     {
         // The lookup by the usual key finds the same elements as the listing of the array.
-        QSettings db(g_path, QSettings::IniFormat);
+        QSettings db(g_path, iniFileFormat());
         const QString array = QStringLiteral("DeviceList");
         require(presentArrayElements(db, array, QStringLiteral("UID"))
             == presentArrayElements(db, array));

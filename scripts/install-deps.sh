@@ -38,6 +38,7 @@ PACKAGES=(
     x11-utils
     xxd
     curl
+    stress-ng
 )
 
 missing=()

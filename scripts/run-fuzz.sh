@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer executable of a fuzz build for a fixed time each.
 #   scripts/run-fuzz.sh BUILD_DIR [SECONDS]
-# Corpora grow under BUILD_DIR/fuzz-corpus/<target>, seeded from fuzz/seeds/<target> or below when
-# empty; logs and crash inputs go to BUILD_DIR/fuzz-logs. Exits non-zero when any target crashes
-# or cannot run.
+# Corpora grow under BUILD_DIR/fuzz-corpus/<target>; every run also reads fuzz/seeds/<target>, so
+# a seed added later is always tried. Logs and crash inputs go to BUILD_DIR/fuzz-logs. Exits
+# non-zero when any target crashes or cannot run.
 set -uo pipefail
 
 build=${1:?usage: run-fuzz.sh BUILD_DIR [SECONDS]}
@@ -47,6 +47,13 @@ seed_datagram() {
         '0101000000000000000000000000000000000000' | xxd -r -p >"$dir/check$((i++))"
 }
 
+# The toolkit's own caches are no leak of ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../fuzz" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The file readers' targets write a file per input: on a memory file system when there is one.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
+
 status=0
 for exe in "${targets[@]}"; do
     name=$(basename "$exe")
@@ -58,19 +65,18 @@ for exe in "${targets[@]}"; do
     if [[ $name == fuzz_datagram && -z $(ls -A "$corpus") ]] && command -v xxd >/dev/null; then
         seed_datagram "$corpus"
     fi
-    if [[ -d $seeds/$name && -z $(ls -A "$corpus") ]]; then
-        cp "$seeds/$name"/* "$corpus"/
-    fi
+    dirs=("$corpus")
+    [[ -d $seeds/$name ]] && dirs+=("$seeds/$name")
     log=$logdir/$name.log
     echo "run-fuzz: $name for ${seconds}s (corpus $corpus)"
     # -max_len covers the largest frame line (2 * 2047 + 17 characters) and a quorin.db of a
     # few dozen devices.
     case $name in
-    fuzz_devicedb) max_len=16384 ;;
+    fuzz_devicedb | fuzz_inifile) max_len=16384 ;;
     *) max_len=4200 ;;
     esac
     "$exe" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
-        -artifact_prefix="$logdir/$name-" "$corpus" >"$log" 2>&1
+        -artifact_prefix="$logdir/$name-" "${dirs[@]}" >"$log" 2>&1
     rc=$?
     runs=$(grep -oE '^Done [0-9]+ runs' "$log" | grep -oE '[0-9]+' | tail -n 1)
     [[ -z $runs ]] && runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" |

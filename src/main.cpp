@@ -2,6 +2,7 @@
 #include "devicelist/MainWindow.h"
 #include "editors/EditorCells.h"
 #include "editors/FileCell.h"
+#include "serial/SerialItemChannel.h"
 #include "session/DevNetConfig.h"
 #include "session/ManualAddDevice.h"
 #include "tools/SideTools.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     registerSideTools();
     registerNetConfigSession();
     registerManualAddDevice();
+    registerSerialChannel();
     StartupOptions options;
     options.mainWindowRunner = runMainWindow;
     return quorinMain(argc, argv, options);

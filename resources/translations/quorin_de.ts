@@ -560,10 +560,6 @@
         <translation> lieferte Fehlercode %1.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> lieferte eine zu kurze Antwort (%1 Bytes, %2 erwartet).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>Abfrage der Gerätekategorien</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>Update-Abfrage</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>Die Update-Abfrage lieferte %1 Bytes, zu wenig für die Anzahl der Teile.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>Keine Updates verfügbar.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Aktivierte Auslösebedingungen: %6<byte value="xd"/>
         <translation>Schreiben der Skripteinstellungen</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>Lesen der Konfigurationsdatei (%1): Antwort zu kurz (%2 Bytes).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>Lesen der Konfigurationsdatei (%1): Block %2 enthält %3 Bytes, 512 erwartet.</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>Lesen der Konfigurationsdatei (%1): %2 von %3 Bytes empfangen.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>Lesen der Dateiinformationen (%1): Antwort zu kurz (%2 Bytes).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Aktivierte Auslösebedingungen: %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>Keine Antwort auf das Lesen des Werts von Konfigurationseintrag %2 in Modul %1.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Wechseln der aktuellen Gerätekategorie</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>Wechseln der aktuellen Gerätekategorie: Das Gerät hat Kategorie %1 statt %2 bestätigt.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Lesen von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Lesen der Auswahltexte von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Lesen des Werts von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Lesen der Dateiinformationen von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%1 von %2 Einträgen gelesen.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>Lesen der Einstellungen von Adresse %1, Typ %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>Lesen der Auswahltexte von Adresse %1, Typ %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>Lesen aller Einstellungswerte von Adresse %1, Typ %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>Lesen des Werts von Einstellung %4 (Adresse %1, Typ %2, SP %3)</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>Die Module haben insgesamt %1 %2-Punkte, SP-Nummern reichen aber nur bis 65535. Es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>Das Gerät antwortet nicht mehr. Die Einstellungen von %1 wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>Die Einstellungen von %1 wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>Setzen des Speicherflags von Modul %1</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>Abfrage der Modulliste</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>Abfrage der Informationen von Modul %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>Neuinitialisierung von Modul %1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>Abfragen der Anzahl der Einträge von Modul %1</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>Abfrage des Werts von IO %2 in Modul %1</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>Speichern der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>Speichern und schneller Neustart</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>System-Neustart</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>Starten/Beenden des Blinkens</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>Diese Skripte enthalten Zeichen, die die Textkodierung des Geräts nicht darstellen kann: %1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>Lesen von Konfigurationseintrag %2 in Modul %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>Lesen der Auswahltexte von Konfigurationseintrag %2 in Modul %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>Lesen des Werts von Konfigurationseintrag %2 in Modul %1</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> nicht gelesen: Die Skripte einer Abfrage umfassen insgesamt höchstens %1 Bytes; spätere Skripte wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>Thread %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>Trigger %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>Die Skripteinstellungen wurden nicht geschrieben: Das Gerät behält seine bisherigen Anzahlen bei.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>Lesen der Konfigurationsdatei (%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>Lesen der Dateiinformationen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Aktivierte Auslösebedingungen: %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Eine leere Datei kann nicht auf das Gerät geschrieben werden; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>%1 von %2 Bytes empfangen.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>Das Lesen der Dateiinformationen von Konfigurationseintrag %1 lieferte Fehlercode %2.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Wechseln der aktuellen Gerätekategorie</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Lesen von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Lesen der Auswahltexte von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Lesen des Werts von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Lesen der Dateiinformationen von Konfigurationseintrag %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%1 von %2 Einträgen gelesen.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>Das Gerät verlangt eine Anmeldung: Bitte den Anmeldenamen eingeben!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <translation>Abfrage der Geräteinformationen</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> lieferte Fehlercode %1.</translation>
+        <source>Using factory default password.</source>
+        <translation>Werkseitiges Standardpasswort in Verwendung.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> blieb ohne Antwort.</translation>
+        <source>Using previous certificates.</source>
+        <translation>Vorherige Zertifikate in Verwendung.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> lieferte eine zu kurze Antwort (%1 Bytes, %2 erwartet).</translation>
+        <source>Using previous password.</source>
+        <translation>Vorheriges Passwort in Verwendung.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>Die Antwort des Token-Endpunkts enthält kein „refresh_token“.</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>Die Client-ID darf nicht leer sein!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1: Anfrage nicht gesendet. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1 lieferte eine zu kurze Antwort (%2 Bytes, %3 erwartet).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ Damit sie nicht als Spam eingestuft wird, müssen Sie die E-Mail eventuell verl�
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Nicht vom Gerät gelesen</translation>
     </message>
 </context>
 <context>

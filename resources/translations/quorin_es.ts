@@ -560,10 +560,6 @@
         <translation> devolvió el código de error %1.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> recibió una respuesta demasiado corta (%1 bytes, se esperaban %2).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>La consulta de categorías del dispositivo</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>Consulta de actualizaciones</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>La consulta de actualizaciones devolvió %1 bytes, demasiado pocos para el número de partes.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>No hay actualizaciones disponibles.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Condiciones de disparo habilitadas: %6<byte value="xd"/>
         <translation>Escribir la configuración de scripts</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>Leer archivo de configuración (%1): respuesta demasiado corta (%2 bytes).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>Leer archivo de configuración (%1): el bloque %2 contiene %3 bytes; se esperaban 512.</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>Leer archivo de configuración (%1): llegaron %2 de %3 bytes.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>Leer información del archivo (%1): respuesta demasiado corta (%2 bytes).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Condiciones de disparo habilitadas: %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>Leer valor del elemento de configuración %2 del módulo %1: sin respuesta.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Cambiar la categoría actual del dispositivo</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>Cambiar la categoría actual del dispositivo: el dispositivo confirmó la categoría %1 en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Leer elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Leer textos de enumeración del elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Leer valor del elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Leer información del archivo del elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>Leídos %1 de %2 elementos.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) ajustes</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) textos de enumeración</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) todos los valores</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>Leer dir.(%1) tipo(%2) SP(%3) valor del ajuste (%4)</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>Los módulos tienen %1 puntos %2 en total, pero los números de SP solo llegan hasta 65535. No se leyó nada.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>El dispositivo dejó de responder. No se leyeron los ajustes de %1.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>No se leyeron los ajustes de %1.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>Activar el indicador de guardado del módulo (%1)</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>Consultar la lista de módulos</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>Consultar la información del módulo %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>Reinicializar el módulo %1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>Obtener el número de elementos del módulo %1</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>Consultar el valor de IO(%2) del módulo %1</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>Guardar y reiniciar rápidamente</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>Reiniciar sistema</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>Iniciar/detener el parpadeo del dispositivo</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>Estos scripts contienen caracteres que la codificación de texto del dispositivo no puede representar: %1. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>Leer elemento de configuración %2 del módulo %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>Leer textos de enumeración del elemento de configuración %2 del módulo %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>Leer valor del elemento de configuración %2 del módulo %1</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> no leído: los scripts de una consulta contienen como máximo %1 bytes en total, y no se leyó ningún script posterior.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>hilo %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>disparador %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>No se escribió la configuración de scripts: el dispositivo conserva sus recuentos anteriores.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>Leer archivo de configuración (%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>Leer información del archivo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Condiciones de disparo habilitadas: %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>No se puede escribir un archivo vacío en el dispositivo; no se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>Llegaron %1 de %2 bytes.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>Leer información del archivo del elemento de configuración %1 devolvió el código de error %2.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Cambiar la categoría actual del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Leer elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Leer textos de enumeración del elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Leer valor del elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Leer información del archivo del elemento de configuración %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>Leídos %1 de %2 elementos.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>El dispositivo solicita iniciar sesión: ¡rellene el campo Usuario!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <translation>Consultar información del dispositivo</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> devolvió el código de error %1.</translation>
+        <source>Using factory default password.</source>
+        <translation>Usa la contraseña predeterminada de fábrica.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> no obtuvo respuesta.</translation>
+        <source>Using previous certificates.</source>
+        <translation>Usa los certificados anteriores.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> recibió una respuesta demasiado corta (%1 bytes, se esperaban %2).</translation>
+        <source>Using previous password.</source>
+        <translation>Usa la contraseña anterior.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>La respuesta del punto de conexión del token no contiene «refresh_token».</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>¡El ID de cliente no puede estar vacío!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1: la solicitud no se envió. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1: respuesta demasiado corta (%2 bytes, se esperaban %3).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ Para evitar que se considere spam, puede que tenga que alargar el correo, pero l
     <message>
         <source>Yes</source>
         <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>No leído del dispositivo</translation>
     </message>
 </context>
 <context>

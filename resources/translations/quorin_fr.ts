@@ -560,10 +560,6 @@
         <translation> : code d&apos;erreur %1 renvoyé.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> : réponse trop courte (%1 octets, %2 attendus).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>Requête des catégories de l&apos;appareil</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>Requête de mise à jour</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>La requête de mise à jour a renvoyé %1 octets, trop peu pour le nombre de parties.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>Aucune mise à jour disponible.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Conditions de déclenchement activées : %6<byte value="xd"/>
         <translation>Écriture des paramètres de script</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>Lecture du fichier de configuration (%1) : réponse trop courte (%2 octets).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>Lecture du fichier de configuration (%1) : le bloc %2 contient %3 octets, 512 attendus.</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>Lecture du fichier de configuration (%1) : %2 octets reçus sur %3.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>Lecture des informations du fichier (%1) : réponse trop courte (%2 octets).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Conditions de déclenchement activées : %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>Aucune réponse à la lecture de la valeur de l&apos;élément de configuration %2 du module %1.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Changement de la catégorie courante de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>Changement de la catégorie courante de l&apos;appareil : l&apos;appareil a confirmé la catégorie %1 au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Lecture de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Lecture des textes de choix de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Lecture de la valeur de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Lecture des informations de fichier de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%1 éléments lus sur %2.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>Lecture des paramètres de l&apos;adresse %1, type %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>Lecture des textes de choix de l&apos;adresse %1, type %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>Lecture de toutes les valeurs de paramètres de l&apos;adresse %1, type %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>Lecture de la valeur du paramètre %4 (adresse %1, type %2, SP %3)</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>Les modules comptent %1 points %2 au total, mais les numéros de SP ne vont que jusqu&apos;à 65535. Rien n&apos;a été lu.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>L&apos;appareil ne répond plus. Les paramètres de %1 n&apos;ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>Les paramètres de %1 n&apos;ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>Définition de l&apos;indicateur d&apos;enregistrement du module %1</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>Requête de la liste des modules</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>Requête des informations du module %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>Réinitialisation du module %1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>Lecture du nombre d&apos;éléments du module %1</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>Requête de la valeur de l&apos;IO %2 du module %1</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>Enregistrement de la configuration</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>Enregistrement et redémarrage rapide</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>Redémarrage système</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>Commande de démarrage/arrêt du clignotement</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>Ces scripts contiennent des caractères que l&apos;encodage de texte de l&apos;appareil ne peut pas représenter : %1. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>Lecture de l&apos;élément de configuration %2 du module %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>Lecture des textes de choix de l&apos;élément de configuration %2 du module %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>Lecture de la valeur de l&apos;élément de configuration %2 du module %1</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> : non lu, les scripts d&apos;une même requête contiennent au plus %1 octets au total, et aucun script suivant n&apos;a été lu.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>thread de script %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>déclencheur %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>Les paramètres de script n&apos;ont pas été écrits : l&apos;appareil conserve ses nombres précédents.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>Lecture du fichier de configuration (%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>Lecture des informations du fichier (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Conditions de déclenchement activées : %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Un fichier vide ne peut pas être écrit sur l&apos;appareil ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>%1 octets reçus sur %2.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>La lecture des informations de fichier de l&apos;élément de configuration %1 a renvoyé le code d&apos;erreur %2.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Changement de la catégorie courante de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Lecture de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Lecture des textes de choix de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Lecture de la valeur de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Lecture des informations de fichier de l&apos;élément de configuration %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%1 éléments lus sur %2.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>L&apos;appareil demande une connexion : renseignez le champ Identifiant !</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <translation>Requête des informations de l&apos;appareil</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> : code d&apos;erreur %1 renvoyé.</translation>
+        <source>Using factory default password.</source>
+        <translation>Utilise le mot de passe d&apos;usine par défaut.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> : aucune réponse.</translation>
+        <source>Using previous certificates.</source>
+        <translation>Utilise les certificats précédents.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> : réponse trop courte (%1 octets, %2 attendus).</translation>
+        <source>Using previous password.</source>
+        <translation>Utilise le mot de passe précédent.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>La réponse du point de terminaison du jeton ne contient pas de « refresh_token ».</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>L&apos;ID client ne peut pas être vide !</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1 : requête non envoyée. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1 : réponse trop courte (%2 octets, %3 attendus).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ Pour éviter qu&apos;il soit considéré comme du spam, vous devrez peut-être a
     <message>
         <source>Yes</source>
         <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Non lu depuis l&apos;appareil</translation>
     </message>
 </context>
 <context>

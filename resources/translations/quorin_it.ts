@@ -560,10 +560,6 @@
         <translation> ha restituito il codice di errore %1.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> ha restituito una risposta troppo corta (%1 byte, %2 attesi).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>Interrogazione delle categorie del dispositivo</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>Richiesta di aggiornamento</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>La richiesta di aggiornamento ha restituito %1 byte, troppo pochi per il numero di parti.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>Nessun aggiornamento disponibile.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Condizioni di attivazione abilitate: %6<byte value="xd"/>
         <translation>Scrittura delle impostazioni degli script</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>Lettura del file di configurazione (%1): risposta troppo corta (%2 byte).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>Lettura del file di configurazione (%1): il blocco %2 contiene %3 byte, 512 attesi.</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>Lettura del file di configurazione (%1): ricevuti %2 byte su %3.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>Lettura delle informazioni del file (%1): risposta troppo corta (%2 byte).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Condizioni di attivazione abilitate: %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>Nessuna risposta alla lettura del valore della voce di configurazione %2 del modulo %1.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Cambio della categoria corrente del dispositivo</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>Cambio della categoria corrente del dispositivo: il dispositivo ha confermato la categoria %1 invece di %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Lettura della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Lettura dei testi di selezione della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Lettura del valore della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Lettura delle informazioni sul file della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>Lette %1 voci su %2.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>Lettura delle impostazioni di indirizzo %1, tipo %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>Lettura dei testi di selezione di indirizzo %1, tipo %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>Lettura di tutti i valori delle impostazioni di indirizzo %1, tipo %2, SP %3</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>Lettura del valore dell&apos;impostazione %4 (indirizzo %1, tipo %2, SP %3)</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>I moduli contengono in tutto %1 punti %2, ma i numeri SP arrivano solo a 65535. Non è stato letto nulla.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>Il dispositivo non risponde più. Le impostazioni di %1 non sono state lette.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>Le impostazioni di %1 non sono state lette.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>Impostazione del flag di salvataggio del modulo %1</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>Interrogazione dell&apos;elenco dei moduli</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>Interrogazione delle informazioni del modulo %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>Reinizializzazione del modulo %1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>Lettura del numero di voci del modulo %1</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>Interrogazione del valore dell&apos;IO %2 del modulo %1</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>Salvataggio della configurazione</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>Salvataggio e riavvio rapido</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>Riavvio del sistema</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>Comando di avvio/arresto del lampeggio</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>Questi script contengono caratteri che la codifica del testo del dispositivo non può rappresentare: %1. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>Lettura della voce di configurazione %2 del modulo %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>Lettura dei testi di selezione della voce di configurazione %2 del modulo %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>Lettura del valore della voce di configurazione %2 del modulo %1</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> non letto: gli script di un&apos;interrogazione contengono in tutto al massimo %1 byte, e nessuno script successivo è stato letto.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>thread di script %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>script di trigger %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>Le impostazioni degli script non sono state scritte: il dispositivo mantiene i conteggi precedenti.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>Lettura del file di configurazione (%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>Lettura delle informazioni del file (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Condizioni di attivazione abilitate: %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Un file vuoto non può essere scritto sul dispositivo; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>Ricevuti %1 byte su %2.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>La lettura delle informazioni sul file della voce di configurazione %1 ha restituito il codice di errore %2.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Cambio della categoria corrente del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Lettura della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Lettura dei testi di selezione della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Lettura del valore della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Lettura delle informazioni sul file della voce di configurazione %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>Lette %1 voci su %2.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>Il dispositivo richiede l&apos;accesso: compilare il campo Utente!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <translation>Interrogazione delle informazioni del dispositivo</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> ha restituito il codice di errore %1.</translation>
+        <source>Using factory default password.</source>
+        <translation>Usa la password predefinita di fabbrica.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> senza risposta.</translation>
+        <source>Using previous certificates.</source>
+        <translation>Usa i certificati precedenti.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> ha restituito una risposta troppo corta (%1 byte, %2 attesi).</translation>
+        <source>Using previous password.</source>
+        <translation>Usa la password precedente.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>La risposta dell&apos;endpoint del token non contiene &quot;refresh_token&quot;.</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>L&apos;ID client non può essere vuoto!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1: richiesta non inviata. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1: risposta troppo corta (%2 byte, %3 attesi).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ Per evitare che venga considerata spam, potrebbe essere necessario allungare l&a
     <message>
         <source>Yes</source>
         <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Non letto dal dispositivo</translation>
     </message>
 </context>
 <context>

@@ -560,10 +560,6 @@
         <translation> エラーコード %1 が返されました。</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> 応答が短すぎます(%1 バイト、必要なのは %2 バイト)。</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>デバイスカテゴリの照会</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>アップデート照会コマンド</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>アップデート照会コマンドの応答は%1バイトで、パーツ数を読むには短すぎます。</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>利用可能なアップデートはありません。</translation>
     </message>
@@ -1064,20 +1056,8 @@ Enabled trig conditions %6<byte value="xd"/>
         <translation>スクリプト設定の書き込み</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>設定ファイル(%1)の読み取り応答が短すぎます(%2バイト)。</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>設定ファイル(%1)のブロック%2は%3バイトです(512バイトが必要)。</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>設定ファイル(%1)の読み取り: %3バイト中%2バイトを受信しました。</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>ファイル(%1)情報の読み取り応答が短すぎます(%2バイト)。</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>モジュール%1の設定項目%2の値の読み込みに応答がありません。</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>デバイスの現在のカテゴリの変更</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>デバイスの現在のカテゴリの変更: デバイスが確認したカテゴリは%2ではなく%1でした。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>設定項目%1の読み込み</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>設定項目%1の列挙文字列の読み込み</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>設定項目%1の値の読み込み</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>設定項目%1のファイル情報の読み込み</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%2項目中%1項目を読み込みました。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の設定定義の読み込み</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の列挙文字列の読み込み</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の全設定値の読み込み</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>アドレス(%1) タイプ(%2) SP(%3)の設定(%4)の値の読み込み</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>モジュールの%2ポイントは合計%1個ですが、SP番号は65535までしかありません。何も読み取りませんでした。</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>デバイスが応答しなくなりました。%1の設定は読み取られませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>%1の設定は読み取られませんでした。</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>モジュール(%1)の保存フラグの設定</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>モジュール一覧の照会</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>モジュール%1の情報の照会</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>モジュール%1の再初期化</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>モジュール%1の項目数の取得</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>モジュール%1のIO(%2)の値の照会</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>設定の保存</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>保存とクイック再起動</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>システム再起動</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>デバイスの点滅開始/停止</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>次のスクリプトには、デバイスの文字エンコーディングで表せない文字が含まれています: %1。何も書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>モジュール%1の設定項目%2の読み込み</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>モジュール%1の設定項目%2の列挙文字列の読み込み</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>モジュール%1の設定項目%2の値の読み込み</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> 読み取りませんでした: 1回の照会で読み取るスクリプトは合計で最大%1バイトです。以降のスクリプトは読み取っていません。</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>スレッド%1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>トリガー%1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>スクリプト設定は書き込まれませんでした。デバイスは以前の数を保持しています。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>設定ファイル(%1)の読み込み</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>ファイル(%1)の情報の読み込み</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Enabled trig conditions %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>空のファイルはデバイスに書き込めません。何も送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>%2バイト中%1バイトを受信しました。</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>設定項目%1のファイル情報の読み込みでエラーコード%2が返されました。</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>デバイスの現在のカテゴリの変更</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>設定項目%1の読み込み</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>設定項目%1の列挙文字列の読み込み</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>設定項目%1の値の読み込み</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>設定項目%1のファイル情報の読み込み</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%2項目中%1項目を読み込みました。</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>デバイスがログインを要求しています。ログイン名を入力してください!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>デバイス情報の照会</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> エラーコード %1 が返されました。</translation>
+        <source>Using factory default password.</source>
+        <translation>工場出荷時のパスワードを使用しています。</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> 応答がありません。</translation>
+        <source>Using previous certificates.</source>
+        <translation>以前の証明書を使用しています。</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> 応答が短すぎます(%1 バイト、必要なのは %2 バイト)。</translation>
+        <source>Using previous password.</source>
+        <translation>以前のパスワードを使用しています。</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>トークンエンドポイントの応答に「refresh_token」が含まれていません。</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>クライアント ID を空にすることはできません!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1の要求は送信されませんでした。%2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1の応答が短すぎます(%2バイト、必要なのは%3バイト)。</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ To avoid being treated as spam, you may need to increase the length of the email
     <message>
         <source>Yes</source>
         <translation>はい</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>デバイスから読み取られていません</translation>
     </message>
 </context>
 <context>

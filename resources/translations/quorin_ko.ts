@@ -560,10 +560,6 @@
         <translation> 오류 코드 %1을(를) 반환했습니다.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> 응답이 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>장치 범주 조회</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>업데이트 조회 명령</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>업데이트 조회 명령이 %1바이트를 반환하여 파트 수를 읽기에 너무 짧습니다.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>사용 가능한 업데이트가 없습니다.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Enabled trig conditions %6<byte value="xd"/>
         <translation>스크립트 설정 쓰기</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>설정 파일(%1) 읽기 응답이 너무 짧습니다(%2바이트).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>설정 파일(%1)의 블록 %2이(가) %3바이트입니다(512바이트 필요).</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>설정 파일(%1) 읽기: %3바이트 중 %2바이트를 받았습니다.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>파일(%1) 정보 읽기 응답이 너무 짧습니다(%2바이트).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>모듈%1 설정 항목%2 값 읽기에 응답이 없습니다.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>장치 현재 범주 변경</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>장치 현재 범주 변경: 장치가 범주 %2이(가) 아닌 범주 %1을(를) 확인했습니다.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>설정 항목%1 읽기</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>설정 항목%1 열거 문자열 읽기</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>설정 항목%1 값 읽기</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>설정 항목%1 파일 정보 읽기</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%2개 항목 중 %1개를 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 설정 정의 읽기</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 열거 문자열 읽기</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 전체 설정값 읽기</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>주소(%1) 유형(%2) SP(%3) 설정(%4) 값 읽기</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>모듈의 %2 포인트는 모두 %1개이지만 SP 번호는 65535까지만 가능합니다. 아무것도 읽지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>장치가 더 이상 응답하지 않습니다. %1의 설정을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>%1의 설정을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>모듈(%1) 저장 플래그 설정</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>모듈 목록 조회</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>모듈%1 정보 조회</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>모듈%1 재초기화</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>모듈%1 항목 수 가져오기</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>모듈%1 IO(%2) 값 조회</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>설정 저장</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>저장 및 빠른 재부팅</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>시스템 재부팅</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>장치 깜박임 시작/중지</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>다음 스크립트에 장치의 텍스트 인코딩으로 나타낼 수 없는 문자가 있습니다: %1. 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>모듈%1 설정 항목%2 읽기</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>모듈%1 설정 항목%2 열거 문자열 읽기</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>모듈%1 설정 항목%2 값 읽기</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> 읽지 않음: 한 번의 조회에 포함되는 스크립트는 모두 합쳐 최대 %1바이트이며, 이후 스크립트는 읽지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>스레드 %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>트리거 %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>스크립트 설정을 쓰지 않았습니다. 장치는 이전 개수를 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>설정 파일(%1) 읽기</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>파일(%1) 정보 읽기</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Enabled trig conditions %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>빈 파일은 장치에 쓸 수 없습니다. 아무것도 전송되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>%2바이트 중 %1바이트를 받았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>설정 항목%1 파일 정보 읽기가 오류 코드 %2을(를) 반환했습니다.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>장치 현재 범주 변경</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>설정 항목%1 읽기</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>설정 항목%1 열거 문자열 읽기</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>설정 항목%1 값 읽기</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>설정 항목%1 파일 정보 읽기</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>%2개 항목 중 %1개를 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>장치가 로그인을 요구합니다. 로그인 이름을 입력하십시오!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>장치 정보 조회</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> 오류 코드 %1을(를) 반환했습니다.</translation>
+        <source>Using factory default password.</source>
+        <translation>공장 기본 암호를 사용하고 있습니다.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> 응답이 없습니다.</translation>
+        <source>Using previous certificates.</source>
+        <translation>이전 인증서를 사용하고 있습니다.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> 응답이 너무 짧습니다(%1바이트, %2바이트 필요).</translation>
+        <source>Using previous password.</source>
+        <translation>이전 암호를 사용하고 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>토큰 엔드포인트의 응답에 &quot;refresh_token&quot;이 없습니다.</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>클라이언트 ID는 비워 둘 수 없습니다!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1 요청이 전송되지 않았습니다. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1 응답이 너무 짧습니다(%2바이트, %3바이트 필요).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ To avoid being treated as spam, you may need to increase the length of the email
     <message>
         <source>Yes</source>
         <translation>예</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>장치에서 읽지 않음</translation>
     </message>
 </context>
 <context>

@@ -560,10 +560,6 @@
         <translation> retornou o código de erro %1.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> recebeu uma resposta curta demais (%1 bytes, %2 esperados).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>A consulta das categorias do dispositivo</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>Consulta de atualizações</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>A consulta de atualizações retornou %1 bytes, poucos demais para o número de partes.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>Nenhuma atualização disponível.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Condições de disparo ativadas: %6<byte value="xd"/>
         <translation>Gravar as configurações de scripts</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>Ler arquivo de configuração (%1): resposta curta demais (%2 bytes).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>Ler arquivo de configuração (%1): o bloco %2 contém %3 bytes; eram esperados 512.</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>Ler arquivo de configuração (%1): chegaram %2 de %3 bytes.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>Ler informações do arquivo (%1): resposta curta demais (%2 bytes).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Condições de disparo ativadas: %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>Ler valor do item de configuração %2 do módulo %1: sem resposta.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Alterar a categoria atual do dispositivo</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>Alterar a categoria atual do dispositivo: o dispositivo confirmou a categoria %1 em vez de %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Ler item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Ler textos de enumeração do item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Ler valor do item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Ler informações do arquivo do item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>Lidos %1 de %2 itens.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) ajustes</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) textos de enumeração</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) todos os valores</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>Ler end.(%1) tipo(%2) SP(%3) valor do ajuste (%4)</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>Os módulos têm %1 pontos %2 no total, mas os números de SP vão apenas até 65535. Nada foi lido.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>O dispositivo parou de responder. Os ajustes de %1 não foram lidos.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>Os ajustes de %1 não foram lidos.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>Definir o sinalizador de salvamento do módulo (%1)</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>Consultar a lista de módulos</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>Consultar as informações do módulo %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>Reinicializar o módulo %1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>Obter o número de itens do módulo %1</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>Consultar o valor de IO(%2) do módulo %1</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>Salvar configuração</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>Salvar e reiniciar rapidamente</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>Reiniciar sistema</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>Iniciar/parar a piscada do dispositivo</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>Estes scripts contêm caracteres que a codificação de texto do dispositivo não consegue representar: %1. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>Ler item de configuração %2 do módulo %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>Ler textos de enumeração do item de configuração %2 do módulo %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>Ler valor do item de configuração %2 do módulo %1</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> não lido: os scripts de uma consulta têm no máximo %1 bytes no total, e nenhum script posterior foi lido.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>thread de script %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>gatilho %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>As configurações de scripts não foram gravadas: o dispositivo mantém as contagens anteriores.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>Ler arquivo de configuração (%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>Ler informações do arquivo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Condições de disparo ativadas: %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Não é possível gravar um arquivo vazio no dispositivo; nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>Chegaram %1 de %2 bytes.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>Ler informações do arquivo do item de configuração %1 retornou o código de erro %2.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Alterar a categoria atual do dispositivo</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Ler item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Ler textos de enumeração do item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Ler valor do item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Ler informações do arquivo do item de configuração %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>Lidos %1 de %2 itens.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>O dispositivo solicita login: preencha o campo Usuário!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <translation>Consultar informações do dispositivo</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> retornou o código de erro %1.</translation>
+        <source>Using factory default password.</source>
+        <translation>Usando a senha padrão de fábrica.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> não obteve resposta.</translation>
+        <source>Using previous certificates.</source>
+        <translation>Usando os certificados anteriores.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> recebeu uma resposta curta demais (%1 bytes, %2 esperados).</translation>
+        <source>Using previous password.</source>
+        <translation>Usando a senha anterior.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>A resposta do ponto final do token não contém &quot;refresh_token&quot;.</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>O ID de cliente não pode ficar vazio!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1: a solicitação não foi enviada. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1: resposta curta demais (%2 bytes, %3 esperados).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ Para evitar que seja tratado como spam, talvez seja necessário aumentar o taman
     <message>
         <source>Yes</source>
         <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Não lido do dispositivo</translation>
     </message>
 </context>
 <context>

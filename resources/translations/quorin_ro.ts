@@ -560,10 +560,6 @@
         <translation> a returnat codul de eroare %1.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> a primit un răspuns prea scurt (%1 octeți, se așteptau %2).</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>Interogarea categoriilor dispozitivului</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>Interogare actualizări</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>Interogarea actualizărilor a returnat %1 octeți, prea puțini pentru numărul de părți.</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>Nu există actualizări disponibile.</translation>
     </message>
@@ -1064,20 +1056,8 @@ Condiții de declanșare activate: %6<byte value="xd"/>
         <translation>Scriere setări scripturi</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>Citire fișier de configurare (%1): răspuns prea scurt (%2 octeți).</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>Citire fișier de configurare (%1): blocul %2 conține %3 octeți, se așteptau 512.</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>Citire fișier de configurare (%1): au sosit %2 din %3 octeți.</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>Citire informații fișier (%1): răspuns prea scurt (%2 octeți).</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Condiții de declanșare activate: %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>Citire valoare element de configurare %2 modul %1: niciun răspuns.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Schimbare categorie curentă dispozitiv</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>Schimbare categorie curentă dispozitiv: dispozitivul a confirmat categoria %1 în loc de %2.</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Citire element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Citire texte de enumerare element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Citire valoare element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Citire informații fișier element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>S-au citit %1 din %2 elemente.</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) setări</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) texte de enumerare</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) toate valorile</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>Citire adr.(%1) tip(%2) SP(%3) valoarea setării (%4)</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>Modulele au în total %1 puncte %2, dar numerele SP merg doar până la 65535. Nu s-a citit nimic.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>Dispozitivul nu mai răspunde. Setările pentru %1 nu au fost citite.</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>Setările pentru %1 nu au fost citite.</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>Setare indicator de salvare modul (%1)</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>Interogare listă module</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>Interogare informații modul %1</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>Reinițializare modul %1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>Obținere număr de elemente modul %1</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>Interogare valoare IO(%2) modul %1</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>Salvare configurație</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>Salvare și repornire rapidă</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>Repornire sistem</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>Pornire/oprire clipire dispozitiv</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>Aceste scripturi conțin caractere pe care codificarea textului dispozitivului nu le poate reprezenta: %1. Nu s-a scris nimic.</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>Citire element de configurare %2 modul %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>Citire texte de enumerare element de configurare %2 modul %1</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>Citire valoare element de configurare %2 modul %1</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> necitit: scripturile unei interogări au în total cel mult %1 octeți, iar niciun script ulterior nu a fost citit.</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>firul de execuție %1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>declanșatorul %1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>Setările scripturilor nu au fost scrise: dispozitivul își păstrează numărătorile anterioare.</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>Citire fișier de configurare (%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>Citire informații fișier (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Condiții de declanșare activate: %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>Un fișier gol nu poate fi scris pe dispozitiv; nu s-a trimis nimic.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>Au sosit %1 din %2 octeți.</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>Citire informații fișier element de configurare %1 a returnat codul de eroare %2.</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>Schimbare categorie curentă dispozitiv</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>Citire element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>Citire texte de enumerare element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>Citire valoare element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>Citire informații fișier element de configurare %1</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>S-au citit %1 din %2 elemente.</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>Dispozitivul cere autentificare: completați câmpul Utilizator!</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>Interogare informații dispozitiv</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> a returnat codul de eroare %1.</translation>
+        <source>Using factory default password.</source>
+        <translation>Folosește parola implicită din fabrică.</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> nu a primit răspuns.</translation>
+        <source>Using previous certificates.</source>
+        <translation>Folosește certificatele anterioare.</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> a primit un răspuns prea scurt (%1 octeți, se așteptau %2).</translation>
+        <source>Using previous password.</source>
+        <translation>Folosește parola anterioară.</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>Răspunsul punctului final al tokenului nu conține „refresh_token”.</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>ID-ul clientului nu poate fi gol!</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1: cererea nu a fost trimisă. %2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1: răspuns prea scurt (%2 octeți, se așteptau %3).</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ Pentru a evita tratarea lui ca spam, poate fi nevoie să măriți lungimea e-mai
     <message>
         <source>Yes</source>
         <translation>Da</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Necitit de pe dispozitiv</translation>
     </message>
 </context>
 <context>

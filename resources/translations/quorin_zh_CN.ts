@@ -560,10 +560,6 @@
         <translation> 返回错误码 %1。</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> 应答过短（%1 字节，应为 %2 字节）。</translation>
-    </message>
-    <message>
         <source>Query device categorys</source>
         <translation>查询设备类别</translation>
     </message>
@@ -820,10 +816,6 @@
         <translation>查询更新命令</translation>
     </message>
     <message>
-        <source>Query update command return %1 bytes, too short for the part count.</source>
-        <translation>查询更新命令返回%1字节，不足以包含部件数量。</translation>
-    </message>
-    <message>
         <source>No updates available.</source>
         <translation>没有可用的更新。</translation>
     </message>
@@ -1064,20 +1056,8 @@ Enabled trig conditions %6<byte value="xd"/>
         <translation>写入脚本设置</translation>
     </message>
     <message>
-        <source>Read configure file(%1) reply too short (%2 bytes).</source>
-        <translation>读取配置文件(%1)的应答过短(%2字节)。</translation>
-    </message>
-    <message>
         <source>Read configure file(%1) block %2 holds %3 bytes, 512 expected.</source>
         <translation>读取配置文件(%1)的块%2为%3字节，应为512字节。</translation>
-    </message>
-    <message>
-        <source>Read configure file(%1): %2 of %3 bytes arrived.</source>
-        <translation>读取配置文件(%1)：已收到%3字节中的%2字节。</translation>
-    </message>
-    <message>
-        <source>Read file(%1) info reply too short (%2 bytes).</source>
-        <translation>读取文件(%1)信息的应答过短(%2字节)。</translation>
     </message>
     <message>
         <source>Cannot open certificate file %1.</source>
@@ -1327,6 +1307,142 @@ Enabled trig conditions %6<byte value="xd"/>
         <source>Read module%1 configure item%2&apos;s value no return.</source>
         <translation>读取模块%1配置项%2的值无响应。</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>更改设备当前类别</translation>
+    </message>
+    <message>
+        <source>Change device current category: the device confirmed category %1 instead of %2.</source>
+        <translation>更改设备当前类别：设备确认的类别为%1，而不是%2。</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>读取配置项%1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>读取配置项%1枚举字符串</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>读取配置项%1的值</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>读取配置项%1的文件信息</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>已读取%2项中的%1项。</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) set</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)设置定义</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) enum string</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)枚举字符串</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) allcfg</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)全部配置值</translation>
+    </message>
+    <message>
+        <source>Read addr(%1) type(%2) SP(%3) cfg(%4) value</source>
+        <translation>读取地址(%1)类型(%2)SP(%3)配置(%4)的值</translation>
+    </message>
+    <message>
+        <source>The modules hold %1 %2 points in all, but SP numbers go only up to 65535. Nothing was read.</source>
+        <translation>模块共有%1个%2点，但SP编号最大只到65535。未读取任何内容。</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The settings of %1 were not read.</source>
+        <translation>设备已停止响应。未读取%1的设置。</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not read.</source>
+        <translation>未读取%1的设置。</translation>
+    </message>
+    <message>
+        <source>Set module(%1) save flag</source>
+        <translation>设置模块(%1)保存标志</translation>
+    </message>
+    <message>
+        <source>Query module list</source>
+        <translation>查询模块列表</translation>
+    </message>
+    <message>
+        <source>Query module%1 info</source>
+        <translation>查询模块%1信息</translation>
+    </message>
+    <message>
+        <source>Reinit module%1</source>
+        <translation>重新初始化模块%1</translation>
+    </message>
+    <message>
+        <source>Get module%1 item count</source>
+        <translation>获取模块%1配置项数量</translation>
+    </message>
+    <message>
+        <source>Query module%1 IO(%2) value</source>
+        <translation>查询模块%1 IO(%2)值</translation>
+    </message>
+    <message>
+        <source>Save configure</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>Save and quick reboot</source>
+        <translation>保存并快速重启</translation>
+    </message>
+    <message>
+        <source>System reboot</source>
+        <translation>系统重启</translation>
+    </message>
+    <message>
+        <source>Control device start/stop blink</source>
+        <translation>控制设备开始/停止闪烁</translation>
+    </message>
+    <message>
+        <source>These scripts hold characters the device&apos;s text encoding cannot carry: %1. Nothing was written.</source>
+        <translation>以下脚本包含设备文本编码无法表示的字符：%1。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2</source>
+        <translation>读取模块%1配置项%2</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2 enum string</source>
+        <translation>读取模块%1配置项%2枚举字符串</translation>
+    </message>
+    <message>
+        <source>Read module%1 configure item%2&apos;s value</source>
+        <translation>读取模块%1配置项%2的值</translation>
+    </message>
+    <message>
+        <source> not read: the scripts of one query hold at most %1 bytes in all, and no later script was read.</source>
+        <translation> 未读取：一次查询的脚本总计最多%1字节，之后的脚本均未读取。</translation>
+    </message>
+    <message>
+        <source>thread %1</source>
+        <translation>线程%1</translation>
+    </message>
+    <message>
+        <source>trigger %1</source>
+        <translation>触发器%1</translation>
+    </message>
+    <message>
+        <source>The script settings were not written: the device keeps its previous counts.</source>
+        <translation>未写入脚本设置：设备保留之前的数量。</translation>
+    </message>
+    <message>
+        <source>Read configure file(%1)</source>
+        <translation>读取配置文件(%1)</translation>
+    </message>
+    <message>
+        <source>Read file(%1) info</source>
+        <translation>读取文件(%1)信息</translation>
+    </message>
 </context>
 <context>
     <name>DeviceFileIo</name>
@@ -1361,6 +1477,10 @@ Enabled trig conditions %6<byte value="xd"/>
     <message>
         <source>An empty file cannot be written to the device; nothing was sent.</source>
         <translation>空文件无法写入设备，未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived.</source>
+        <translation>已收到%2字节中的%1字节。</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +3064,34 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Read configure item%1 file info return error code %2.</source>
         <translation>读取配置项%1的文件信息返回错误码%2。</translation>
     </message>
+    <message>
+        <source>Change device current category</source>
+        <translation>更改设备当前类别</translation>
+    </message>
+    <message>
+        <source>Read configure item%1</source>
+        <translation>读取配置项%1</translation>
+    </message>
+    <message>
+        <source>Read configure item%1 enum string</source>
+        <translation>读取配置项%1枚举字符串</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s value</source>
+        <translation>读取配置项%1的值</translation>
+    </message>
+    <message>
+        <source>Read configure item%1&apos;s file info</source>
+        <translation>读取配置项%1的文件信息</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2 items.</source>
+        <translation>已读取%2项中的%1项。</translation>
+    </message>
+    <message>
+        <source>The device asks for a login: fill in the Login name!</source>
+        <translation>设备要求登录：请填写登录名！</translation>
+    </message>
 </context>
 <context>
     <name>ManualAddDevice</name>
@@ -3040,16 +3188,16 @@ Replace the battery, or synchronize time again before configure.</source>
         <translation>查询设备信息</translation>
     </message>
     <message>
-        <source> return error code %1.</source>
-        <translation> 返回错误码 %1。</translation>
+        <source>Using factory default password.</source>
+        <translation>正在使用出厂默认密码。</translation>
     </message>
     <message>
-        <source> no return.</source>
-        <translation> 无响应。</translation>
+        <source>Using previous certificates.</source>
+        <translation>正在使用旧证书。</translation>
     </message>
     <message>
-        <source> reply too short (%1 bytes, %2 expected).</source>
-        <translation> 应答过短（%1 字节，应为 %2 字节）。</translation>
+        <source>Using previous password.</source>
+        <translation>正在使用旧密码。</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3340,10 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>The token endpoint&apos;s reply holds no &quot;refresh_token&quot;.</source>
         <translation>令牌端点的应答中没有“refresh_token”。</translation>
     </message>
+    <message>
+        <source>Client ID cannot be empty!</source>
+        <translation>客户端 ID 不能为空！</translation>
+    </message>
 </context>
 <context>
     <name>QtGuiDrag</name>
@@ -3202,6 +3354,17 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailure</name>
+    <message>
+        <source>%1 was not sent. %2</source>
+        <translation>%1请求未发送。%2</translation>
+    </message>
+    <message>
+        <source>%1 reply too short (%2 bytes, %3 expected).</source>
+        <translation>%1的应答过短(%2字节，应为%3字节)。</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3921,10 @@ To avoid being treated as spam, you may need to increase the length of the email
     <message>
         <source>Yes</source>
         <translation>是</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>未从设备读取</translation>
     </message>
 </context>
 <context>

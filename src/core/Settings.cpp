@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include "core/IniFormat.h"
 #include "core/Logging.h"
 #include "core/PasswordProtection.h"
 #include "platform/Platform.h"
@@ -37,7 +38,7 @@ SettingsReadResult readSettingsFile(const QString& path, const QString& appDir, 
         return result;
     }
 
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(path, iniFileFormat());
     cfg.debugLevel = readInt(ini, QStringLiteral("Config/debugLevel"), 0);
     {
         bool ok = false;
@@ -174,7 +175,7 @@ bool saveIniValues(
     const QString& path, const QList<QPair<QString, QVariant>>& values, QString* error)
 {
     platform::OwnerOnlyFileCreation ownerOnly;
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(path, iniFileFormat());
     for (const auto& kv : values)
         ini.setValue(kv.first, kv.second);
     ini.sync();

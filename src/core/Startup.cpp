@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
 #include "core/HostEnvironment.h"
+#include "core/IniFormat.h"
 #include "core/LanguageManager.h"
 #include "core/Logging.h"
 #include "core/MachineId.h"
@@ -56,7 +57,7 @@ DatabaseCheck checkDeviceDatabase(const QString& path, QStringList* dropped)
         cfg.noAppPassword = true;
         return DatabaseCheck::Missing;
     }
-    QSettings db(path, QSettings::IniFormat);
+    QSettings db(path, iniFileFormat());
     if (db.contains(QStringLiteral("Config/cpuid"))) {
         if (logEnabled(2))
             logDetail("CPUID:%s\r\n", cfg.MachineId.toUtf8().constData());

@@ -1,6 +1,7 @@
 #include "devicelist/DeviceDatabase.h"
 
 #include "core/AppConfig.h"
+#include "core/IniFormat.h"
 #include "core/Logging.h"
 #include "core/PasswordProtection.h"
 #include "platform/Platform.h"
@@ -88,7 +89,7 @@ DeviceListReadReport readDeviceList(
         return report;
     report.fileExists = true;
 
-    QSettings db(path, QSettings::IniFormat);
+    QSettings db(path, iniFileFormat());
     const QList<int> elements = presentArrayElements(db, kDeviceList, QStringLiteral("UID"));
     db.beginReadArray(kDeviceList);
     for (const int n : elements) {
@@ -150,7 +151,7 @@ bool writeDeviceList(const QString& path, const QByteArray& rawMachineId,
     const std::map<QString, DeviceEntry>& devices, QString* error)
 {
     platform::OwnerOnlyFileCreation ownerOnly; // the file holds protected passwords
-    QSettings db(path, QSettings::IniFormat);
+    QSettings db(path, iniFileFormat());
     db.setAtomicSyncRequired(true);
     // Elements of a longer earlier list would keep deleted devices' passwords in the file.
     db.remove(kDeviceList);
@@ -205,7 +206,7 @@ bool writeGroupList(
     const QString& path, const GroupTable& groups, const QString& emptyName, QString* error)
 {
     platform::OwnerOnlyFileCreation ownerOnly;
-    QSettings db(path, QSettings::IniFormat);
+    QSettings db(path, iniFileFormat());
     db.setAtomicSyncRequired(true);
     db.remove(kGroupList);
     db.beginWriteArray(kGroupList);
@@ -230,6 +231,6 @@ void readGroupList(const QString& path, GroupTable& groups)
 {
     if (!QFileInfo(path).isFile())
         return;
-    QSettings db(path, QSettings::IniFormat);
+    QSettings db(path, iniFileFormat());
     readGroupElements(db, groups);
 }

@@ -1,14 +1,18 @@
 #pragma once
-// What the main window needs of the dialogs of other subsystems: the network session, the manual
-// addition of a device and the two side tools. Each subsystem installs its factory here; until
-// then a stand-in tells the user that the function is not part of this build.
+// What the main window needs of other subsystems: the network session, the manual addition of a
+// device, the two side tools and the serial console behind the serial page. Each subsystem
+// installs its factory here; where none is installed a stand-in tells the user that the function
+// is not part of this build.
 
 #include "devicelist/DeviceEntry.h"
+#include "editors/ItemChannel.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class MainWindow;
 class QProgressBar;
 
 // A transport for device files: fills or sends mainWindow's transfer state.
@@ -30,6 +34,13 @@ public:
     virtual void setDeviceTextsUtf8(bool utf8) = 0;
 };
 
+// The serial console as the item channel of the main window's serial page, with its rules.
+struct SerialChannel
+{
+    std::unique_ptr<ItemChannel> channel;
+    ItemChannelRules rules;
+};
+
 struct DialogLaunchers
 {
     // Builds the session dialog for the device; the caller runs it and deletes the session.
@@ -38,6 +49,8 @@ struct DialogLaunchers
     std::function<std::optional<DeviceEntry>(QWidget* parent)> manualAdd;
     std::function<void(QWidget* parent)> ascii2bin;
     std::function<void(QWidget* parent)> xoauth2;
+    // Builds the channel of the window's serial page; the window owns it.
+    std::function<SerialChannel(MainWindow* window)> serialChannel;
 };
 
 DialogLaunchers& dialogLaunchers();

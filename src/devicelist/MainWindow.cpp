@@ -11,8 +11,8 @@
 #include "core/SelectNIC.h"
 #include "core/Settings.h"
 #include "core/WaitForm.h"
+#include "devicelist/Launchers.h"
 #include "editors/ConfigPages.h"
-#include "serial/SerialItemChannel.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractSpinBox>
@@ -303,6 +303,11 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::cfgNetworkClick()
 {
+    // A running serial sequence still reads from the port that leaving the page closes.
+    if (comSequenceDepth > 0) {
+        statusBar()->showMessage(tr("Wait until the search or the command has finished."), 5000);
+        return;
+    }
     if (comPortOpen)
         closeComPort();
     ui->stackedWidget->setCurrentWidget(ui->pgNetwork);

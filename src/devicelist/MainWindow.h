@@ -28,7 +28,7 @@ class QTreeWidgetItem;
 class WaitForm;
 class VEKOneConfig;
 class ConfigPages;
-class SerialItemChannel;
+class ItemChannel;
 
 namespace platform {
 class SerialPort;
@@ -99,8 +99,9 @@ public:
     QByteArray sessionTime; // "yyyyMMddhhmmss" of the newest search; empty before the first
 
     // Serial pages: the pages of the shown category, the confirmed category and the write
-    // counts; the serial console is their item channel.
-    std::unique_ptr<SerialItemChannel> comChannel;
+    // counts; the serial console is their item channel. Both null when no serial channel is
+    // installed (dialogLaunchers().serialChannel).
+    std::unique_ptr<ItemChannel> comChannel;
     ConfigPages* comPages = nullptr; // child of the window
 
     // The command waiting for its acknowledgement. One at a time: commandRunning guards the slot.
@@ -135,6 +136,8 @@ public:
     void updateDeviceRow(const QString& key, DeviceEntry& entry);
     // Sets the entry's hint; true with the row colour when the row gets one.
     static bool deviceStatusNote(DeviceEntry& entry, QColor& colour);
+    // The factory-password, previous-certificates and previous-password notes, joined.
+    static QString credentialNotes(const DeviceEntry& entry);
     // The row whose UID cell holds uid, or -1. Rows move when the table sorts: find, never keep.
     int findDeviceRow(const QString& uid) const;
     void clearCurrentDevice();
@@ -174,7 +177,10 @@ public:
     {
         return ::findCategory(comCategories, id);
     }
+    // Builds the serial page's channel and pages through dialogLaunchers().serialChannel.
     void initSerialPages();
+    // The stand-in of a function whose subsystem installed no launcher.
+    void notInThisBuild();
     // Empties the catalogue, the category table and the pages.
     void forgetComDevice();
     // Brackets a running serial sequence: the buttons that would start another are disabled,

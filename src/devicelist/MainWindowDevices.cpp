@@ -99,6 +99,18 @@ private:
 
 } // namespace
 
+QString MainWindow::credentialNotes(const DeviceEntry& e)
+{
+    QString notes;
+    if (e.isFactoryPwd)
+        notes += tr("Using factory default password.");
+    if (e.sameWithPrev)
+        notes += tr("Using previous certificates.");
+    if (e.isPrevPwd)
+        notes += tr("Using previous password.");
+    return notes;
+}
+
 bool MainWindow::deviceStatusNote(DeviceEntry& e, QColor& colour)
 {
     if (e.version < 2) {
@@ -118,13 +130,7 @@ bool MainWindow::deviceStatusNote(DeviceEntry& e, QColor& colour)
         return true;
     }
     if (e.sameWithCurrent || e.sameWithPrev) {
-        e.hint.clear();
-        if (e.isFactoryPwd)
-            e.hint += tr("Using factory default password.");
-        if (e.sameWithPrev)
-            e.hint += tr("Using previous certificates.");
-        if (e.isPrevPwd)
-            e.hint += tr("Using previous password.");
+        e.hint = credentialNotes(e);
         if (e.isFactoryPwd) {
             colour = QColor(255, 245, 112);
             return true;

@@ -1,8 +1,10 @@
 // Dialog launchers and the routing of device-file transfers.
 #include "core/PromptService.h"
 #include "core/SystemConfig.h"
+#include "core/WaitForm.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
+#include "editors/ConfigPages.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -17,22 +19,30 @@ DialogLaunchers& dialogLaunchers()
     return launchers;
 }
 
-namespace {
-
-void notInThisBuild(MainWindow* w)
+void MainWindow::notInThisBuild()
 {
-    w->showInfoAndStatus(
-        MainWindow::tr("This function is not part of this build."), MainWindow::tr("Information"));
+    showInfoAndStatus(tr("This function is not part of this build."), tr("Information"));
 }
 
-} // namespace
+void MainWindow::initSerialPages()
+{
+    if (!dialogLaunchers().serialChannel)
+        return;
+    SerialChannel serial = dialogLaunchers().serialChannel(this);
+    comChannel = std::move(serial.channel);
+    comPages = new ConfigPages(
+        *comChannel, serial.rules, comCategories, this, ui->configLayout, ui->tableCategory);
+    comPages->setParent(this);
+    comPages->waitForm = waitForm;
+    comPages->readButton = ui->btnCommRead;
+}
 
 void MainWindow::toolAscii2Bin()
 {
     if (dialogLaunchers().ascii2bin)
         dialogLaunchers().ascii2bin(this);
     else
-        notInThisBuild(this);
+        notInThisBuild();
 }
 
 void MainWindow::toolXoauth2()
@@ -40,7 +50,7 @@ void MainWindow::toolXoauth2()
     if (dialogLaunchers().xoauth2)
         dialogLaunchers().xoauth2(this);
     else
-        notInThisBuild(this);
+        notInThisBuild();
 }
 
 void MainWindow::configClick()
@@ -55,7 +65,7 @@ void MainWindow::ConfigDevice()
     if (!currentDevice || refuseWhileBusy())
         return;
     if (!dialogLaunchers().netConfig) {
-        notInThisBuild(this);
+        notInThisBuild();
         return;
     }
     NetConfigSession* session = dialogLaunchers().netConfig(currentDevice, this);
@@ -86,7 +96,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::btnManualAddClick()
 {
     if (!dialogLaunchers().manualAdd) {
-        notInThisBuild(this);
+        notInThisBuild();
         return;
     }
     std::optional<DeviceEntry> added = dialogLaunchers().manualAdd(this);

@@ -71,11 +71,13 @@ void MainWindow::SetNewDevice()
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return;
-        settings = FirstSetupSettings::noIpSetup(QDateTime::currentSecsSinceEpoch());
+        settings
+            = FirstSetupSettings::noIpSetup(clock ? clock() : QDateTime::currentSecsSinceEpoch());
         break;
     }
     case FirstSetupKind::IPv6Dialog: {
         QPointer<new6devsetup> dlg = new new6devsetup(this);
+        dlg->clock = clock;
         const bool ok = prompts().execDialog(dlg) == QDialog::Accepted;
         if (ok)
             settings = dlg->settings();
@@ -86,6 +88,7 @@ void MainWindow::SetNewDevice()
     }
     case FirstSetupKind::IPv4Dialog: {
         QPointer<NewDevSetup> dlg = new NewDevSetup(this);
+        dlg->clock = clock;
         const bool ok = prompts().execDialog(dlg) == QDialog::Accepted;
         if (ok)
             settings = dlg->settings();

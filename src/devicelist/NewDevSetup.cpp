@@ -121,7 +121,7 @@ void NewDevSetup::btn_accepted()
         showInfoBox(tr("Error"),
             tr("Cannot save file %1, make sure you have write privilege int the directory.")
                 .arg(settingsPath()));
-    acceptedAt = QDateTime::currentSecsSinceEpoch();
+    acceptedAt = clock ? clock() : QDateTime::currentSecsSinceEpoch();
     accept();
 }
 

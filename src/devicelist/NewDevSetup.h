@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace Ui {
 class NewDevSetup;
@@ -33,6 +34,8 @@ public:
     quint8 dnsFromDhcp = 0;
     // When OK accepted, in seconds since 1970 UTC: the time the device is given.
     qint64 acceptedAt = 0;
+    // The PC's clock for acceptedAt; empty: the system's.
+    std::function<qint64()> clock;
 
     // The 27-byte settings record of these values.
     FirstSetupSettings settings() const;

@@ -152,7 +152,7 @@ void new6devsetup::btn_accepted()
         if (!in.dhcp && !NewDevSetup::storeIPv4Defaults(in.mask, in.gateway, in.dns))
             saveFailed();
     }
-    acceptedAt = QDateTime::currentSecsSinceEpoch();
+    acceptedAt = clock ? clock() : QDateTime::currentSecsSinceEpoch();
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include "devicelist/FirstSetup.h"
 
 #include <QDialog>
+#include <functional>
 
 namespace Ui {
 class new6devsetup;
@@ -36,6 +37,8 @@ public:
     quint8 dnsFromDhcp = 0;
     // When OK accepted, in seconds since 1970 UTC: the time the device is given.
     qint64 acceptedAt = 0;
+    // The PC's clock for acceptedAt; empty: the system's.
+    std::function<qint64()> clock;
 
     // The 78-byte settings record of these values.
     FirstSetupSettings settings() const;

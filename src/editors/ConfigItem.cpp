@@ -241,6 +241,33 @@ int enumValueWidth(const ConfigItem& item)
     return item.length == 2 || item.length == 4 ? item.length : 1;
 }
 
+int itemValueWidth(const ConfigItem& item)
+{
+    switch (item.type) {
+    case ItemBool:
+    case ItemU8:
+    case ItemS8:
+        return 1;
+    case ItemU16:
+    case ItemS16:
+    case ItemFile: // the file number
+        return 2;
+    case ItemU32:
+    case ItemS32:
+    case ItemFloat:
+    case ItemIPv4:
+        return 4;
+    case ItemIPv6:
+        return 16;
+    case ItemEnum:
+        return enumValueWidth(item);
+    case ItemManualIP:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
 QList<QByteArray> splitOptionText(const QByteArray& options)
 {
     if (!options.contains("\r\n"))

@@ -55,6 +55,9 @@ struct ConfigItem
     QByteArray newValue; // to write; filled by the grid when it collects the edits
     QString keyText; // IO point settings only
     quint8 hidden = 0;
+    // The reader got no value, or fewer bytes than the type holds: the grid shows an empty cell
+    // marked as not read, and the item is never listed as changed.
+    bool valueMissing = false;
 
     QByteArray nameBytes() const; // up to the first zero byte (or all 48 bytes)
     QByteArray nameEnBytes() const;
@@ -73,6 +76,9 @@ void setReceivedValue(ConfigItem& item, const QByteArray& value);
 
 // Width of an enumeration value: 2 or 4 bytes when `length` says so, else 1.
 int enumValueWidth(const ConfigItem& item);
+
+// The bytes a value of the item's type holds at least (0: any number, the text types).
+int itemValueWidth(const ConfigItem& item);
 
 // Option text entries: split at CR LF when the text holds one anywhere, else at ";". Empty
 // entries count.

@@ -4,12 +4,15 @@
 #include "core/ItemTranslations.h"
 #include "core/Logging.h"
 #include "core/PromptService.h"
+#include "core/RequestFailure.h"
 #include "core/WaitForm.h"
 #include "editors/VEKOneConfig.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -24,9 +27,24 @@ QByteArray logName(const QByteArray& name, int subPage)
 
 ItemChannel::~ItemChannel() = default;
 
-QString ItemChannel::readFailureText(ItemReadStep, const ItemReply&, int)
+ItemFailureTexts ItemChannel::readFailureTexts(ItemReadStep, int)
 {
-    return QString();
+    return {};
+}
+
+QString itemFailureText(const ItemReply& reply, const ItemFailureTexts& texts, int needed)
+{
+    switch (reply.status) {
+    case ItemReply::Ok:
+        break;
+    case ItemReply::NotSent:
+        return requestNotSentText(texts.phrase, reply.reason);
+    case ItemReply::DeviceError:
+        return texts.errorCode.arg(reply.code);
+    case ItemReply::NoReply:
+        return noReturnText(texts.noReturn, reply.reason);
+    }
+    return replyTooShortText(texts.phrase, reply.receivedBytes(), reply.dataOffset + needed);
 }
 
 ConfigPages::ConfigPages(ItemChannel& channel, const ItemChannelRules& rules,
@@ -69,6 +87,12 @@ VEKOneConfig* ConfigPages::page(int index) const
     QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 value return error code %2."),
     QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1's file info no return."),
     QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 file info return error code %2."),
+    QT_TRANSLATE_NOOP("MainWindow", "Change device current category"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1 enum string"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1's value"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read configure item%1's file info"),
+    QT_TRANSLATE_NOOP("MainWindow", "Read %1 of %2 items."),
     QT_TRANSLATE_NOOP("DevNetConfig", ", Main configure"),
     QT_TRANSLATE_NOOP("DevNetConfig", "Change device current category return error code %1."),
     QT_TRANSLATE_NOOP("DevNetConfig", "Change device current category no return."),
@@ -90,6 +114,14 @@ VEKOneConfig* ConfigPages::page(int index) const
     QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 value return error code %2."),
     QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1's file info no return."),
     QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 file info return error code %2."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Change device current category"),
+    QT_TRANSLATE_NOOP("DevNetConfig",
+        "Change device current category: the device confirmed category %1 instead of %2."),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1 enum string"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1's value"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read configure item%1's file info"),
+    QT_TRANSLATE_NOOP("DevNetConfig", "Read %1 of %2 items."),
 };
 
 QString ConfigPages::text(const char* source) const
@@ -99,8 +131,11 @@ QString ConfigPages::text(const char* source) const
 
 bool ConfigPages::enterSequence()
 {
-    if (sequenceDepth == 0 && !channel.beginSequence())
-        return false;
+    if (sequenceDepth == 0) {
+        if (!channel.beginSequence())
+            return false;
+        channelGone = false;
+    }
     ++sequenceDepth;
     return true;
 }
@@ -140,6 +175,8 @@ void ConfigPages::clear()
         p->deleteLater();
     }
     pages.clear();
+    heldClassTypes.clear();
+    shownCategoryId = -1;
 }
 
 void ConfigPages::build(int categoryId, const ConfigCategory& category)
@@ -183,18 +220,38 @@ bool ConfigPages::selectCategory(quint16 id)
     if (!enterSequence())
         return false;
     const ItemReply r = channel.selectCategory(id);
-    if (r.isOk()) {
-        currentCategoryId = r.data.size() >= 2
-            ? int(quint16(quint8(r.data.at(0)) | (quint8(r.data.at(1)) << 8)))
-            : int(id);
-    } else if (rules.failurePolicy == ItemChannelRules::StopWithBox) {
-        channel.report(r.status == ItemReply::DeviceError
-                ? text("Change device current category return error code %1.").arg(r.code)
-                : text("Change device current category no return."),
-            text("Error"));
+    const bool answered = r.isOk() && r.data.size() >= 2;
+    int confirmed = -1;
+    if (answered) {
+        confirmed = int(quint16(quint8(r.data.at(0)) | (quint8(r.data.at(1)) << 8)));
+        currentCategoryId = confirmed;
+    }
+    const bool stop = rules.failurePolicy == ItemChannelRules::StopWithBox;
+    if (answered && confirmed != int(id)) {
+        // The device holds another category than the pages would show: no page is filled from
+        // it, as after a refusal.
+        logDetail("Category %d selected, the device confirmed %d\r\n", int(id), confirmed);
+        if (stop)
+            channel.report(text("Change device current category: the device confirmed category "
+                                "%1 instead of %2.")
+                               .arg(confirmed)
+                               .arg(id),
+                text("Error"));
+    } else if (!answered && stop) {
+        const QString phrase = text("Change device current category");
+        QString message;
+        if (r.status == ItemReply::NotSent)
+            message = requestNotSentText(phrase, r.reason);
+        else if (r.isOk())
+            message = replyTooShortText(phrase, r.receivedBytes(), r.dataOffset + 2);
+        else if (r.status == ItemReply::DeviceError)
+            message = text("Change device current category return error code %1.").arg(r.code);
+        else
+            message = noReturnText(text("Change device current category no return."), r.reason);
+        channel.report(message, text("Error"));
     }
     leaveSequence();
-    return r.isOk();
+    return answered && confirmed == int(id);
 }
 
 void ConfigPages::categoryClick(int row)
@@ -202,11 +259,14 @@ void ConfigPages::categoryClick(int row)
     QTableWidgetItem* idItem = table ? table->item(row, 0) : nullptr;
     if (!idItem || row < 0 || row >= categories.size())
         return;
+    const QString idText = idItem->text();
     bool ok = false;
-    int id = idItem->text().toInt(&ok);
+    int id = idText.toInt(&ok);
     if (!ok)
         id = 0;
-    if (id == currentCategoryId)
+    // Once a selection failed the pages are gone while the device keeps its category: a click
+    // on that category then builds and reads them again.
+    if (id == currentCategoryId && shownCategoryId == id && !pages.isEmpty())
         return;
     if (appConfig().debugLevel == 0 && countChangedItems() > 0
         && prompts().message(owner, QMessageBox::Information, text("Confirm"),
@@ -222,8 +282,10 @@ void ConfigPages::categoryClick(int row)
             return;
         }
     }
-    // The event loop ran during the question and the writes: the catalogue may have changed.
-    if (row >= categories.size())
+    // The event loop ran during the question and the writes: the catalogue may have changed,
+    // or the table been emptied (a disconnect, the serial idle lock) with the pages it showed.
+    const QTableWidgetItem* still = table ? table->item(row, 0) : nullptr;
+    if (row >= categories.size() || !still || still->text() != idText)
         return;
     const ConfigCategory category = categories.at(row);
     build(id, category);
@@ -231,11 +293,12 @@ void ConfigPages::categoryClick(int row)
     const bool selected = selectCategory(quint16(id));
     logDetail("change to category %d\r\n", currentCategoryId);
     if (!selected) {
-        // The device still has another category current: these pages must neither be filled
-        // from it nor written into it.
+        // The device has another category current: these pages must neither be filled from it
+        // nor written into it.
         clear();
         return;
     }
+    shownCategoryId = id;
     if (appConfig().debugLevel == 0 && readButton)
         QMetaObject::invokeMethod(readButton.data(), "click", Qt::QueuedConnection);
 }
@@ -257,7 +320,7 @@ void ConfigPages::readCategory(quint16 id)
             if (main)
                 main->showItems();
         }
-        for (int n = 1; n <= category.subCategoryCount && n < pages.size(); ++n) {
+        for (int n = 1; n <= category.subCategoryCount && n < pages.size() && !channelGone; ++n) {
             QPointer<VEKOneConfig> p = page(n);
             if (!p)
                 continue;
@@ -273,20 +336,36 @@ void ConfigPages::readCategory(quint16 id)
         waitForm->hide();
 }
 
-void ConfigPages::readFailed(
-    ItemReadStep step, const char* noReply, const char* refused, const ItemReply& reply, int i)
+void ConfigPages::readFailed(ItemReadStep step, const ItemReply& reply, int i, int needed)
 {
-    QString message = channel.readFailureText(step, reply, i);
-    if (message.isEmpty())
-        message = reply.status == ItemReply::DeviceError ? text(refused).arg(i + 1).arg(reply.code)
-                                                         : text(noReply).arg(i + 1);
-    channel.report(message, text("Error"));
+    ItemFailureTexts t = channel.readFailureTexts(step, i);
+    if (t.phrase.isEmpty()) {
+        static const char* const kTexts[][3] = {
+            { "Read configure item%1", "Read configure item%1 no return.",
+                "Read configure item%1 return error code %2." },
+            { "Read configure item%1 enum string", "Read configure item%1 enum string no return.",
+                "Read configure item%1 enum string return error code %2." },
+            { "Read configure item%1's value", "Read configure item%1's value no return.",
+                "Read configure item%1 value return error code %2." },
+            { "Read configure item%1's file info", "Read configure item%1's file info no return.",
+                "Read configure item%1 file info return error code %2." },
+        };
+        const auto& row = kTexts[int(step)];
+        t.phrase = text(row[0]).arg(i + 1);
+        t.noReturn = text(row[1]).arg(i + 1);
+        t.errorCode = text(row[2]).arg(i + 1);
+    }
+    if (reply.channelGone)
+        channelGone = true;
+    channel.report(itemFailureText(reply, t, needed), text("Error"));
 }
 
 bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& category, int n)
 {
     QPointer<VEKOneConfig> guard = target;
-    if (!target)
+    if (sequenceDepth == 0)
+        channelGone = false; // a read outside any sequence (a module page)
+    if (!target || channelGone)
         return false;
     int count = category.mainItemCount;
     int t = 0;
@@ -295,8 +374,7 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             return false;
         const ConfigSubCategory& sub = category.subCategories.at(n - 1);
         VEKOneConfig* main = page(0);
-        if (!sub.present || !main || sub.selectorIndex >= main->items.size()
-            || isPlaceholderItem(main->items.at(sub.selectorIndex))) {
+        if (!sub.present || !main || !usableSelector(main, sub.selectorIndex)) {
             logDetail("Sub page %d: no selecting item %u on the main page\r\n", n,
                 unsigned(sub.selectorIndex));
             return false;
@@ -328,14 +406,13 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
 
         ItemReply r = channel.readDescriptor(at);
         if (!guard)
-            return false;
+            return pageGone(ItemReadStep::Descriptor, r, i);
         if (!r.isOk() || r.data.size() < kItemDescriptorSize + 1) {
             if (r.status == ItemReply::DeviceError)
                 logDetail("Item%d read setting, device return error code %d\r\n", number, r.code);
             if (!hold) {
                 complete = false;
-                readFailed(ItemReadStep::Descriptor, "Read configure item%1 no return.",
-                    "Read configure item%1 return error code %2.", r, i);
+                readFailed(ItemReadStep::Descriptor, r, i, kItemDescriptorSize + 1);
                 break;
             }
             items.append(placeholderItem());
@@ -348,7 +425,7 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             for (int p = 1; p <= kMaxOptionPieces; ++p) {
                 r = channel.readOptionPiece(at, language, quint8(p));
                 if (!guard)
-                    return false;
+                    return pageGone(ItemReadStep::OptionText, r, i);
                 if (!r.isOk() || r.data.size() < 2) {
                     if (r.status == ItemReply::DeviceError)
                         logDetail("Item%d read enum str, device return error code %d\r\n", number,
@@ -363,9 +440,7 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             if (!good) {
                 if (!hold) {
                     complete = false;
-                    readFailed(ItemReadStep::OptionText,
-                        "Read configure item%1 enum string no return.",
-                        "Read configure item%1 enum string return error code %2.", r, i);
+                    readFailed(ItemReadStep::OptionText, r, i, 2);
                     break;
                 }
                 logDetail("Enum string get error\r\n");
@@ -383,20 +458,23 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
 
         r = channel.readValue(at);
         if (!guard)
-            return false;
-        if (r.status == ItemReply::NoReply && hold) {
-            // Shown in its place, but its value is unknown: nothing may be written over it.
-            item.writable = 0;
+            return pageGone(ItemReadStep::Value, r, i);
+        const int width = itemValueWidth(item);
+        // A value shorter than its type is no value: it would show (and a hidden selecting item
+        // would choose by) zero bytes the device never sent.
+        const bool shortValue = r.isOk() && r.data.size() < width;
+        if (hold && (r.status == ItemReply::NoReply || shortValue)) {
+            // Shown in its place, marked as not read; nothing is written over it.
+            item.valueMissing = true;
             items.append(item);
             continue;
         }
-        if (!r.isOk()) {
+        if (!r.isOk() || shortValue) {
             if (r.status == ItemReply::DeviceError)
                 logDetail("Item%d read value, device return error code %d\r\n", number, r.code);
             if (!hold) {
                 complete = false;
-                readFailed(ItemReadStep::Value, "Read configure item%1's value no return.",
-                    "Read configure item%1 value return error code %2.", r, i);
+                readFailed(ItemReadStep::Value, r, i, width);
                 break;
             }
             items.append(placeholderItem());
@@ -408,16 +486,14 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
             const quint16 fileId = quint16(readLittleEndian(item.currentValue, 2));
             r = channel.readFileInfo(at, fileId);
             if (!guard)
-                return false;
+                return pageGone(ItemReadStep::FileInfo, r, i);
             if (!r.isOk()) {
                 if (r.status == ItemReply::DeviceError)
                     logDetail("Item%d read file property, device return error code %d\r\n", number,
                         r.code);
                 if (!hold) {
                     complete = false;
-                    readFailed(ItemReadStep::FileInfo,
-                        "Read configure item%1's file info no return.",
-                        "Read configure item%1 file info return error code %2.", r, i);
+                    readFailed(ItemReadStep::FileInfo, r, i, 0);
                     break;
                 }
                 items.append(placeholderItem());
@@ -429,9 +505,50 @@ bool ConfigPages::readPageItems(VEKOneConfig* target, const ConfigCategory& cate
     }
     if (!guard)
         return false;
-    if (complete || rules.keepPartialRead)
+    if (complete || rules.keepPartialRead) {
         guard->items = items;
+        if (n > 0)
+            heldClassTypes.insert(guard.data(), guard->classTypeId);
+        int read = 0;
+        for (const ConfigItem& item : std::as_const(items))
+            read += isPlaceholderItem(item) || item.valueMissing ? 0 : 1;
+        // The page says when it holds less than the device has.
+        guard->setReadState(
+            read < count ? text("Read %1 of %2 items.").arg(read).arg(count) : QString());
+    }
     return complete;
+}
+
+bool ConfigPages::pageGone(ItemReadStep step, const ItemReply& reply, int i)
+{
+    // The connection's end deletes the pages while the request waits: that is still the one
+    // box that says why the read stopped.
+    if (reply.channelGone && !channelGone)
+        readFailed(step, reply, i, 0);
+    channelGone = channelGone || reply.channelGone;
+    return false;
+}
+
+bool ConfigPages::usableSelector(const VEKOneConfig* main, int index) const
+{
+    if (!main || index < 0 || index >= main->items.size())
+        return false;
+    const ConfigItem& item = main->items.at(index);
+    return !isPlaceholderItem(item) && !item.valueMissing;
+}
+
+void ConfigPages::restoreClassType(VEKOneConfig* page)
+{
+    // The items the page holds belong to this class type (a page never read holds none, and
+    // its box shows its first entry).
+    const auto held = heldClassTypes.constFind(page);
+    const int id = held != heldClassTypes.cend() ? *held : 0;
+    QComboBox* box = page->classTypeBox();
+    const int entry = held != heldClassTypes.cend() ? box->findData(id) : 0;
+    page->classTypeId = id;
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(entry >= 0 ? entry : 0);
+    logDetail("Class type change of sub%u not carried out now\r\n", unsigned(page->typeIndex) + 1);
 }
 
 void ConfigPages::classTypeChanged(int, int)
@@ -443,19 +560,30 @@ void ConfigPages::changeClassType(VEKOneConfig* changed)
 {
     // The signal's arguments are cut to 8 bits; the page's own members are not.
     QPointer<VEKOneConfig> sender = changed;
-    if (!sender || sender->fixedType || !pages.contains(sender) || sender->categoryID > 0xFFFF)
+    if (!sender || sender->fixedType || !pages.contains(sender))
         return;
-    const ConfigCategory* found = findCategory(categories, quint16(sender->categoryID));
+    const ConfigCategory* found = sender->categoryID <= 0xFFFF
+        ? findCategory(categories, quint16(sender->categoryID))
+        : nullptr;
     QPointer<VEKOneConfig> main = page(0);
-    if (!found || !main || sender->typeIndex >= quint32(found->subCategories.size()))
+    // A choice that cannot be carried out now goes back out of the box: the box, the class type
+    // and the items (which an apply writes under the class type's index) stay together.
+    if (!found || !main || sender->typeIndex >= quint32(found->subCategories.size())
+        || !found->subCategories.at(int(sender->typeIndex)).present
+        || !usableSelector(main, found->subCategories.at(int(sender->typeIndex)).selectorIndex)
+        || !enterSequence()) {
+        restoreClassType(sender);
         return;
+    }
+    if (channelGone) {
+        // Inside a sequence whose channel went: nothing more can be read.
+        leaveSequence();
+        restoreClassType(sender);
+        return;
+    }
     const ConfigCategory category = *found;
     const int typeIndex = int(sender->typeIndex);
     const int selector = category.subCategories.at(typeIndex).selectorIndex;
-    if (selector >= main->items.size() || isPlaceholderItem(main->items.at(selector)))
-        return;
-    if (!enterSequence())
-        return;
     if (main && sender && selector < main->items.size()) {
         ConfigItem& item = main->items[selector];
         const int width = item.length == 2 || item.length == 4 ? item.length : 1;

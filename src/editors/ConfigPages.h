@@ -7,6 +7,7 @@
 #include "editors/ItemChannel.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,11 @@ class QTableWidget;
 class VEKOneConfig;
 class WaitForm;
 class GridSession;
+
+// The one box text of a read step that did not bring what it reads: its no-return or
+// error-code text, or, for a request not sent or a reply (Ok) with fewer than `needed` bytes
+// after the channel's head, its phrase with why.
+QString itemFailureText(const ItemReply& reply, const ItemFailureTexts& texts, int needed);
 
 class ConfigPages : public QObject
 {
@@ -80,9 +86,16 @@ private:
     bool enterSequence();
     void leaveSequence();
     ItemAddress address(int position, int n, int t) const;
-    // A read of item i failed: the box of the stopping policy, or nothing.
-    void readFailed(
-        ItemReadStep step, const char* noReply, const char* refused, const ItemReply& reply, int i);
+    // A read of item i failed (or its reply held fewer than `needed` bytes after the channel's
+    // head): the box of the stopping policy.
+    void readFailed(ItemReadStep step, const ItemReply& reply, int i, int needed);
+    // The page being read was deleted during the request of item i (the pages go with the
+    // connection): the box of a reply that says the channel went, once. Returns false.
+    bool pageGone(ItemReadStep step, const ItemReply& reply, int i);
+    // The main page's item at index can choose a sub page's class type: it was read.
+    bool usableSelector(const VEKOneConfig* main, int index) const;
+    // Puts the page's class-type box and classTypeId back to the class type of its items.
+    void restoreClassType(VEKOneConfig* page);
 
     ItemChannel& channel;
     const ItemChannelRules rules;
@@ -91,6 +104,13 @@ private:
     QBoxLayout* const layout;
     QTableWidget* const table;
     QList<QPointer<VEKOneConfig>> pages;
+    // The class type whose items each read sub page holds.
+    QHash<const VEKOneConfig*, int> heldClassTypes;
+    // The category whose pages are shown, as the device confirmed it; -1 for none.
+    int shownCategoryId = -1;
     int sequenceDepth = 0;
+    // A request of the running sequence was not sent, or the connection ended during one:
+    // nothing more is asked in it.
+    bool channelGone = false;
     QElapsedTimer progressClock;
 };

@@ -10,7 +10,12 @@
 // The outcome of one request.
 struct ItemReply
 {
-    enum Status { Ok, NoReply, DeviceError };
+    enum Status {
+        Ok,
+        NoReply,
+        DeviceError,
+        NotSent, // the request never left; `reason` says why
+    };
 
     Status status = NoReply;
     int code = 0; // DeviceError: the device's code
@@ -18,11 +23,50 @@ struct ItemReply
     // bytes and the hidden flag; an option piece one byte not interpreted, the last-piece flag
     // and the text; a selection the confirmed category id (u16, little-endian).
     QByteArray data;
+    // Ok: where the data begin in the reply the device sent (its echoed head) and, when the
+    // reply was shorter than that head, its whole size; for the words of a reply too short.
+    int dataOffset = 0;
+    int replySize = -1;
+    // NotSent: why nothing left. NoReply: why the wait ended early, when it did.
+    QString reason;
+    // The channel can carry nothing more now (the request was not sent, or the connection
+    // ended during it): the running sequence stops.
+    bool channelGone = false;
 
-    static ItemReply ok(const QByteArray& data = QByteArray()) { return { Ok, 0, data }; }
-    static ItemReply noReply() { return { NoReply, 0, {} }; }
-    static ItemReply refused(int code) { return { DeviceError, code, {} }; }
+    static ItemReply ok(const QByteArray& data = QByteArray())
+    {
+        ItemReply r;
+        r.status = Ok;
+        r.data = data;
+        return r;
+    }
+    static ItemReply noReply() { return ItemReply(); }
+    static ItemReply refused(int code)
+    {
+        ItemReply r;
+        r.status = DeviceError;
+        r.code = code;
+        return r;
+    }
+    static ItemReply notSent(const QString& why)
+    {
+        ItemReply r;
+        r.status = NotSent;
+        r.reason = why;
+        r.channelGone = true;
+        return r;
+    }
+    // No reply because the connection ended during the wait.
+    static ItemReply cutOff(const QString& why)
+    {
+        ItemReply r;
+        r.reason = why;
+        r.channelGone = true;
+        return r;
+    }
     bool isOk() const { return status == Ok; }
+    // Ok: the bytes of the whole reply.
+    int receivedBytes() const { return replySize >= 0 ? replySize : dataOffset + int(data.size()); }
 };
 
 // Where an item is: its number (position plus the channel's numbering base), the sub page (0
@@ -62,6 +106,16 @@ struct ItemChannelRules
 // The request of an item read that failed.
 enum class ItemReadStep { Descriptor, OptionText, Value, FileInfo };
 
+// How one read step names itself in its failure box: the phrase of the request (for a request
+// not sent and a reply too short), its "no return" text and its "return error code" text with
+// the code as its one argument left open.
+struct ItemFailureTexts
+{
+    QString phrase;
+    QString noReturn;
+    QString errorCode;
+};
+
 class ItemChannel
 {
 public:
@@ -82,7 +136,7 @@ public:
     // A notice for the user (errors, the write summary).
     virtual void report(const QString& text, const QString& title) = 0;
 
-    // The box text for a failed read of the item at position (from 0) when the channel words it
-    // itself; empty for the pages' own text.
-    virtual QString readFailureText(ItemReadStep step, const ItemReply& reply, int position);
+    // The texts of a failed read of the item at position (from 0) when the channel words them
+    // itself (phrase empty: the pages' own).
+    virtual ItemFailureTexts readFailureTexts(ItemReadStep step, int position);
 };

@@ -1,5 +1,7 @@
 #include "editors/LuaScriptEditor.h"
 
+#include "core/IniFormat.h"
+
 #include <Qsci/qsciapis.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -92,7 +94,7 @@ void LuaScriptEditor::readSettings(const QString& path)
         return;
     }
 
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, iniFileFormat());
     fontFamily = settings.value(QStringLiteral("Basic/Font"), fontFamily).toString();
     fontSize = settings.value(QStringLiteral("Basic/FontSize"), fontSize).toInt();
     stringColor = settings.value(QStringLiteral("Basic/StringColor"), stringColor).toInt();

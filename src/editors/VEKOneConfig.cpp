@@ -69,6 +69,8 @@ VEKOneConfig::VEKOneConfig(bool fixedType, const QString& className, quint32 cat
     ui->setupUi(this);
     ui->remoteProp->setColumnHidden(2, true);
     ui->lbClassName->setText(QString());
+    ui->lbReadState->hide();
+    connect(ui->remoteProp, &QTableWidget::itemChanged, this, &VEKOneConfig::showConvertedValue);
 
     if (fixedType) {
         ui->widgetSubTitle->hide();
@@ -101,6 +103,17 @@ void VEKOneConfig::setClassName(const QString& name)
 {
     className = name;
     ui->lbClassName->setText(name);
+}
+
+void VEKOneConfig::setReadState(const QString& text)
+{
+    ui->lbReadState->setText(text);
+    ui->lbReadState->setVisible(!text.isEmpty());
+}
+
+QString VEKOneConfig::readState() const
+{
+    return ui->lbReadState->text();
 }
 
 QString VEKOneConfig::itemDisplayName(const ConfigItem& item) const
@@ -158,6 +171,16 @@ void VEKOneConfig::buildValueCell(int row, int index)
     QTableWidget* table = ui->remoteProp;
     const ConfigItem& item = items.at(index);
     const bool writable = item.writable != 0;
+
+    if (item.valueMissing) {
+        // No number the device did not send: an empty cell that says why it is empty.
+        QTableWidgetItem* cell = textCell(QString(), false);
+        cell->setToolTip(tr("Not read from the device"));
+        cell->setData(Qt::AccessibleDescriptionRole, cell->toolTip());
+        cell->setBackground(QBrush(table->palette().color(QPalette::Mid), Qt::BDiagPattern));
+        table->setItem(row, 1, cell);
+        return;
+    }
 
     switch (item.type) {
     case ItemBool: {
@@ -251,6 +274,30 @@ void VEKOneConfig::buildValueCell(int row, int index)
     table->setItem(row, 1, cell);
 }
 
+void VEKOneConfig::showConvertedValue(QTableWidgetItem* cell)
+{
+    if (!cell || cell->column() != 1 || !(cell->flags() & Qt::ItemIsEditable))
+        return;
+    const QTableWidgetItem* key = ui->remoteProp->item(cell->row(), 2);
+    bool ok = false;
+    const int index = key ? key->data(ItemIndexRole).toInt(&ok) : -1;
+    if (!ok || index < 0 || index >= items.size())
+        return;
+    const ConfigItem& item = items.at(index);
+    if (item.type < ItemU8 || item.type > ItemString || item.valueMissing)
+        return;
+    const QString typed = cell->text();
+    if (typed == cell->data(ShownTextRole).toString())
+        return;
+    // The text of the value an apply would write: a number clamped into its limits, a string
+    // cut to its length. Setting it signals again, with nothing left to change.
+    ConfigItem written = item;
+    written.currentValue = itemValueFromText(item, typed, utf8);
+    const QString shown = itemValueText(written, utf8);
+    if (shown != typed)
+        cell->setText(shown);
+}
+
 void VEKOneConfig::collectRow(int row)
 {
     QTableWidget* table = ui->remoteProp;
@@ -260,6 +307,8 @@ void VEKOneConfig::collectRow(int row)
     if (!ok || index < 0 || index >= items.size())
         return;
     ConfigItem& item = items[index];
+    if (item.valueMissing)
+        return;
     QWidget* widget = table->cellWidget(row, 1);
     const QTableWidgetItem* cell = table->item(row, 1);
     auto* box = qobject_cast<QComboBox*>(widget);
@@ -327,7 +376,8 @@ void VEKOneConfig::collectChanges()
     changedItems.clear();
     for (int i = 0; i < items.size(); ++i) {
         const ConfigItem& item = items.at(i);
-        if (isWritableValueType(item.type) && item.writable && item.newValue != item.currentValue)
+        if (isWritableValueType(item.type) && item.writable && !item.valueMissing
+            && item.newValue != item.currentValue)
             changedItems.append(i);
     }
 }

@@ -21,7 +21,10 @@
 // factory gets an empty read-only cell and keeps its current value.
 //
 // Text cells: a cell whose text is still the one it was built with collects the item's current
-// value; only edited text is converted (and clamped) into a new value.
+// value; only edited text is converted (and clamped) into a new value. An edit of a number or a
+// string is shown, once committed, as the value it converts to, so that the cell says what an
+// apply writes. An item whose value was not read (valueMissing) has an empty, read-only cell
+// marked as not read.
 
 #include "editors/ConfigItem.h"
 #include "editors/GridOwner.h"
@@ -39,6 +42,7 @@ class VEKOneConfig;
 }
 class QComboBox;
 class QTableWidget;
+class QTableWidgetItem;
 class VEKOneConfig;
 
 // Class-type id to its display name, in ascending id order.
@@ -90,6 +94,10 @@ public:
     ~VEKOneConfig() override;
 
     void setClassName(const QString& name);
+    // A line above the table about the last reading of the page (how much of it was read);
+    // empty hides it.
+    void setReadState(const QString& text);
+    QString readState() const;
     // Rebuilds the table from items. On a sub page it first selects classTypeId in the class
     // type box, which signals SubTypeChanged when that changes the entry; the owner's re-read
     // runs inside that call, and the rows are then built from the re-read items.
@@ -121,6 +129,9 @@ public slots:
 
 signals:
     void SubTypeChanged(uint8_t categoryID, uint8_t typeIndex);
+
+private slots:
+    void showConvertedValue(QTableWidgetItem* cell);
 
 private:
     QString itemDisplayName(const ConfigItem& item) const;

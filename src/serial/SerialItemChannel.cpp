@@ -1,5 +1,6 @@
 #include "serial/SerialItemChannel.h"
 
+#include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigItem.h"
 #include "serial/ModbusAscii.h"
@@ -26,6 +27,10 @@ ItemChannelRules SerialItemChannel::rules()
 
 bool SerialItemChannel::beginSequence()
 {
+    // Another sequence of the page (a save, a detection) is in the setup mode now: a second
+    // one would interleave its frames with it.
+    if (window->comSequenceDepth > 0)
+        return false;
     window->beginComSequence();
     if (!window->enterSetupMode(true).isEmpty())
         return true;
@@ -89,4 +94,12 @@ ItemReply SerialItemChannel::writeItem(const ItemAddress& at, const QByteArray& 
 void SerialItemChannel::report(const QString& text, const QString& title)
 {
     window->showInfoAndStatus(text, title);
+}
+
+void registerSerialChannel()
+{
+    dialogLaunchers().serialChannel = [](MainWindow* window) {
+        return SerialChannel { std::make_unique<SerialItemChannel>(window),
+            SerialItemChannel::rules() };
+    };
 }

@@ -30,3 +30,6 @@ private:
 
     MainWindow* const window;
 };
+
+// Installs the serial console as the main window's serial page channel (Launchers.h).
+void registerSerialChannel();

@@ -13,7 +13,6 @@
 #include "editors/VEKOneConfig.h"
 #include "platform/SerialPort.h"
 #include "serial/ModbusAscii.h"
-#include "serial/SerialItemChannel.h"
 #include "ui_MainWindow.h"
 
 #include <QElapsedTimer>
@@ -51,6 +50,10 @@ private:
 
 void MainWindow::cfgCommClick()
 {
+    if (!comPages) {
+        notInThisBuild();
+        return;
+    }
     ui->stackedWidget->setCurrentWidget(ui->pgCOMM);
 }
 
@@ -242,16 +245,6 @@ void MainWindow::forgetComDevice()
     ui->tableCategory->setRowCount(0);
     clearComEditors();
     comPages->currentCategoryId = -1;
-}
-
-void MainWindow::initSerialPages()
-{
-    comChannel = std::make_unique<SerialItemChannel>(this);
-    comPages = new ConfigPages(*comChannel, SerialItemChannel::rules(), comCategories, this,
-        ui->configLayout, ui->tableCategory);
-    comPages->setParent(this);
-    comPages->waitForm = waitForm;
-    comPages->readButton = ui->btnCommRead;
 }
 
 void MainWindow::beginComSequence()

@@ -2,7 +2,6 @@
 
 #include "core/AppConfig.h"
 #include "core/IconHelper.h"
-#include "core/Logging.h"
 #include "core/PromptService.h"
 #include "core/TabWidgetPlus.h"
 #include "core/TextCodec.h"
@@ -372,9 +371,10 @@ SessionReply toSessionReply(const SessionTransport::RequestOutcome& o)
         break;
     case SessionTransport::RequestStatus::Refused:
         r.outcome = SessionReply::Refused;
-        r.refusal = o.refusal;
         break;
     }
+    // Why nothing was sent, or why the wait ended early (the connection went).
+    r.refusal = o.refusal;
     r.code = o.code;
     r.info = o.info;
     return r;
@@ -416,8 +416,6 @@ void DevNetConfig::devDetect()
 
     if (moduleQuery)
         moduleQuery();
-    else
-        logDetail("Module query is not part of this build\r\n");
     if (quitting) {
         endOperation();
         return;
@@ -454,9 +452,8 @@ const ConfigCategory* DevNetConfig::findCategory(quint16 id) const
 
 void DevNetConfig::RefreshRunState()
 {
+    // Without types read the combo's index is -1, which goes out as type 0xFFFF.
     const int type = ui->cbRunStateType->currentIndex();
-    if (type < 0)
-        return; // no types read yet: there is nothing to ask for
     if (!beginOperation())
         return;
     const SessionRequest req = [this](const QByteArray& info, int ms) { return request(info, ms); };
@@ -476,24 +473,6 @@ void DevNetConfig::btnCopyClipboard()
 {
     QApplication::clipboard()->setText(ui->runStateInfo->toPlainText(), QClipboard::Clipboard);
 }
-
-// Operations of later work. Each says so rather than doing nothing.
-
-void DevNetConfig::notInThisBuild()
-{
-    showInfoBox(tr("Information"), tr("This function is not part of this build."));
-}
-
-#define QUORIN_NOT_IN_THIS_BUILD(slot)                                                             \
-    void DevNetConfig::slot()                                                                      \
-    {                                                                                              \
-        notInThisBuild();                                                                          \
-    }
-#define QUORIN_CELL_NOT_IN_THIS_BUILD(slot)                                                        \
-    void DevNetConfig::slot(int, int)                                                              \
-    {                                                                                              \
-        notInThisBuild();                                                                          \
-    }
 
 void registerNetConfigSession()
 {

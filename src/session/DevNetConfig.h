@@ -84,8 +84,8 @@ public:
     QAction* jsonExportAction = nullptr;
     QAction* jsonImportAction = nullptr;
 
-    // The bus-module query that Detect runs after the catalogue. Its own issue fills it in;
-    // tests watch it.
+    // The bus-module query that Detect runs after the catalogue (queryModules); tests replace it
+    // to watch it.
     std::function<void()> moduleQuery;
     // When set, class 'S' requests go here instead of the transport (tests, benchmarks).
     SessionRequest requestOverride;
@@ -152,7 +152,6 @@ private:
     // One class 'S' request through the transport, as the catalogue steps take it.
     SessionReply request(const QByteArray& info, int timeoutMs);
     void applyFeatureBytes(const DevInfo& info);
-    void notInThisBuild();
     // A device operation that sends requests; a second one is not started while one runs.
     bool beginOperation();
     void endOperation();
@@ -199,14 +198,18 @@ private:
     SessionReply ioRequest(const QByteArray& info);
     int ioUnansweredInRow = 0;
     QString ioReadFailure; // the text of the last failed value read
-    static QString ioReadFailureText(const QString& noReply, const QString& refused, quint8 address,
-        int kind, int sp, const SessionReply& reply, int setting = 0);
+    // The text of a failed settings request: its phrase, noReply or refused (which takes the code
+    // last), with the address, kind and SP (and the setting, when above 0) as the first
+    // arguments; a reply of fewer than `needed` INFO bytes is too short.
+    static QString ioReadFailureText(const QString& phrase, const QString& noReply,
+        const QString& refused, quint8 address, int kind, int sp, const SessionReply& reply,
+        int setting = 0, int needed = 0);
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
-    // The box of a failed settings request: noReply or refused (which takes the code last),
-    // with the address, kind and SP (and the setting, when above 0) as the first arguments.
-    void showIoReadFailure(const QString& noReply, const QString& refused, quint8 address, int kind,
-        int sp, const SessionReply& reply, int setting = 0);
+    // The same in a box.
+    void showIoReadFailure(const QString& phrase, const QString& noReply, const QString& refused,
+        quint8 address, int kind, int sp, const SessionReply& reply, int setting = 0,
+        int needed = 0);
 
     // JSON configuration templates.
 public:
@@ -269,8 +272,9 @@ private:
     // Hands the dialog's state to the page layer before one of its steps and takes it back.
     void pagesIn();
     void pagesOut();
-    // A request without a wait (the two reboots); false with the box shown when not sent.
-    bool sendWithoutWait(const QByteArray& info);
+    // A request without a wait (the two reboots); false with the box naming phrase shown when
+    // not sent.
+    bool sendWithoutWait(const QByteArray& info, const QString& phrase);
     SessionRequest sessionRequest();
     std::unique_ptr<SessionItemChannel> itemChannel;
     ConfigPages* pages = nullptr;

@@ -55,23 +55,24 @@ bool DevNetConfig::ioPointChanged(quint8 address, int kind, int point) const
     return p != module->points[kind].constEnd() && p->changed != 0;
 }
 
-QString DevNetConfig::ioReadFailureText(const QString& noReply, const QString& refused,
-    quint8 address, int kind, int sp, const SessionReply& reply, int setting)
+QString DevNetConfig::ioReadFailureText(const QString& phrase, const QString& noReply,
+    const QString& refused, quint8 address, int kind, int sp, const SessionReply& reply,
+    int setting, int needed)
 {
-    const bool code = reply.outcome == SessionReply::ErrorCode;
-    QString text = (code ? refused : noReply).arg(address).arg(kind).arg(sp);
-    if (setting > 0)
-        text = text.arg(setting);
-    if (code)
-        text = text.arg(reply.code);
-    return text;
+    const auto fill = [&](QString text) {
+        text = text.arg(address).arg(kind).arg(sp);
+        return setting > 0 ? text.arg(setting) : text;
+    };
+    return requestFailureText(
+        reply, fill(phrase), fill(noReply), fill(refused).arg(reply.code), needed);
 }
 
-void DevNetConfig::showIoReadFailure(const QString& noReply, const QString& refused, quint8 address,
-    int kind, int sp, const SessionReply& reply, int setting)
+void DevNetConfig::showIoReadFailure(const QString& phrase, const QString& noReply,
+    const QString& refused, quint8 address, int kind, int sp, const SessionReply& reply,
+    int setting, int needed)
 {
-    showInfoBox(
-        tr("Error"), ioReadFailureText(noReply, refused, address, kind, sp, reply, setting));
+    showInfoBox(tr("Error"),
+        ioReadFailureText(phrase, noReply, refused, address, kind, sp, reply, setting, needed));
 }
 
 SessionReply DevNetConfig::ioRequest(const QByteArray& info)
@@ -104,9 +105,10 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
         if (quitting)
             return IoRead::Silent;
         if (d.outcome != SessionReply::Success || d.info.size() < session::kIoDescriptorReplySize) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) set no return."),
-                tr("Read addr(%1) type(%2) SP(%3) set return error code %4."), address, kind, sp,
-                d);
+            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) set"),
+                tr("Read addr(%1) type(%2) SP(%3) set no return."),
+                tr("Read addr(%1) type(%2) SP(%3) set return error code %4."), address, kind, sp, d,
+                0, session::kIoDescriptorReplySize);
             return d.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
         }
         ConfigItem setting = session::ioSettingFromReply(d.info);
@@ -118,9 +120,10 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
                     return IoRead::Silent;
                 if (p.outcome != SessionReply::Success
                     || p.info.size() < session::kIoPieceReplySize) {
-                    showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
+                    showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) enum string"),
+                        tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
                         tr("Read addr(%1) type(%2) SP(%3) enum string return error code %4."),
-                        address, kind, sp, p);
+                        address, kind, sp, p, 0, session::kIoPieceReplySize);
                     return p.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
                 }
                 setting.options += p.info.mid(9);
@@ -143,9 +146,10 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 9) {
-            ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
+            ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg"),
+                tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
                 tr("Read addr(%1) type(%2) SP(%3) allcfg return error code %4."), address, kind, sp,
-                r);
+                r, 0, 9);
             logDetail("%s\r\n", qPrintable(ioReadFailure));
             return readOutcome(r);
         }
@@ -156,8 +160,9 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
     if (!session::splitIoValues(data, settings)) {
         logDetail("Read addr(%u) type(%d) SP(%d) allcfg: %d bytes for the settings\r\n",
             unsigned(address), kind, sp, int(data.size()));
-        ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg no return."),
-            QString(), address, kind, sp, SessionReply());
+        ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg"),
+            tr("Read addr(%1) type(%2) SP(%3) allcfg no return."), QString(), address, kind, sp,
+            SessionReply());
         return IoRead::Failed;
     }
     return IoRead::Ok;
@@ -172,10 +177,10 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
         if (quitting)
             return IoRead::Silent;
         if (r.outcome != SessionReply::Success || r.info.size() < 7 + s.length) {
-            ioReadFailure
-                = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
-                    tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."),
-                    address, kind, sp, r, k);
+            ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value"),
+                tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value no return."),
+                tr("Read addr(%1) type(%2) SP(%3) cfg(%4) value return error code %5."), address,
+                kind, sp, r, k, 7 + s.length);
             logDetail("%s\r\n", qPrintable(ioReadFailure));
             return readOutcome(r);
         }
@@ -563,11 +568,11 @@ void DevNetConfig::ApplyIOCfgChanges()
             session::ioSaveFlagRequest(lastKind, quint16(lastSp)), session::kIoSettingTimeoutMs);
         if (quitting)
             break;
-        if (r.outcome == SessionReply::ErrorCode)
+        if (r.outcome != SessionReply::Success)
             showInfoBox(tr("Error"),
-                tr("Set module(%1) save flag return error code %2.").arg(address).arg(r.code));
-        else if (r.outcome != SessionReply::Success)
-            showInfoBox(tr("Error"), tr("Set module(%1) save flag no return.").arg(address));
+                requestFailureText(r, tr("Set module(%1) save flag").arg(address),
+                    tr("Set module(%1) save flag no return.").arg(address),
+                    tr("Set module(%1) save flag return error code %2.").arg(address).arg(r.code)));
     }
     if (waitForm)
         waitForm->hide();

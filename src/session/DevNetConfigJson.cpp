@@ -143,10 +143,6 @@ void DevNetConfig::btnImportJsonClick()
         return;
     }
     showInfoBox(tr("Information"), tr("Configuration template applied!"));
-    if (ui->tableCategory->rowCount() > 0 && currentCategoryId != -1) {
-        if (rereadCategoryPages)
-            rereadCategoryPages();
-        else
-            logDetail("Category pages reading is not part of this build\r\n");
-    }
+    if (ui->tableCategory->rowCount() > 0 && currentCategoryId != -1 && rereadCategoryPages)
+        rereadCategoryPages();
 }

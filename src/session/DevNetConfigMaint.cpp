@@ -5,6 +5,7 @@
 #include "core/AppConfig.h"
 #include "core/Logging.h"
 #include "core/PromptService.h"
+#include "core/RequestFailure.h"
 #include "core/Wait.h"
 #include "core/WaitForm.h"
 #include "session/SessionMaint.h"
@@ -48,7 +49,8 @@ bool DevNetConfig::addSnmpV3User(const QByteArray& record, QString& error)
         return false;
     }
     if (!beginOperation()) {
-        error = tr("Another request is still waiting for its reply.");
+        error = requestNotSentText(
+            tr("Add snmp v3 user"), tr("Another request is still waiting for its reply."));
         return false;
     }
     QByteArray info = maint::snmpAddRequest(record);
@@ -57,51 +59,36 @@ bool DevNetConfig::addSnmpV3User(const QByteArray& record, QString& error)
         = maintRequest(SessionTransport::kClassY, info, maint::kSnmpTimeoutMs, true);
     info.fill('\0');
     endOperation();
-    switch (r.outcome) {
-    case SessionReply::Success:
+    if (r.outcome == SessionReply::Success)
         return true;
-    case SessionReply::NoReply:
-        error = tr("Add snmp v3 user no return.");
-        break;
-    case SessionReply::ErrorCode:
-        error = tr("Add snmp v3 user return error code %1").arg(r.code);
-        break;
-    case SessionReply::Refused:
-        error = tr("Add snmp v3 user") + QLatin1String(": ") + r.refusal;
-        break;
-    }
+    error = requestFailureText(r, tr("Add snmp v3 user"), tr("Add snmp v3 user no return."),
+        tr("Add snmp v3 user return error code %1").arg(r.code));
     return false;
 }
 
 bool DevNetConfig::clearSnmpV3Users(QString& error)
 {
     if (!beginOperation()) {
-        error = tr("Another request is still waiting for its reply.");
+        error = requestNotSentText(
+            tr("Clear snmp v3 user"), tr("Another request is still waiting for its reply."));
         return false;
     }
     const SessionReply r
         = maintRequest(SessionTransport::kClassY, maint::snmpClearRequest(), maint::kSnmpTimeoutMs);
     endOperation();
-    switch (r.outcome) {
-    case SessionReply::Success:
+    if (r.outcome == SessionReply::Success)
         return true;
-    case SessionReply::NoReply:
-        error = tr("Clear snmp v3 user have no return.");
-        break;
-    case SessionReply::ErrorCode:
-        error = tr("Clear snmp v3 user return error code %1").arg(r.code);
-        break;
-    case SessionReply::Refused:
-        error = tr("Clear snmp v3 user") + QLatin1String(": ") + r.refusal;
-        break;
-    }
+    error
+        = requestFailureText(r, tr("Clear snmp v3 user"), tr("Clear snmp v3 user have no return."),
+            tr("Clear snmp v3 user return error code %1").arg(r.code));
     return false;
 }
 
 bool DevNetConfig::sendTestEmail(const QString& subject, const QString& content, QString& result)
 {
     if (!beginOperation()) {
-        result = tr("Another request is still waiting for its reply.");
+        result = requestNotSentText(
+            tr("Send test email"), tr("Another request is still waiting for its reply."));
         return false;
     }
     const QByteArray info = maint::mailRequest(subject, content);
@@ -181,10 +168,10 @@ bool DevNetConfig::sendTestEmail(const QString& subject, const QString& content,
         result = tr("Send test email return error code %1").arg(o.code);
         return false;
     case SessionTransport::RequestStatus::NoReply:
-        result = tr("Send test email have no return.");
+        result = noReturnText(tr("Send test email have no return."), o.refusal);
         return false;
     case SessionTransport::RequestStatus::Refused:
-        result = tr("Send test email") + QLatin1String(": ") + o.refusal;
+        result = requestNotSentText(tr("Send test email"), o.refusal);
         return false;
     }
     return false;
@@ -209,19 +196,10 @@ bool DevNetConfig::sendCertFile(quint16 file, const QByteArray& data)
         if (r.outcome == SessionReply::Success)
             continue;
         waitForm->hide();
-        const QString phrase = tr("Renew cert%1").arg(file + 1);
-        switch (r.outcome) {
-        case SessionReply::NoReply:
-            maintBox(tr("Error"), tr("Renew cert%1 no return.").arg(file + 1));
-            break;
-        case SessionReply::ErrorCode:
-            maintBox(
-                tr("Error"), tr("Renew cert%1 return error code %2.").arg(file + 1).arg(r.code));
-            break;
-        default:
-            maintBox(tr("Error"), phrase + QLatin1String(": ") + r.refusal);
-            break;
-        }
+        maintBox(tr("Error"),
+            requestFailureText(r, tr("Renew cert%1").arg(file + 1),
+                tr("Renew cert%1 no return.").arg(file + 1),
+                tr("Renew cert%1 return error code %2.").arg(file + 1).arg(r.code)));
         return false;
     }
     return true;
@@ -265,12 +243,11 @@ void DevNetConfig::UpdateCerts()
             // The main window writes its device list, this entry with it.
             entry->sameWithCurrent = 1;
             entry->sameWithPrev = 0;
-        } else if (r.outcome == SessionReply::NoReply) {
-            maintBox(tr("Error"), tr("Apply new certificates no return."));
-        } else if (r.outcome == SessionReply::ErrorCode) {
-            maintBox(tr("Error"), tr("Apply new certificates return error code %1.").arg(r.code));
         } else {
-            maintBox(tr("Error"), tr("Apply new certificates") + QLatin1String(": ") + r.refusal);
+            maintBox(tr("Error"),
+                requestFailureText(r, tr("Apply new certificates"),
+                    tr("Apply new certificates no return."),
+                    tr("Apply new certificates return error code %1.").arg(r.code)));
         }
     }
     waitForm->hide();
@@ -318,13 +295,11 @@ void DevNetConfig::UpdatePassword()
         ui->btnChgPwd->hide();
         break;
     case SessionReply::NoReply:
-        maintBox(tr("Error"), tr("Change password no return."));
-        break;
     case SessionReply::ErrorCode:
-        maintBox(tr("Error"), tr("Change password return error code %1.").arg(r.code));
-        break;
     case SessionReply::Refused:
-        maintBox(tr("Error"), tr("Change password") + QLatin1String(": ") + r.refusal);
+        maintBox(tr("Error"),
+            requestFailureText(r, tr("Change password"), tr("Change password no return."),
+                tr("Change password return error code %1.").arg(r.code)));
         break;
     }
 }
@@ -385,14 +360,10 @@ void DevNetConfig::btnUpgradeClick()
         if (r.outcome != SessionReply::Success) {
             waitForm->hide();
             endOperation();
-            if (r.outcome == SessionReply::NoReply)
-                maintBox(tr("Error"), tr("Send upgrade file block %1 no return.").arg(b));
-            else if (r.outcome == SessionReply::ErrorCode)
-                maintBox(tr("Error"),
-                    tr("Send upgrade file block %1 return error code %2.").arg(b).arg(r.code));
-            else
-                maintBox(tr("Error"),
-                    tr("Send upgrade file block %1").arg(b) + QLatin1String(": ") + r.refusal);
+            maintBox(tr("Error"),
+                requestFailureText(r, tr("Send upgrade file block %1").arg(b),
+                    tr("Send upgrade file block %1 no return.").arg(b),
+                    tr("Send upgrade file block %1 return error code %2.").arg(b).arg(r.code)));
             return;
         }
         // The bar moves in hundredths: a repaint per block would cost more than the block.
@@ -415,17 +386,17 @@ void DevNetConfig::btnUpgradeClick()
     case SessionReply::Success:
         maintBox(tr("Information"), tr("Upgrade file send to device, reboot to apply!"));
         break;
-    case SessionReply::NoReply:
-        maintBox(tr("Error"), tr("Upgrade file verify no return."));
-        break;
     case SessionReply::ErrorCode:
-        if (r.code == 8)
+        if (r.code == 8) {
             maintBox(tr("Error"), tr("Upgrade file verify fail, abort!"));
-        else
-            maintBox(tr("Error"), tr("Upgrade file verify return error code %2.").arg(r.code));
-        break;
+            break;
+        }
+        [[fallthrough]];
+    case SessionReply::NoReply:
     case SessionReply::Refused:
-        maintBox(tr("Error"), tr("Upgrade file verify") + QLatin1String(": ") + r.refusal);
+        maintBox(tr("Error"),
+            requestFailureText(r, tr("Upgrade file verify"), tr("Upgrade file verify no return."),
+                tr("Upgrade file verify return error code %2.").arg(r.code)));
         break;
     }
 }
@@ -453,19 +424,15 @@ void DevNetConfig::btnCheckUpdateClick()
     QString vendor;
     if (r.outcome != SessionReply::Success) {
         endOperation();
-        if (r.outcome == SessionReply::NoReply)
-            maintBox(tr("Error"), tr("Query update command have no return."));
-        else if (r.outcome == SessionReply::ErrorCode)
-            maintBox(tr("Error"), tr("Query update command return error code %1").arg(r.code));
-        else
-            maintBox(tr("Error"), tr("Query update command") + QLatin1String(": ") + r.refusal);
+        maintBox(tr("Error"),
+            requestFailureText(r, tr("Query update command"),
+                tr("Query update command have no return."),
+                tr("Query update command return error code %1").arg(r.code)));
         return;
     }
     if (!maint::parseUpdateQuery(r.info, parts, vendor)) {
         endOperation();
-        maintBox(tr("Error"),
-            tr("Query update command return %1 bytes, too short for the part count.")
-                .arg(r.info.size()));
+        maintBox(tr("Error"), replyTooShortText(tr("Query update command"), r.info.size(), 2));
         return;
     }
     if (parts == 0) {
@@ -507,14 +474,11 @@ void DevNetConfig::btnCheckUpdateClick()
         if (r.outcome == SessionReply::Success && maint::downloadSucceeded(r.info, failedFile))
             continue;
         all = false;
-        if (r.outcome == SessionReply::NoReply)
-            maintBox(tr("Error"), tr("Downloading part%1 no return!").arg(p + 1));
-        else if (r.outcome == SessionReply::ErrorCode)
-            maintBox(
-                tr("Error"), tr("Downloading part%1 return error code %2").arg(p + 1).arg(r.code));
-        else if (r.outcome == SessionReply::Refused)
-            maintBox(
-                tr("Error"), tr("Downloading part%1").arg(p + 1) + QLatin1String(": ") + r.refusal);
+        if (r.outcome != SessionReply::Success)
+            maintBox(tr("Error"),
+                requestFailureText(r, tr("Downloading part%1").arg(p + 1),
+                    tr("Downloading part%1 no return!").arg(p + 1),
+                    tr("Downloading part%1 return error code %2").arg(p + 1).arg(r.code)));
         else
             maintBox(tr("Error"),
                 tr("Downloading part%1 file %2 failed!").arg(QString::number(p + 1), failedFile));
@@ -535,12 +499,10 @@ void DevNetConfig::btnCheckUpdateClick()
         return;
     waitForm->hide();
     endOperation();
-    if (r.outcome == SessionReply::NoReply)
-        maintBox(tr("Error"), tr("Applying updates no return!"));
-    else if (r.outcome == SessionReply::ErrorCode)
-        maintBox(tr("Error"), tr("Applying updates return error code %1").arg(r.code));
-    else if (r.outcome == SessionReply::Refused)
-        maintBox(tr("Error"), tr("Applying updates") + QLatin1String(": ") + r.refusal);
+    if (r.outcome != SessionReply::Success)
+        maintBox(tr("Error"),
+            requestFailureText(r, tr("Applying updates"), tr("Applying updates no return!"),
+                tr("Applying updates return error code %1").arg(r.code)));
     else if (all)
         maintBox(tr("Information"), tr("Updates applied to device, reboot to take effect!"));
 }

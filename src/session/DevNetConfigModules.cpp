@@ -47,18 +47,13 @@ void DevNetConfig::btnQueryModule()
 
 void DevNetConfig::queryModules()
 {
-    SessionReply r = request(session::moduleListRequest(), session::kModuleListTimeoutMs);
+    const SessionReply r = request(session::moduleListRequest(), session::kModuleListTimeoutMs);
     if (quitting)
         return;
-    if (r.outcome == SessionReply::Success && r.info.size() < 6) {
-        logDetail("Module list reply of %d bytes\r\n", int(r.info.size()));
-        r.outcome = SessionReply::NoReply;
-    }
-    if (r.outcome != SessionReply::Success) {
+    if (!replyHolds(r, 6)) {
         showInfoBox(tr("Error"),
-            r.outcome == SessionReply::ErrorCode
-                ? tr("Query module list return error code %1.").arg(r.code)
-                : tr("Query module list no return."));
+            requestFailureText(r, tr("Query module list"), tr("Query module list no return."),
+                tr("Query module list return error code %1.").arg(r.code), 6));
         return;
     }
     // A partial list would shift the SP numbers counted over it: the records replace the
@@ -79,13 +74,11 @@ void DevNetConfig::queryModules()
         const bool decoded = m.outcome == SessionReply::Success
             && session::decodeModuleInfo(m.info, address, utf8Texts, info);
         if (!decoded) {
-            if (m.outcome == SessionReply::Success)
-                logDetail(
-                    "Module%u info reply of %d bytes\r\n", unsigned(address), int(m.info.size()));
             showInfoBox(tr("Error"),
-                m.outcome == SessionReply::ErrorCode
-                    ? tr("Query module%1 return error code %2.").arg(address).arg(m.code)
-                    : tr("Query module%1 info no return.").arg(address));
+                requestFailureText(m, tr("Query module%1 info").arg(address),
+                    tr("Query module%1 info no return.").arg(address),
+                    tr("Query module%1 return error code %2.").arg(address).arg(m.code),
+                    session::kModuleInfoMinSize));
             return;
         }
         if (!fresh.contains(address))
@@ -195,11 +188,11 @@ void DevNetConfig::RestoreInitModule()
         return;
     if (r.outcome == SessionReply::Success)
         showInfoBox(tr("Information"), tr("Reinit module%1 command success.").arg(address));
-    else if (r.outcome == SessionReply::ErrorCode)
-        showInfoBox(
-            tr("Error"), tr("Reinit module%1 return error code %2.").arg(address).arg(r.code));
     else
-        showInfoBox(tr("Error"), tr("Reinit module%1 no return.").arg(address));
+        showInfoBox(tr("Error"),
+            requestFailureText(r, tr("Reinit module%1").arg(address),
+                tr("Reinit module%1 no return.").arg(address),
+                tr("Reinit module%1 return error code %2.").arg(address).arg(r.code)));
 }
 
 void DevNetConfig::RestartLuaModule()
@@ -212,13 +205,11 @@ void DevNetConfig::RestartLuaModule()
     endOperation();
     if (quitting)
         return;
-    if (r.outcome == SessionReply::ErrorCode) {
-        showInfoBox(
-            tr("Error"), tr("Reinit module%1 return error code %2.").arg(address).arg(r.code));
-        return;
-    }
     if (r.outcome != SessionReply::Success) {
-        showInfoBox(tr("Error"), tr("Reinit module%1 no return.").arg(address));
+        showInfoBox(tr("Error"),
+            requestFailureText(r, tr("Reinit module%1").arg(address),
+                tr("Reinit module%1 no return.").arg(address),
+                tr("Reinit module%1 return error code %2.").arg(address).arg(r.code)));
         return;
     }
     // No result byte after the head counts as success.
@@ -265,12 +256,14 @@ void DevNetConfig::ReadModuleCfg()
             finish();
             return;
         }
-        if (!r.isOk()) {
+        if (!r.isOk() || r.data.size() < 2) {
             finish();
             showInfoBox(tr("Error"),
-                r.status == ItemReply::DeviceError
-                    ? tr("Get module%1 item count return error code %2.").arg(address).arg(r.code)
-                    : tr("Get module%1 item count no return.").arg(address));
+                itemFailureText(r,
+                    { tr("Get module%1 item count").arg(address),
+                        tr("Get module%1 item count no return.").arg(address),
+                        tr("Get module%1 item count return error code %2.").arg(address) },
+                    2));
             return;
         }
         unsigned count = quint8(r.data.at(0)) | (quint8(r.data.at(1)) << 8);
@@ -345,25 +338,19 @@ void DevNetConfig::WriteModuleCfg()
 QByteArray DevNetConfig::readModuleIoValues(
     quint16 address, quint8 kind, quint16 first, quint8 count)
 {
-    SessionReply r
+    const SessionReply r
         = request(session::ioValueRequest(address, kind, first, count), session::kIoValueTimeoutMs);
     if (quitting)
         return QByteArray();
-    if (r.outcome == SessionReply::Success && r.info.size() < 6) {
-        logDetail("IO value reply of %d bytes\r\n", int(r.info.size()));
-        r.outcome = SessionReply::NoReply;
-    }
-    if (r.outcome == SessionReply::ErrorCode) {
+    if (!replyHolds(r, 6)) {
         showInfoBox(tr("Error"),
-            tr("Query module%1 IO(%2) value return error code %3.")
-                .arg(address)
-                .arg(kind)
-                .arg(r.code));
-        return QByteArray();
-    }
-    if (r.outcome != SessionReply::Success) {
-        showInfoBox(
-            tr("Error"), tr("Query module%1 IO(%2) value no return.").arg(address).arg(kind));
+            requestFailureText(r, tr("Query module%1 IO(%2) value").arg(address).arg(kind),
+                tr("Query module%1 IO(%2) value no return.").arg(address).arg(kind),
+                tr("Query module%1 IO(%2) value return error code %3.")
+                    .arg(address)
+                    .arg(kind)
+                    .arg(r.code),
+                6));
         return QByteArray();
     }
     return r.info.mid(6);

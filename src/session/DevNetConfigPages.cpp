@@ -2,6 +2,7 @@
 // blink buttons, and the device files of the pages' file items.
 #include "core/Logging.h"
 #include "core/PromptService.h"
+#include "core/RequestFailure.h"
 #include "core/WaitForm.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigPages.h"
@@ -113,36 +114,33 @@ void DevNetConfig::SaveClick()
     endOperation();
     if (quitting)
         return;
-    switch (r.outcome) {
-    case SessionReply::Success:
+    if (r.outcome == SessionReply::Success)
         showInfoBox(tr("Information"), tr("Device configure saved."));
-        break;
-    case SessionReply::ErrorCode:
-        showInfoBox(tr("Error"), tr("Save configure return error code %1.").arg(r.code));
-        break;
-    case SessionReply::Refused:
-        showInfoBox(tr("Error"), tr("Save configure no return.") + QLatin1Char(' ') + r.refusal);
-        break;
-    case SessionReply::NoReply:
-        showInfoBox(tr("Error"), tr("Save configure no return."));
-        break;
-    }
+    else
+        showInfoBox(tr("Error"),
+            requestFailureText(r, tr("Save configure"), tr("Save configure no return."),
+                tr("Save configure return error code %1.").arg(r.code)));
 }
 
-bool DevNetConfig::sendWithoutWait(const QByteArray& info)
+bool DevNetConfig::sendWithoutWait(const QByteArray& info, const QString& phrase)
 {
     if (operationRunning || transport->isBusy())
         return false;
     if (requestOverride) {
-        // Tests see the request; a timeout of 0 says nobody waits for the reply.
-        requestOverride(info, 0);
-        return true;
+        // Tests see the request; a timeout of 0 says nobody waits for the reply. A refusal is
+        // what the transport would have said.
+        const SessionReply r = requestOverride(info, 0);
+        if (r.outcome != SessionReply::Refused)
+            return true;
+        if (!quitting)
+            showInfoBox(tr("Error"), requestNotSentText(phrase, r.refusal));
+        return false;
     }
     QString refusal;
     if (transport->sendOnly(SessionTransport::kClassS, info, &refusal))
         return true;
     if (!quitting)
-        showInfoBox(tr("Error"), refusal);
+        showInfoBox(tr("Error"), requestNotSentText(phrase, refusal));
     return false;
 }
 
@@ -151,7 +149,7 @@ void DevNetConfig::RebootClick()
     if (ui->tableCategory->rowCount() == 0)
         return;
     // Pending changes are not written first: the device restarts with what it has.
-    if (!sendWithoutWait(session::saveAndRebootRequest()))
+    if (!sendWithoutWait(session::saveAndRebootRequest(), tr("Save and quick reboot")))
         return;
     showInfoBox(tr("Information"), tr("Device configure saved and rebooting!"));
 }
@@ -160,7 +158,7 @@ void DevNetConfig::btnRebootSysClick()
 {
     if (ui->tableCategory->rowCount() == 0)
         return;
-    if (!sendWithoutWait(session::systemRebootRequest()))
+    if (!sendWithoutWait(session::systemRebootRequest(), tr("System reboot")))
         return;
     transport->disconnectFromDevice();
     showInfoBox(tr("Information"), tr("Device system rebooting, wait at least 1 minute !"));
@@ -187,15 +185,12 @@ void DevNetConfig::btnBlink()
         }
         break;
     case SessionReply::ErrorCode:
-        showInfoBox(
-            tr("Error"), tr("Control device start/stop blink return error code %1.").arg(r.code));
-        break;
     case SessionReply::Refused:
-        showInfoBox(tr("Error"),
-            tr("Control device start/stop blink no return.") + QLatin1Char(' ') + r.refusal);
-        break;
     case SessionReply::NoReply:
-        showInfoBox(tr("Error"), tr("Control device start/stop blink no return."));
+        showInfoBox(tr("Error"),
+            requestFailureText(r, tr("Control device start/stop blink"),
+                tr("Control device start/stop blink no return."),
+                tr("Control device start/stop blink return error code %1.").arg(r.code)));
         break;
     }
 }

@@ -1,5 +1,7 @@
 #include "session/JsonConfigTransfer.h"
 
+#include "core/RequestFailure.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonParseError>
@@ -37,22 +39,12 @@ void appendLe32(QByteArray& d, quint32 v)
 
 QString failureText(const QString& phrase, const SessionReply& reply)
 {
-    switch (reply.outcome) {
-    case SessionReply::NoReply:
-        return phrase + Texts::tr(" no return.");
-    case SessionReply::ErrorCode:
-        return phrase + Texts::tr(" return error code %1.").arg(reply.code);
-    case SessionReply::Refused:
-        return phrase + QLatin1String(": ") + reply.refusal;
-    case SessionReply::Success:
-        break;
-    }
-    return QString();
+    return requestFailureText(reply, phrase);
 }
 
 QString shortText(const QString& phrase, qsizetype got, qsizetype needed)
 {
-    return phrase + Texts::tr(" reply too short (%1 bytes, %2 expected).").arg(got).arg(needed);
+    return replyTooShortText(phrase, got, needed);
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 #include "core/AddressText.h"
 #include "core/AppConfig.h"
 #include "core/PromptService.h"
+#include "core/RequestFailure.h"
 #include "core/TextCodec.h"
+#include "core/Wait.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
+#include "session/SessionCatalogue.h"
 #include "ui_ManualAddDevice.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -221,33 +226,46 @@ void ManualAddDevice::runAttempt()
         return;
     }
 
-    const SessionTransport::RequestOutcome reply
-        = transport->sendAndWait(SessionTransport::kClassS, deviceInfoRequest(), kQueryTimeoutMs);
-    if (quitting)
-        return;
-    replyHeader = transport->replyHeader();
-    replyInfo = reply.info;
+    // The reply is not compared with the request: the first class 'S' reply that comes during
+    // the wait ends it and is judged by its return code, whatever head it echoes.
+    bool replied = false;
+    const QMetaObject::Connection watch = connect(transport, &SessionTransport::frameReceived, this,
+        [this, &replied](const CfgFrameHeader& h, const QByteArray& data) {
+            if (h.CID1 != SessionTransport::kClassS || replied)
+                return;
+            replied = true;
+            replyHeader = h;
+            replyInfo = data;
+        });
     const QString phrase = tr("Query device information");
-    switch (reply.status) {
-    case SessionTransport::RequestStatus::Ok:
-        break;
-    case SessionTransport::RequestStatus::DeviceError:
-        showInfoBox(tr("Error"), phrase + tr(" return error code %1.").arg(reply.code));
-        return;
-    case SessionTransport::RequestStatus::NoReply:
-        showInfoBox(tr("Error"), phrase + tr(" no return."));
-        return;
-    case SessionTransport::RequestStatus::Refused:
-        showInfoBox(tr("Error"), phrase + QLatin1String(": ") + reply.refusal);
+    QString refusal;
+    if (!transport->sendOnly(SessionTransport::kClassS, deviceInfoRequest(), &refusal)) {
+        disconnect(watch);
+        showInfoBox(tr("Error"), requestNotSentText(phrase, refusal));
         return;
     }
+    QPointer<ManualAddDevice> self(this);
+    waitUntil([&] { return !self || replied || quitting || !transport->isConnected(); },
+        Timeouts::scaled(kQueryTimeoutMs));
+    if (!self)
+        return;
+    disconnect(watch);
+    if (quitting)
+        return;
+    SessionReply reply;
+    if (!replied) {
+        reply.outcome = SessionReply::NoReply;
+        if (!transport->isConnected())
+            reply.refusal = QCoreApplication::translate(
+                "SessionTransport", "The connection ended during the request.");
+    } else {
+        reply.outcome = replyHeader.CID2 == 0 ? SessionReply::Success : SessionReply::ErrorCode;
+        reply.code = replyHeader.CID2;
+        reply.info = replyInfo;
+    }
     DeviceInfoReply info;
-    if (!DeviceInfoReply::parse(reply.info, &info)) {
-        showInfoBox(tr("Error"),
-            phrase
-                + tr(" reply too short (%1 bytes, %2 expected).")
-                      .arg(reply.info.size())
-                      .arg(DeviceInfoReply::kSize));
+    if (reply.outcome != SessionReply::Success || !DeviceInfoReply::parse(reply.info, &info)) {
+        showInfoBox(tr("Error"), requestFailureText(reply, phrase, DeviceInfoReply::kSize));
         return;
     }
     buildEntry(info, port, currentSet);
@@ -294,8 +312,9 @@ void ManualAddDevice::buildEntry(const DeviceInfoReply& reply, quint16 port, boo
     for (const QString& factory : appConfig().factoryPasswords)
         if (e.password == factory.toUtf8())
             e.isFactoryPwd = 1;
-    QColor unused;
-    MainWindow::deviceStatusNote(e, unused);
+    // The three notes of an added device, whatever its version: the device table's own rule
+    // would also speak of versions and new devices.
+    e.hint = MainWindow::credentialNotes(e);
     entry = e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PromptService.h"
 #include "editors/ConfigItem.h"
+#include "session/SessionItemChannel.h"
 #include "session/SessionModules.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,6 @@ QString tr(const char* source)
 {
     return QCoreApplication::translate("DevNetConfig", source);
 }
-
-constexpr int kCountReplySize = 8;
-constexpr int kDescriptorReplySize = 7 + kItemDescriptorSize;
-constexpr int kPieceReplySize = 9;
-constexpr int kValueReplySize = 7;
 
 } // namespace
 
@@ -38,26 +34,14 @@ ItemChannelRules ModuleItemChannel::rules()
     return r;
 }
 
-ItemReply ModuleItemChannel::exchange(const QByteArray& info, int minSize, int dataFrom)
+ItemReply ModuleItemChannel::exchange(const QByteArray& info, int dataFrom)
 {
-    const SessionReply r = request(info, session::kModuleItemTimeoutMs);
-    switch (r.outcome) {
-    case SessionReply::Success:
-        if (r.info.size() < minSize)
-            return ItemReply::noReply();
-        return ItemReply::ok(r.info.mid(dataFrom));
-    case SessionReply::ErrorCode:
-        return ItemReply::refused(r.code);
-    case SessionReply::NoReply:
-    case SessionReply::Refused:
-        break;
-    }
-    return ItemReply::noReply();
+    return itemReplyOf(request(info, session::kModuleItemTimeoutMs), dataFrom);
 }
 
 ItemReply ModuleItemChannel::readItemCount()
 {
-    return exchange(session::moduleItemCountRequest(address), kCountReplySize, 6);
+    return exchange(session::moduleItemCountRequest(address), 6);
 }
 
 ItemReply ModuleItemChannel::selectCategory(quint16 id)
@@ -68,25 +52,28 @@ ItemReply ModuleItemChannel::selectCategory(quint16 id)
 
 ItemReply ModuleItemChannel::readDescriptor(const ItemAddress& at)
 {
-    ItemReply r = exchange(
-        session::moduleDescriptorRequest(address, quint8(at.item)), kDescriptorReplySize, 7);
-    if (r.isOk()) {
+    ItemReply r = exchange(session::moduleDescriptorRequest(address, quint8(at.item)), 7);
+    if (r.isOk() && r.data.size() >= kItemDescriptorSize) {
         // The hidden flag the pages expect after the descriptor: module items are never hidden.
         r.data.truncate(kItemDescriptorSize);
         r.data.append('\0');
+    } else if (r.isOk()) {
+        // Too short: counted against the descriptor alone, which is all a module sends.
+        r.dataOffset -= 1;
+        if (r.replySize < 0)
+            r.replySize = 7 + int(r.data.size());
     }
     return r;
 }
 
 ItemReply ModuleItemChannel::readOptionPiece(const ItemAddress& at, quint8 language, quint8 piece)
 {
-    return exchange(session::moduleOptionRequest(address, quint8(at.item), language, piece),
-        kPieceReplySize, 7);
+    return exchange(session::moduleOptionRequest(address, quint8(at.item), language, piece), 7);
 }
 
 ItemReply ModuleItemChannel::readValue(const ItemAddress& at)
 {
-    return exchange(session::moduleValueRequest(address, quint8(at.item)), kValueReplySize, 7);
+    return exchange(session::moduleValueRequest(address, quint8(at.item)), 7);
 }
 
 ItemReply ModuleItemChannel::readFileInfo(const ItemAddress&, quint16)
@@ -96,7 +83,7 @@ ItemReply ModuleItemChannel::readFileInfo(const ItemAddress&, quint16)
 
 ItemReply ModuleItemChannel::writeItem(const ItemAddress& at, const QByteArray& value)
 {
-    return exchange(session::moduleWriteRequest(address, quint8(at.item), value), 0, 0);
+    return exchange(session::moduleWriteRequest(address, quint8(at.item), value), 0);
 }
 
 void ModuleItemChannel::report(const QString& text, const QString& title)
@@ -104,31 +91,34 @@ void ModuleItemChannel::report(const QString& text, const QString& title)
     showInfoBox(title, text);
 }
 
-QString ModuleItemChannel::readFailureText(ItemReadStep step, const ItemReply& reply, int position)
+ItemFailureTexts ModuleItemChannel::readFailureTexts(ItemReadStep step, int position)
 {
-    const bool code = reply.status == ItemReply::DeviceError;
-    const char* source = nullptr;
+    const char* phrase = nullptr;
+    const char* noReturn = nullptr;
+    const char* errorCode = nullptr;
     switch (step) {
     case ItemReadStep::Descriptor:
-        source = code
-            ? QT_TRANSLATE_NOOP(
-                "DevNetConfig", "Read module%1 configure item%2 return error code %3.")
-            : QT_TRANSLATE_NOOP("DevNetConfig", "Read module%1 configure item%2 no return.");
+        phrase = QT_TRANSLATE_NOOP("DevNetConfig", "Read module%1 configure item%2");
+        noReturn = QT_TRANSLATE_NOOP("DevNetConfig", "Read module%1 configure item%2 no return.");
+        errorCode = QT_TRANSLATE_NOOP(
+            "DevNetConfig", "Read module%1 configure item%2 return error code %3.");
         break;
     case ItemReadStep::OptionText:
-        source = code ? QT_TRANSLATE_NOOP("DevNetConfig",
-                     "Read module%1 configure item%2 enum string return error code %3.")
-                      : QT_TRANSLATE_NOOP(
-                          "DevNetConfig", "Read module%1 configure item%2 enum string no return.");
+        phrase = QT_TRANSLATE_NOOP("DevNetConfig", "Read module%1 configure item%2 enum string");
+        noReturn = QT_TRANSLATE_NOOP(
+            "DevNetConfig", "Read module%1 configure item%2 enum string no return.");
+        errorCode = QT_TRANSLATE_NOOP(
+            "DevNetConfig", "Read module%1 configure item%2 enum string return error code %3.");
         break;
     case ItemReadStep::Value:
     case ItemReadStep::FileInfo:
-        source = code ? QT_TRANSLATE_NOOP(
-                     "DevNetConfig", "Read module%1 configure item%2 value return error code %3.")
-                      : QT_TRANSLATE_NOOP(
-                          "DevNetConfig", "Read module%1 configure item%2's value no return.");
+        phrase = QT_TRANSLATE_NOOP("DevNetConfig", "Read module%1 configure item%2's value");
+        noReturn = QT_TRANSLATE_NOOP(
+            "DevNetConfig", "Read module%1 configure item%2's value no return.");
+        errorCode = QT_TRANSLATE_NOOP(
+            "DevNetConfig", "Read module%1 configure item%2 value return error code %3.");
         break;
     }
-    QString text = tr(source).arg(address).arg(position + 1);
-    return code ? text.arg(reply.code) : text;
+    const auto fill = [&](const char* source) { return tr(source).arg(address).arg(position + 1); };
+    return { fill(phrase), fill(noReturn), fill(errorCode) };
 }

@@ -16,7 +16,8 @@ public:
     // The module the requests address.
     quint8 address = 0;
 
-    // The item count request: Ok with the u16 count (little-endian) in data.
+    // The item count request: Ok with the u16 count (little-endian) in data, which a reply too
+    // short leaves shorter than 2 bytes.
     ItemReply readItemCount();
 
     bool beginSequence() override { return true; }
@@ -28,12 +29,12 @@ public:
     ItemReply readFileInfo(const ItemAddress& at, quint16 fileId) override;
     ItemReply writeItem(const ItemAddress& at, const QByteArray& value) override;
     void report(const QString& text, const QString& title) override;
-    QString readFailureText(ItemReadStep step, const ItemReply& reply, int position) override;
+    ItemFailureTexts readFailureTexts(ItemReadStep step, int position) override;
 
 private:
-    // One request; a reply shorter than minSize counts as none. Ok carries the INFO from
-    // dataFrom on.
-    ItemReply exchange(const QByteArray& info, int minSize, int dataFrom);
+    // One request. Ok carries the INFO from dataFrom on (what is there of it: the pages judge a
+    // reply too short for what they read).
+    ItemReply exchange(const QByteArray& info, int dataFrom);
 
     SessionRequest request;
 };

@@ -28,19 +28,10 @@ bool replied(const SessionReply& r, int needed)
     return r.outcome == SessionReply::Success && r.info.size() >= needed;
 }
 
-// A reply too short for its layout counts as none.
-QString failureText(const QString& phrase, const SessionReply& r)
+// A reply too short for its layout (`needed` INFO bytes) says so.
+QString failureText(const QString& phrase, const SessionReply& r, int needed = 0)
 {
-    switch (r.outcome) {
-    case SessionReply::ErrorCode:
-        return phrase + Texts::tr(" return error code %1.").arg(r.code);
-    case SessionReply::Refused:
-        return phrase + QLatin1String(": ") + r.refusal;
-    case SessionReply::NoReply:
-    case SessionReply::Success:
-        break;
-    }
-    return phrase + Texts::tr(" no return.");
+    return requestFailureText(r, phrase, needed);
 }
 
 QString blockPhrase(Kind kind, int shownNumber, int block)
@@ -68,7 +59,7 @@ bool readBlocks(const SessionRequest& request, Kind kind, quint16 number, QByteA
         const SessionReply r
             = request(scriptwire::blockRead(kind, number, quint32(b)), scriptwire::kTimeoutMs);
         if (!replied(r, kLongHead)) {
-            fail(failureText(blockPhrase(kind, number + 1, b), r));
+            fail(failureText(blockPhrase(kind, number + 1, b), r, kLongHead));
             bytes.clear();
             return false;
         }
@@ -109,7 +100,8 @@ bool readSetting(const SessionRequest& request, ScriptSetting& out, QString& err
 {
     const SessionReply r = request(scriptwire::settingsRead(), scriptwire::kTimeoutMs);
     if (!replied(r, kShortHead + ScriptSetting::kSize)) {
-        error = failureText(Texts::tr("Read device script setting"), r);
+        error = failureText(
+            Texts::tr("Read device script setting"), r, kShortHead + ScriptSetting::kSize);
         return false;
     }
     return ScriptSetting::decode(r.info.mid(kShortHead), out);
@@ -145,8 +137,9 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
         const SessionReply r
             = request(scriptwire::stackSizeRead(quint16(m)), scriptwire::kTimeoutMs);
         if (!replied(r, kShortHead + 4)) {
-            failed(failureText(
-                Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)), r));
+            failed(
+                failureText(Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)),
+                    r, kShortHead + 4));
             continue;
         }
         FixScript thread;
@@ -175,7 +168,7 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
         if (!replied(r, kShortHead + n * TrigEvent::kSize)) {
             failed(failureText(Texts::tr("Read trigger event(start%1,%2)")
                                    .arg(QString::number(start), QString::number(n)),
-                r));
+                r, kShortHead + n * TrigEvent::kSize));
             break;
         }
         for (int i = 0; i < n; ++i) {

@@ -1,11 +1,47 @@
 #include "session/SessionCatalogue.h"
 
 #include "core/Logging.h"
+#include "core/RequestFailure.h"
 #include "core/TextCodec.h"
 
 #include <QtEndian>
 
 #include <QCoreApplication>
+
+namespace {
+// The texts belong to the session dialog's translation context.
+struct ReplyTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(DevNetConfig)
+};
+} // namespace
+
+bool replyHolds(const SessionReply& reply, qsizetype needed)
+{
+    return reply.outcome == SessionReply::Success && reply.info.size() >= needed;
+}
+
+QString requestFailureText(const SessionReply& reply, const QString& phrase,
+    const QString& noReturn, const QString& errorCode, qsizetype needed)
+{
+    switch (reply.outcome) {
+    case SessionReply::NoReply:
+        return noReturnText(noReturn, reply.refusal);
+    case SessionReply::ErrorCode:
+        return errorCode;
+    case SessionReply::Refused:
+        return requestNotSentText(phrase, reply.refusal);
+    case SessionReply::Success:
+        break;
+    }
+    return replyTooShortText(phrase, reply.info.size(), needed);
+}
+
+QString requestFailureText(const SessionReply& reply, const QString& phrase, qsizetype needed)
+{
+    return requestFailureText(reply, phrase, phrase + ReplyTexts::tr(" no return."),
+        phrase + ReplyTexts::tr(" return error code %1.").arg(reply.code), needed);
+}
 
 namespace session {
 
@@ -37,18 +73,7 @@ quint16 u16At(const QByteArray& info, int offset)
 // The reply text of a failed step: its phrase and how it failed.
 QString failureText(const QString& phrase, const SessionReply& reply, int needed)
 {
-    switch (reply.outcome) {
-    case SessionReply::NoReply:
-        return phrase + Texts::tr(" no return.");
-    case SessionReply::ErrorCode:
-        return phrase + Texts::tr(" return error code %1.").arg(reply.code);
-    case SessionReply::Refused:
-        return phrase + QLatin1String(": ") + reply.refusal;
-    case SessionReply::Success:
-        break;
-    }
-    return phrase
-        + Texts::tr(" reply too short (%1 bytes, %2 expected).").arg(reply.info.size()).arg(needed);
+    return requestFailureText(reply, phrase, needed);
 }
 
 // A request whose reply is long enough for its layout.
@@ -56,7 +81,7 @@ bool ask(const SessionRequest& request, const QByteArray& info, int timeoutMs, i
     SessionReply& reply)
 {
     reply = request(info, timeoutMs);
-    return reply.outcome == SessionReply::Success && reply.info.size() >= needed;
+    return replyHolds(reply, needed);
 }
 
 // A NUL-padded name field of the reply.

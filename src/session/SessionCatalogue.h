@@ -12,7 +12,8 @@
 #include <functional>
 
 // The outcome of one request: a reply with return code 0 (its INFO in `info`), a reply with
-// another code, none within the time limit, or not sent at all (`refusal` says why).
+// another code, none within the time limit, or not sent at all (`refusal` says why). A NoReply
+// whose wait the connection's end cut short says so in `refusal` too.
 struct SessionReply
 {
     enum Outcome { Success, ErrorCode, NoReply, Refused };
@@ -24,6 +25,19 @@ struct SessionReply
 
 // Sends one class 'S' INFO and waits up to timeoutMs for its reply.
 using SessionRequest = std::function<SessionReply(const QByteArray& info, int timeoutMs)>;
+
+// True for a reply with return code 0 whose INFO holds at least `needed` bytes.
+bool replyHolds(const SessionReply& reply, qsizetype needed);
+
+// The one box text of a request that did not bring what its step reads. noReturn and
+// errorCode are the step's own texts (errorCode already filled with the code); phrase names
+// the request when it was not sent or its reply (return code 0) held fewer than `needed` INFO
+// bytes. A wait that the connection's end cut short says so after noReturn.
+QString requestFailureText(const SessionReply& reply, const QString& phrase,
+    const QString& noReturn, const QString& errorCode, qsizetype needed = 0);
+// The same for a step whose texts are its phrase followed by " no return." and
+// " return error code %1.".
+QString requestFailureText(const SessionReply& reply, const QString& phrase, qsizetype needed = 0);
 
 struct RunStateType
 {

@@ -47,21 +47,11 @@ void put32(QByteArray& b, quint32 v)
 }
 
 // A file request's failure; %1 the file id.
-QString fileFailure(const char* noReply, const char* refused, const SessionReply& r, quint16 id)
+QString fileFailure(
+    const char* phrase, const char* noReply, const char* refused, const SessionReply& r, quint16 id)
 {
-    switch (r.outcome) {
-    case SessionReply::ErrorCode:
-        return Texts::tr(refused).arg(id).arg(r.code);
-    case SessionReply::Refused:
-        return Texts::tr(noReply).arg(id) + QLatin1Char(' ') + r.refusal;
-    case SessionReply::NoReply:
-        break;
-    case SessionReply::Success:
-        return Texts::tr("Read configure file(%1) reply too short (%2 bytes).")
-            .arg(id)
-            .arg(r.info.size());
-    }
-    return Texts::tr(noReply).arg(id);
+    return requestFailureText(r, Texts::tr(phrase).arg(id), Texts::tr(noReply).arg(id),
+        Texts::tr(refused).arg(id).arg(r.code), kHead);
 }
 
 } // namespace
@@ -140,8 +130,8 @@ bool readFileBlocks(const SessionRequest& request, quint16 category, quint16 fil
     const quint32 blocks = ((size - 1) >> 9) + 1;
     for (quint32 b = 0; b < blocks; ++b) {
         const SessionReply r = request(fileBlockReadRequest(category, fileId, b), kFileTimeoutMs);
-        if (r.outcome != SessionReply::Success || r.info.size() < kHead) {
-            error = fileFailure(
+        if (!replyHolds(r, kHead)) {
+            error = fileFailure(QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1)"),
                 QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) no return."),
                 QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) return error code %2."),
                 r, fileId);
@@ -176,7 +166,7 @@ bool writeFileBlocks(const SessionRequest& request, quint16 category, quint16 fi
             fileBlockWriteRequest(category, fileId, block, content.mid(at, kFileBlockSize)),
             kFileTimeoutMs);
         if (r.outcome != SessionReply::Success) {
-            error = fileFailure(
+            error = fileFailure(QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1)"),
                 QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) no return."),
                 QT_TRANSLATE_NOOP("DevNetConfig", "Read configure file(%1) return error code %2."),
                 r, fileId);
@@ -194,15 +184,11 @@ bool readFileInfo(const SessionRequest& request, quint16 category, quint16 fileI
     text.clear();
     error.clear();
     const SessionReply r = request(fileInfoRequest(category, fileId), kFileTimeoutMs);
-    if (r.outcome != SessionReply::Success || r.info.size() < kHead) {
-        if (r.outcome == SessionReply::Success)
-            error = Texts::tr("Read file(%1) info reply too short (%2 bytes).")
-                        .arg(fileId)
-                        .arg(r.info.size());
-        else
-            error = fileFailure(QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info no return."),
-                QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info return error code %2."), r,
-                fileId);
+    if (!replyHolds(r, kHead)) {
+        error = fileFailure(QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info"),
+            QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info no return."),
+            QT_TRANSLATE_NOOP("DevNetConfig", "Read file(%1) info return error code %2."), r,
+            fileId);
         return false;
     }
     const QByteArray bytes = r.info.mid(kHead);
@@ -241,36 +227,35 @@ void SessionItemChannel::endSequence()
 
 ItemReply SessionItemChannel::ask(const QByteArray& info, int headSize)
 {
-    const SessionReply r = hooks.request(info, session::kItemTimeoutMs);
+    return itemReplyOf(hooks.request(info, session::kItemTimeoutMs), headSize);
+}
+
+ItemReply itemReplyOf(const SessionReply& r, int headSize)
+{
     switch (r.outcome) {
-    case SessionReply::Success:
-        if (r.info.size() < headSize) {
-            logDetail("Reply of %d bytes to %s holds no head\r\n", int(r.info.size()),
-                info.left(7).toHex().constData());
-            return ItemReply::noReply();
-        }
-        return ItemReply::ok(r.info.mid(headSize));
+    case SessionReply::Success: {
+        // A reply too short for what the pages read is theirs to word; so is one without even
+        // the head (its data then empty).
+        ItemReply out = ItemReply::ok(r.info.mid(headSize));
+        out.dataOffset = headSize;
+        if (r.info.size() < headSize)
+            out.replySize = int(r.info.size());
+        return out;
+    }
     case SessionReply::ErrorCode:
         return ItemReply::refused(r.code);
     case SessionReply::Refused:
-        logDetail("Request %s not sent: %s\r\n", info.left(7).toHex().constData(),
-            r.refusal.toUtf8().constData());
-        return ItemReply::noReply();
+        return ItemReply::notSent(r.refusal);
     case SessionReply::NoReply:
         break;
     }
-    return ItemReply::noReply();
+    return r.refusal.isEmpty() ? ItemReply::noReply() : ItemReply::cutOff(r.refusal);
 }
 
 ItemReply SessionItemChannel::selectCategory(quint16 id)
 {
-    ItemReply r = ask(session::selectCategoryRequest(id), 6);
-    // The confirmed id is the reply's; a reply without it confirms nothing.
-    if (r.isOk() && r.data.size() < 2) {
-        logDetail("Category selection reply without an id\r\n");
-        return ItemReply::noReply();
-    }
-    return r;
+    // The confirmed id is the reply's (u16 after the head); the pages judge a short one.
+    return ask(session::selectCategoryRequest(id), 6);
 }
 
 ItemReply SessionItemChannel::readDescriptor(const ItemAddress& at)

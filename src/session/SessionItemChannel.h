@@ -50,6 +50,10 @@ bool readFileInfo(const SessionRequest& request, quint16 category, quint16 fileI
 
 } // namespace session
 
+// A session reply as the pages take it: the data after a head of headSize bytes, a request not
+// sent, or a wait the connection's end cut short.
+ItemReply itemReplyOf(const SessionReply& reply, int headSize);
+
 class SessionItemChannel : public ItemChannel
 {
 public:

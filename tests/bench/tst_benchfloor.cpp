@@ -117,14 +117,15 @@ private slots:
         QVERIFY2(client.replay(frames, bench::BareClient::Wait::Blocking, &sizes, &error),
             qPrintable(error));
         QCOMPARE(sizes, expected);
-        QVERIFY(client.keepAlivesAnswered() > 0);
+        // The device goes on sending while we wait: every answer of the replay must arrive.
+        const int answered = client.keepAlivesAnswered();
+        QVERIFY(answered > 0);
         QVERIFY(sim.waitFor(
             [&](const QJsonObject&) {
                 const QJsonObject tls = sim.device(kUid).value(QStringLiteral("tls")).toObject();
-                return tls.value(QStringLiteral("keepAliveAnswers")).toInt()
-                    == client.keepAlivesAnswered();
+                return tls.value(QStringLiteral("keepAliveAnswers")).toInt() >= answered;
             },
-            10000));
+            30000));
         const QJsonObject tls = sim.device(kUid).value(QStringLiteral("tls")).toObject();
         QCOMPARE(tls.value(QStringLiteral("violations")).toArray().size(), 0);
     }

@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/GroupTable.h"
 #include "core/MachineId.h"
+#include "serial/SerialItemChannel.h"
 
 #include <QUdpSocket>
 
@@ -26,6 +27,7 @@ bool setUpMainWindowEnvironment(const QString& applicationDirectory)
     groupTable().clear();
     groupTable().addPair(-1, 0);
     appDirectory = applicationDirectory;
+    registerSerialChannel();
     const MachineIdValue id = computeMachineId();
     appConfig().MachineId = id.text;
     appConfig().rawMachineId = id.raw;

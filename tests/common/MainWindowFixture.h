@@ -8,5 +8,6 @@
 quint16 freeUdpPort();
 
 // Resets the process state, leaves only the root group, points the application directory at
-// the given folder, takes this machine's id and a free discovery port. False without a port.
+// the given folder, takes this machine's id and a free discovery port, and installs the serial
+// console as the serial page's channel, as the program does. False without a port.
 bool setUpMainWindowEnvironment(const QString& applicationDirectory);

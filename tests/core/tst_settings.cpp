@@ -8,6 +8,9 @@
 #include <QtTest>
 
 namespace {
+// A list of 0x7fffffff items in the toolkit's binary variant form: decoding it reserves some
+// 64 GB before the first item is read.
+const QByteArray kHugeList = "\\0\\0\\0\\t\\x7f\\xff\\xff\\xff";
 const QByteArray kRawId = QByteArray::fromHex("0000000D756E65476C65746E49656E69");
 
 AppConfig freshConfig()
@@ -275,6 +278,49 @@ private slots:
         QVERIFY(!saveIniValues(
             blocked, { { QStringLiteral("Default/BindNIC"), QStringLiteral("x") } }, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    void binaryValuesAreNotDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("port");
+        const QByteArray value = "@Variant(" + kHugeList + ")";
+        const QByteArray config = "[Config]\ndebugLevel=1\nSvrPort=7001\n";
+        QTest::newRow("beside the keys") << config + "x=" + value + "\n" << 7001;
+        QTest::newRow("in [General]") << "x=" + value + "\n" + config << 7001;
+        QTest::newRow("a key that is read") << "[Config]\ndebugLevel=1\nSvrPort=" + value + "\n"
+                                            << 6104;
+        QTest::newRow("list item") << config + "x=a, " + value + "\n" << 7001;
+        QTest::newRow("escaped at sign") << config + "x=\\x40Variant(" + kHugeList + ")\n" << 7001;
+        // The text "7001" in the binary form: not taken either.
+        QTest::newRow("small variant")
+            << QByteArray("[Config]\ndebugLevel=1\nSvrPort=@Variant(\\0\\0\\0\\n\\0\\0\\0\\b\\0"
+                          "\\x37\\0\\x30\\0\\x30\\0\\x31)\n")
+            << 6104;
+    }
+    void binaryValuesAreNotDecoded()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, port);
+        writeFile(ini(), text);
+        AppConfig cfg = freshConfig();
+        FirstSetupDefaults d;
+        read(cfg, d);
+        QCOMPARE(cfg.debugLevel, 1);
+        QCOMPARE(int(cfg.svrPort), port);
+
+        // The exit write reads the file as well; the value it cannot take is not carried on.
+        QVERIFY(saveIniValues(
+            ini(), { { QStringLiteral("Default/COMMUSER"), QStringLiteral("root") } }));
+        QFile f(ini());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        QVERIFY2(!saved.contains("Variant"), saved.constData());
+        QVERIFY(saved.contains("debugLevel=1"));
+        AppConfig again = freshConfig();
+        read(again, d);
+        QCOMPARE(again.commUser, QStringLiteral("root"));
+        QCOMPARE(int(again.svrPort), port);
     }
 };
 

@@ -23,6 +23,13 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(text), text.size());
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -239,6 +246,29 @@ private slots:
         groupTable().clear();
         QCOMPARE(run(), 7);
         QCOMPARE(groupTable().children.value(0), QList<int> { 2 });
+    }
+
+    // Values in the toolkit's binary variant form, in both files: a list of 0x7fffffff items,
+    // whose decoding would reserve some 64 GB, and the text "four". Neither is decoded.
+    void binaryValuesAreNotDecoded()
+    {
+        const QByteArray huge = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+        const QByteArray four = "@Variant(\\0\\0\\0\\n\\0\\0\\0\\b\\0f\\0o\\0u\\0r)";
+        writeText(db(),
+            "[Config]\ncpuid=" + machineId().toLatin1() + "\nx=" + huge
+                + "\n[GroupList]\n1\\parentid=0\n1\\id=3\n1\\name=" + huge
+                + "\n2\\parentid=0\n2\\id=4\n2\\name=" + four
+                + "\n3\\parentid=0\n3\\id=5\n3\\name=five\nsize=3\n");
+        writeText(ini(), "[Config]\nSvrPort=7001\nx=" + huge + "\n");
+        bool called = false;
+        QCOMPARE(run(QStringLiteral("en_US"), &called), 7);
+        QVERIFY(called);
+        QVERIFY(recorder->prompts.isEmpty());
+        QCOMPARE(appConfig().svrPort, quint16(7001));
+        QCOMPARE(groupTable().children.value(0), QList<int>({ 3, 4, 5 }));
+        QVERIFY(groupTable().names.value(3).isEmpty());
+        QVERIFY(groupTable().names.value(4).isEmpty());
+        QCOMPARE(groupTable().names.value(5), QStringLiteral("five"));
     }
 
     void rootName_data()

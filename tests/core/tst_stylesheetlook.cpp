@@ -59,12 +59,15 @@ QString readText(const QString& path)
 QImage shot(QWidget* w)
 {
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
+    if (!QTest::qWaitForWindowExposed(w, 30000))
         return QImage();
-    w->activateWindow();
-    // Activation is up to the platform; both drawings of a scene get the same.
-    const bool active = QTest::qWaitForWindowActive(w);
-    Q_UNUSED(active);
+    // Active, so that the focus frame is drawn in every drawing of a scene; a popup is never
+    // the active window itself.
+    if (w->windowType() != Qt::Popup) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w, 30000))
+            return QImage();
+    }
     QCoreApplication::sendPostedEvents();
     return w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -73,7 +76,7 @@ QImage shot(QWidget* w)
 QString difference(const QImage& a, const QImage& b)
 {
     if (a.isNull() || b.isNull())
-        return QStringLiteral("a window was not exposed");
+        return QStringLiteral("a window was not exposed or not activated");
     if (a.size() != b.size())
         return QStringLiteral("size %1x%2 against %3x%4")
             .arg(a.width())
@@ -313,9 +316,7 @@ private:
             shots << shot(&gallery);
             gallery.combo->showPopup();
             QWidget* popup = gallery.combo->view()->window();
-            shots << (QTest::qWaitForWindowExposed(popup)
-                    ? popup->grab().toImage().convertToFormat(QImage::Format_ARGB32)
-                    : QImage());
+            shots << shot(popup);
             gallery.combo->hidePopup();
         } else if (scene == QLatin1String("drag label")) {
             QtGuiDrag label;

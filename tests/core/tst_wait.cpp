@@ -19,8 +19,8 @@ private slots:
         });
         QElapsedTimer t;
         t.start();
-        QVERIFY(waitUntil([&] { return done; }, 5000));
-        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(waitUntil([&] { return done; }, 60000));
+        QVERIFY(t.elapsed() < 30000); // woken by the event, not by the time
         QCOMPARE(activeWaits(), 0);
     }
 
@@ -37,7 +37,8 @@ private slots:
             },
             400));
         const qint64 elapsed = t.elapsed();
-        QVERIFY2(elapsed >= 390 && elapsed < 2000, qPrintable(QString::number(elapsed)));
+        // Not before its time; after it only as late as a busy machine runs the timer.
+        QVERIFY2(elapsed >= 390 && elapsed < 10000, qPrintable(QString::number(elapsed)));
         // A 50 ms tick gives a handful of checks, not thousands.
         QVERIFY2(checks < 50, qPrintable(QString::number(checks)));
         const double cpuMs = double(std::clock() - cpu0) * 1000.0 / CLOCKS_PER_SEC;

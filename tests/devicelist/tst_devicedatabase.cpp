@@ -329,6 +329,43 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
     }
 
+    // Values in the toolkit's binary variant form: a list of 0x7fffffff items, whose decoding
+    // would reserve some 64 GB, and the text "SN-1". The readers take the rest of the file, and
+    // the writers, which read the file before they replace their group, keep the rest without
+    // them.
+    void binaryValuesAreNotDecoded()
+    {
+        const QByteArray huge = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+        const QByteArray serial = "@Variant(\\0\\0\\0\\n\\0\\0\\0\\b\\0S\\0N\\0-\\0\\x31)";
+        writeText(db(),
+            "[Config]\ncpuid=ABC\nx=" + huge
+                + "\n[DeviceList]\n1\\UID=00000000000000000000000000000001\n1\\version=2\n"
+                  "1\\devName="
+                + huge + "\n1\\devSerial=" + serial
+                + "\n1\\hint=kept\nsize=1\n[GroupList]\n1\\id=1\n1\\name=g\n2\\id=2\n"
+                  "2\\name="
+                + huge + "\nsize=2\n");
+        std::map<QString, DeviceEntry> devices;
+        QCOMPARE(readDeviceList(db(), kRawId, devices).elements, 1);
+        const DeviceEntry& e = devices.at(QStringLiteral("00000000000000000000000000000001"));
+        QVERIFY(e.devName.isEmpty());
+        QVERIFY(e.devSerial.isEmpty());
+        QCOMPARE(e.hint, QStringLiteral("kept"));
+        GroupTable groups;
+        readGroupList(db(), groups);
+        QCOMPARE(groups.children.value(0), QList<int>({ 1, 2 }));
+        QCOMPARE(groups.names.value(1), QStringLiteral("g"));
+        QVERIFY(groups.names.value(2).isEmpty());
+
+        QVERIFY(writeGroupList(db(), groups, QStringLiteral("(empty)")));
+        QVERIFY(writeDeviceList(db(), kRawId, devices));
+        const QString text = fileText(db());
+        QVERIFY2(!text.contains(QStringLiteral("Variant")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("cpuid=ABC")));
+        QVERIFY(text.contains(QStringLiteral("1\\hint=kept")));
+        QVERIFY(text.contains(QStringLiteral("1\\name=g")));
+    }
+
     void elementsAfterAGapOrWithoutUid()
     {
         // Element 2 has no UID, 3 is missing, "05" is not element 5 and 7 lies past the size.

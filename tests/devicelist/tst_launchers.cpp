@@ -145,6 +145,42 @@ private slots:
         QVERIFY(!w->transferOk);
     }
 
+    // A subsystem that installed no launcher: its function says so and nothing else happens; the
+    // serial page is not shown without its channel.
+    void missingLauncherSaysSo_data()
+    {
+        QTest::addColumn<QString>("function");
+        for (const char* f : { "serial page", "ascii2bin", "xoauth2", "manual add", "configure" })
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void missingLauncherSaysSo()
+    {
+        QFETCH(QString, function);
+        w.reset();
+        dialogLaunchers() = DialogLaunchers();
+        w = std::make_unique<MainWindow>();
+        QVERIFY(w->accepted);
+        mainWindow = w.get();
+        QVERIFY(!w->comPages);
+        rec->clear();
+        DeviceEntry device;
+        w->currentDevice = &device;
+        if (function == QLatin1String("serial page"))
+            w->cfgCommClick();
+        else if (function == QLatin1String("ascii2bin"))
+            w->toolAscii2Bin();
+        else if (function == QLatin1String("xoauth2"))
+            w->toolXoauth2();
+        else if (function == QLatin1String("manual add"))
+            w->btnManualAddClick();
+        else
+            w->ConfigDevice();
+        w->currentDevice = nullptr;
+        QCOMPARE(rec->texts(), QStringList { "This function is not part of this build." });
+        QCOMPARE(rec->titles(), QStringList { "Information" });
+        QCOMPARE(w->ui->stackedWidget->currentWidget(), w->ui->pgNetwork);
+    }
+
     void configDeviceRunsTheSession()
     {
         DeviceEntry e;

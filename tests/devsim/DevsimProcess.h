@@ -25,6 +25,10 @@ public:
     DevsimProcess& operator=(const DevsimProcess&) = delete;
     ~DevsimProcess() { stop(); }
 
+    // A bound for waiting on something that must happen: generous, since a loaded machine only
+    // makes it come later; a wait that ends early costs nothing.
+    static constexpr int settleMs = 30000;
+
     // $QUORIN_DEVSIM (set by quorin_add_netns_test), else beside the test executable.
     static QString executable()
     {
@@ -37,7 +41,7 @@ public:
     // Writes the description, starts the simulator (through nsenter when netnsPath is given)
     // and waits until it listens. False with lastError set otherwise.
     bool start(const QJsonObject& description, const QString& netnsPath = QString(),
-        const QStringList& extraArgs = QStringList(), int timeoutMs = 10000)
+        const QStringList& extraArgs = QStringList(), int timeoutMs = settleMs)
     {
         stop();
         if (!dir.isValid()) {
@@ -81,7 +85,7 @@ public:
 
     // Rewrites the description and has the simulator read it again (SIGHUP); devices keep
     // their run-time state by UID.
-    bool reload(const QJsonObject& description, int timeoutMs = 5000)
+    bool reload(const QJsonObject& description, int timeoutMs = settleMs)
     {
         const int before = state().value(QStringLiteral("generation")).toInt();
         if (!writeDescription(description))
@@ -101,7 +105,7 @@ public:
         if (proc.state() == QProcess::NotRunning)
             return finishedCode();
         proc.terminate();
-        if (!proc.waitForFinished(5000)) {
+        if (!proc.waitForFinished(settleMs)) {
             proc.kill();
             proc.waitForFinished(2000);
             return -1;
@@ -137,7 +141,7 @@ public:
 
     // Keeps the event loop running (no spinning: 20 ms slices) until the state satisfies
     // done, the simulator exits, or the timeout passes.
-    bool waitFor(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 5000)
+    bool waitFor(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = settleMs)
     {
         QElapsedTimer t;
         t.start();

@@ -117,7 +117,7 @@ struct Loader
         const QJsonObject b = v.toObject();
         static const QStringList known { "drop", "delayMs", "type", "length", "truncate", "copies",
             "badDigest", "ack", "validity", "results", "refuseBlock", "refuseFile", "refuseCode",
-            "only" };
+            "only", "holdUntilNext" };
         for (const QString& k : b.keys()) {
             if (!known.contains(k))
                 return fail(at, QStringLiteral("unknown key \"%1\"").arg(k));
@@ -145,6 +145,7 @@ struct Loader
             return fail(at + QLatin1String(".only"), QStringLiteral("all, blocks or settings"));
         m.badDigest = b.value(QLatin1String("badDigest")).toBool(m.badDigest);
         m.ack = b.value(QLatin1String("ack")).toBool(m.ack);
+        m.holdUntilNext = b.value(QLatin1String("holdUntilNext")).toBool(m.holdUntilNext);
         if (b.contains(QLatin1String("results"))) {
             m.results.clear();
             for (const QJsonValue r : b.value(QLatin1String("results")).toArray())
@@ -182,7 +183,7 @@ struct Loader
         const QJsonObject o = v.toObject();
         if (!onlyKeys(o,
                 { "class", "match", "code", "info", "echo", "pieces", "drop", "pass", "delayMs",
-                    "replyClass", "head", "truncate", "split", "disconnectAfter",
+                    "holdUntilNext", "replyClass", "head", "truncate", "split", "disconnectAfter",
                     "keepAlivesBefore" },
                 at))
             return false;
@@ -205,6 +206,7 @@ struct Loader
             if (!hex(o.value(QLatin1String("head")), -1, r.head, at + QLatin1String(".head")))
                 return false;
         }
+        r.holdUntilNext = o.value(QLatin1String("holdUntilNext")).toBool();
         r.pass = o.value(QLatin1String("pass")).toBool(false);
         if (o.contains(QLatin1String("echo"))) {
             r.echoGiven = true;
@@ -228,7 +230,7 @@ struct Loader
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
                     "keepAliveMs", "challenge", "replies", "catalogue", "items", "modules", "io",
-                    "json", "maint", "scripts", "loginDelayMs", "clientRefusal" },
+                    "json", "maint", "scripts", "pageFaults", "loginDelayMs", "clientRefusal" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -286,6 +288,10 @@ struct Loader
         if (o.contains(QLatin1String("items"))
             && !parseSimItems(
                 o.value(QLatin1String("items")), t.items, at + QLatin1String(".items"), error))
+            return false;
+        if (o.contains(QLatin1String("pageFaults"))
+            && !parseSimPageFaults(o.value(QLatin1String("pageFaults")), t.pageFaults,
+                at + QLatin1String(".pageFaults"), error))
             return false;
         if (o.contains(QLatin1String("json"))
             && !parseSimJson(

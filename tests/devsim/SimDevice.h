@@ -7,6 +7,7 @@
 #include "SimJson.h"
 #include "SimMaint.h"
 #include "SimModules.h"
+#include "SimPageFaults.h"
 #include "SimScripts.h"
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 // How a device treats one kind of request when asked to misbehave. The defaults answer
 // correctly.
@@ -23,6 +25,9 @@ struct Misbehaviour
 {
     int drop = 0; // ignore the first k copies of each request; -1 ignores all
     int delayMs = 0; // answer this late
+    // Answer only when the device's next request arrives, just before that one is handled: the
+    // answer comes after the tool's wait whatever the speed of the machine.
+    bool holdUntilNext = false;
     int type = -1; // reply type byte instead of the proper one (254: the ignored type)
     int length = -1; // answer of this many bytes, digest included (payload cut or zero-padded)
     int truncate = -1; // cut the finished datagram to this many bytes
@@ -64,6 +69,7 @@ struct TlsReply
     int drop = 0; // ignore the first k matching requests; -1 all
     bool pass = false; // after its drops, answer as if this row were not there (a lost reply)
     int delayMs = 0; // answer this late
+    bool holdUntilNext = false; // answer when the next request comes, just before handling it
     int replyClass = -1; // CID1 of the reply instead of the request's class
     QByteArray head; // replaces the echoed head
     bool headGiven = false;
@@ -92,6 +98,7 @@ struct TlsDescription
     SimModules modules; // likewise for the module requests
     SimIo io; // and for the IO point settings requests
     SimItems items; // configuration items and device files, after the catalogue
+    SimPageFaults pageFaults; // what a faulty device makes of the item requests
     SimJsonDescription json; // the JSON configuration and the device-information answer
     SimMaint maint; // SNMP users, e-mail test, renewal, firmware, online update
     SimScripts scripts; // answers the scripts group that no row of replies matches
@@ -168,6 +175,8 @@ struct DeviceRuntime
     QList<QByteArray> appliedOrder;
     // Copies seen of each request, for the drop misbehaviour.
     QHash<QByteArray, int> copiesSeen;
+    // The answer held by holdUntilNext, sent when the next request comes.
+    std::function<void()> heldAnswer;
 
     void startClock(const DeviceDescription& d, qint64 hostNow);
     void setClock(qint64 value);

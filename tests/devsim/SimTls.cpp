@@ -283,6 +283,11 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
 {
     Runtime& rt = runtime[connections.value(s).uid];
     const DeviceDescription* d = describe(connections.value(s).uid);
+    if (rt.heldReply) {
+        const std::function<void()> held = std::move(rt.heldReply);
+        rt.heldReply = nullptr;
+        held();
+    }
     QJsonObject r;
     r[QStringLiteral("class")] = QString(QChar(cls));
     r[QStringLiteral("info")] = QString::fromLatin1(info.toHex());
@@ -318,6 +323,15 @@ void SimTls::handleRequest(QSslSocket* s, quint8 cls, const QByteArray& info)
             row = &t;
             break;
         }
+    }
+    if (row && row->holdUntilNext) {
+        QPointer<QSslSocket> guard(s);
+        const TlsReply copy = *row;
+        rt.heldReply = [this, guard, copy, cls, info] {
+            if (guard && connections.contains(guard))
+                reply(guard, &copy, cls, info);
+        };
+        return;
     }
     if (row && row->delayMs > 0) {
         QPointer<QSslSocket> guard(s);
@@ -368,7 +382,7 @@ void SimTls::reply(QSslSocket* s, const TlsReply* row, quint8 cls, const QByteAr
         infos << request.left(headSize) + catalogueData;
     } else if (!row && cls == 'S' && d
         && runtime[connections.value(s).uid].items.answer(
-            d->tls.items, request, code, catalogueData)) {
+            d->tls.items, simPageFaultRequest(d->tls.pageFaults, request), code, catalogueData)) {
         infos << request.left(quint8(request[1]) == 0x05 ? 7 : 6) + catalogueData;
     } else if (!row) {
         infos << request; // no row: the request comes back as it was, code 0
@@ -462,6 +476,10 @@ QJsonObject SimTls::deviceState(const QByteArray& uid) const
     QJsonObject o;
     o[QStringLiteral("port")] = int(rt.port);
     o[QStringLiteral("connections")] = rt.connections;
+    int open = 0;
+    for (const Connection& c : connections)
+        open += c.uid == uid ? 1 : 0;
+    o[QStringLiteral("open")] = open;
     o[QStringLiteral("handshakes")] = rt.handshakes;
     o[QStringLiteral("handshakeFailures")] = rt.handshakeFailures;
     o[QStringLiteral("loginOk")] = rt.loginOk;

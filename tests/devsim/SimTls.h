@@ -46,6 +46,7 @@ private:
         QJsonArray written; // INFO of 'S' writes (access byte 1)
         QJsonArray violations; // frames that break the request rule
         QHash<int, int> rowSeen; // matching requests per table row, for drop
+        std::function<void()> heldReply; // of a holdUntilNext row, sent with the next request
         SimModuleWrites moduleWrites;
         SimIoState io;
         SimItemsState items;

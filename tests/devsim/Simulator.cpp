@@ -326,6 +326,11 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
         || (chosen.only == Misbehaviour::Only::Settings) == setupSettings;
     const Misbehaviour& m = touched ? chosen : proper;
     DeviceRuntime& rt = runtime[dev.uid];
+    if (rt.heldAnswer) {
+        const std::function<void()> held = std::move(rt.heldAnswer);
+        rt.heldAnswer = nullptr;
+        held();
+    }
     // A retry repeats header and payload exactly; that is what makes it the same request.
     const QByteArray key = d.left(19) + payload;
     const int copy = rt.seeCopy(key);
@@ -355,7 +360,7 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
         ++rt.repeats;
         if (!done->isEmpty()) {
             ++rt.acks;
-            send(socket, dg, dg.senderPort(), *done, m.delayMs, m.copies, dev);
+            send(socket, dg, dg.senderPort(), *done, m.delayMs, m.copies, dev, m.holdUntilNext);
         }
         return QStringLiteral("repeat");
     }
@@ -425,13 +430,13 @@ QString Simulator::handleCommand(QUdpSocket* socket, const QNetworkDatagram& dg,
     rt.remember(key, reply);
     if (!reply.isEmpty()) {
         ++rt.acks;
-        send(socket, dg, dg.senderPort(), reply, m.delayMs, m.copies, dev);
+        send(socket, dg, dg.senderPort(), reply, m.delayMs, m.copies, dev, m.holdUntilNext);
     }
     return outcome;
 }
 
 void Simulator::send(QUdpSocket* socket, const QNetworkDatagram& request, quint16 port,
-    const QByteArray& bytes, int delayMs, int copies, const DeviceDescription& device)
+    const QByteArray& bytes, int delayMs, int copies, const DeviceDescription& device, bool hold)
 {
     QNetworkDatagram out(bytes, request.senderAddress(), port);
     const bool v6 = request.senderAddress().protocol() == QAbstractSocket::IPv6Protocol
@@ -459,7 +464,9 @@ void Simulator::send(QUdpSocket* socket, const QNetworkDatagram& request, quint1
         }
         stateChanged();
     };
-    if (delayMs > 0)
+    if (hold)
+        runtime[uid].heldAnswer = write;
+    else if (delayMs > 0)
         QTimer::singleShot(delayMs, this, write);
     else
         write();

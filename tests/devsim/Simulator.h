@@ -51,7 +51,8 @@ private:
         QUdpSocket* socket, const QNetworkDatagram& datagram, Path path, QJsonObject& entry);
     QString handleCommand(QUdpSocket* socket, const QNetworkDatagram& datagram, Path path);
     void send(QUdpSocket* socket, const QNetworkDatagram& request, quint16 port,
-        const QByteArray& bytes, int delayMs, int copies, const DeviceDescription& device);
+        const QByteArray& bytes, int delayMs, int copies, const DeviceDescription& device,
+        bool hold = false);
     bool answersOn(const DeviceDescription& d, Path path) const;
     void addLog(QJsonObject entry);
     void stateChanged();

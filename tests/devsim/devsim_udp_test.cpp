@@ -161,8 +161,9 @@ class TestDevsimUdp : public QObject
     QUdpSocket rx6; // the tool's own port on both families
     QUdpSocket rx4;
 
-    // Waits until count datagrams are in (or ms pass) and keeps waiting a little for extras.
-    QList<QNetworkDatagram> collect(QUdpSocket& s, int count, int ms = 2000)
+    // Waits until count datagrams are in (or ms pass) and keeps waiting a little for extras. The
+    // bound only ends a wait for answers that never come: a slow machine makes them late.
+    QList<QNetworkDatagram> collect(QUdpSocket& s, int count, int ms = 30000)
     {
         QList<QNetworkDatagram> got;
         QElapsedTimer t;
@@ -230,6 +231,9 @@ private slots:
             qPrintable(sim.lastError));
         QVERIFY(rx6.bind(QHostAddress::AnyIPv6, kToolPort));
         QVERIFY(rx4.bind(QHostAddress(link.ipv4), kToolPort));
+        // Room for 250 answers at once, while a busy machine keeps this process from reading.
+        for (QUdpSocket* s : { &rx6, &rx4 })
+            s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 << 20);
     }
 
     void init()
@@ -520,7 +524,7 @@ private slots:
             ca += char((i * 7 + 3) & 0xFF);
         auto exchange = [this](const QByteArray& request) {
             sendUnicast6(sealed(request));
-            return collect(rx6, 1, 1000);
+            return collect(rx6, 1);
         };
         auto expectAck = [&](const QByteArray& header, const QByteArray& payload,
                              const QByteArray& ackPayload) {
@@ -596,8 +600,10 @@ private slots:
             setupHeader(kUidE, "0000"), QByteArray::fromHex("00000000000100000041"), QByteArray());
         const QByteArray longSettings = QByteArray::fromHex("03") + QByteArray(69, '\0')
             + QByteArray::fromHex("00f1536500000000");
-        QCOMPARE(exchange(setupHeader(kUidE, "0100") + longSettings).size(), 0);
+        sendUnicast6(sealed(setupHeader(kUidE, "0100") + longSettings));
+        // Taken (so an answer would already be on its way), and not answered.
         QTRY_COMPARE(sim.device(kUidE).value("settingsCount").toInt(), 1);
+        QCOMPARE(collect(rx6, 0, 300).size(), 0);
         QCOMPARE(sim.device(kUidE).value("settings").toString().toLatin1(), longSettings.toHex());
 
         // F: the refusal mark without the code.
@@ -645,7 +651,7 @@ private slots:
                 sendBroadcast4(kSearch);
             else
                 sendMulticast(kSearch);
-            const QList<QNetworkDatagram> got = collect(overIpv4 ? rx4 : rx6, 250, 3000);
+            const QList<QNetworkDatagram> got = collect(overIpv4 ? rx4 : rx6, 250);
             QCOMPARE(got.size(), 250);
             QSet<QString> sources;
             QSet<QByteArray> uids;

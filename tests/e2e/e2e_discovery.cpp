@@ -98,7 +98,7 @@ private slots:
         QString why;
         if (!netns::inside(&why))
             QSKIP(qPrintable(why));
-        Timeouts::setScalePercent(50);
+        // The tool's own timeouts: answers must come within them on a busy machine too.
     }
 
     void init()
@@ -314,18 +314,16 @@ private slots:
 
     void lateAcknowledgementEndsTheWait()
     {
-        // Each try waits 500 ms here; the answer to the first copy comes after 700 ms, inside
-        // the second try, which carries the same sequence.
+        // The answer to the first copy comes after its try, when the second copy arrives: it
+        // ends the second try, which carries the same sequence, so no third copy goes out.
         startSim(oneDevice({ { "version", 1 }, { "answerOn", "ipv4" },
-            { "misbehave", misbehave("timeSync", { { "delayMs", 700 } }) } }));
+            { "misbehave", misbehave("timeSync", { { "holdUntilNext", true } }) } }));
         makeWindow();
         w->searchClick();
         w->currentDevice = entry();
-        QElapsedTimer t;
-        t.start();
         w->syncTimeClick();
         QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
-        QVERIFY2(t.elapsed() < 1400, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(logOf(sim, 3).size(), 2);
     }
 
     void oneCommandAtATime()
@@ -334,12 +332,18 @@ private slots:
         startSim(oneDevice({ { "version", 2 }, { "password", "pelnarix" },
             { "misbehave", misbehave("passwordCheck", { { "delayMs", 300 } }) } }));
         makeWindow();
+        // Clicked once the device has the password check, while it waits 300 ms to answer.
         bool fired = false;
-        QTimer::singleShot(Timeouts::scaled(2000) + 100, w.get(), [&] {
+        QTimer syncOnceChecking;
+        connect(&syncOnceChecking, &QTimer::timeout, w.get(), [&] {
+            if (logEntries(sim, 1).isEmpty() || !entry())
+                return;
+            syncOnceChecking.stop();
             fired = true;
             w->currentDevice = entry();
             w->syncTimeClick();
         });
+        syncOnceChecking.start(10);
         w->searchClick();
         QVERIFY(fired);
         QVERIFY(logOf(sim, 3).isEmpty());

@@ -115,7 +115,6 @@ private:
     DevsimProcess sim;
     QJsonObject description;
     QStringList dialogsSeen; // object names of the dialogs run
-    qint64 dialogClosedAt = 0; // when the handler pressed OK
     QList<QPair<int, int>> progressAtAck; // the wait dialog's bar when each answer came
 
     QString certFile(const char* name) const { return dir->filePath(QLatin1String(name)); }
@@ -195,7 +194,6 @@ private:
             setText(d, "edtGateway", n.gateway);
             setText(d, "edtDNS", n.dns);
             QMetaObject::invokeMethod(d, "btn_accepted");
-            dialogClosedAt = QDateTime::currentSecsSinceEpoch();
             return d->result();
         };
     }
@@ -275,7 +273,7 @@ private slots:
         QString why;
         if (!netns::inside(&why))
             QSKIP(qPrintable(why));
-        Timeouts::setScalePercent(40);
+        // The tool's own timeouts: a retry must be answered within one, on a busy machine too.
     }
 
     void init()
@@ -295,7 +293,6 @@ private slots:
         appConfig().noAppPassword = false;
         appConfig().password = "current-pw";
         dialogsSeen.clear();
-        dialogClosedAt = 0;
         progressAtAck.clear();
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = [this](QDialog* d) {
@@ -453,15 +450,21 @@ private slots:
         QVERIFY2(t >= before && t <= QDateTime::currentSecsSinceEpoch(), qPrintable(sent[0]));
     }
 
-    // Each block is answered only after its third copy, so the settings go out seconds after the
-    // dialog closed; they carry the time it closed. The copies repeat one sequence.
+    // Each block is answered only after its third copy, so the settings go out long after the
+    // dialog closed; they carry the time it closed. The copies repeat one sequence. The PC's clock
+    // is the test's, and every answer that arrives moves it on by 100 s.
     void retriesAndTheSettingsTime()
     {
         writeCerts(10);
         findDevice(setupMisbehaving({ { "version", 2 } }, { { "only", "blocks" }, { "drop", 2 } }));
+        const qint64 closedAt = 1700000000;
+        qint64 now = closedAt;
+        w->clock = [&now] { return now; };
+        for (QUdpSocket* s : { &w->udpSocket4, &w->udpSocket6 })
+            connect(s, &QUdpSocket::readyRead, this, [&now] { now += 100; });
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
-        const qint64 done = QDateTime::currentSecsSinceEpoch();
+        w->clock = nullptr;
         QCOMPARE(infoTexts(), QStringList());
         const QList<QJsonObject> log = setupLog();
         QCOMPARE(log.size(), 3 * 3 + 1);
@@ -474,24 +477,24 @@ private slots:
         QVERIFY(simDevice().value("configured").toBool());
         const QByteArray time
             = QByteArray::fromHex(log.last().value("payload").toString().right(16).toLatin1());
-        const qint64 t = qFromLittleEndian<qint64>(time.constData());
-        QVERIFY2(done - dialogClosedAt >= 2, "the blocks should have taken seconds");
-        QVERIFY(t >= dialogClosedAt - 1 && t <= dialogClosedAt);
+        QCOMPARE(qFromLittleEndian<qint64>(time.constData()), closedAt);
+        QVERIFY2(now >= closedAt + 3 * 100, "the three answers came before the settings went");
     }
 
-    // Every block is answered after 1.5 timeouts: the retry is acknowledged again but not
-    // stored twice, and its late answer does not count for the next block.
+    // Every block is answered only when its retry arrives, after the wait for it ended: the retry
+    // is acknowledged again but not stored twice, and its own answer, which comes while the next
+    // block is waiting, does not count for that block.
     void lateAnswersOfRetries()
     {
         writeCerts(1025);
-        findDevice(
-            setupMisbehaving({ { "version", 2 } }, { { "only", "blocks" }, { "delayMs", 600 } }));
+        findDevice(setupMisbehaving(
+            { { "version", 2 } }, { { "only", "blocks" }, { "holdUntilNext", true } }));
         acceptDialogsWith(dhcp());
         w->SetNewDevice();
         QCOMPARE(infoTexts(), QStringList());
         const QJsonObject d = simDevice();
         QCOMPARE(d.value("blockWrites").toInt(), 4);
-        QVERIFY(d.value("repeats").toInt() >= 4);
+        QCOMPARE(d.value("repeats").toInt(), 4);
         QCOMPARE(simFile(0).value("hex").toString().toLatin1(), pattern(1025, 3).toHex());
         QCOMPARE(simFile(0).value("lengths").toArray(), (QJsonArray { 1024, 1 }));
         QCOMPARE(settingsSent().size(), 1);

@@ -147,7 +147,7 @@ private:
                         return true;
                 return false;
             },
-            3000);
+            DevsimProcess::settleMs);
     }
     QStringList boxes() const
     {
@@ -175,7 +175,7 @@ private:
         s->ui->edtCurPwd->setText(QStringLiteral("secret"));
         s->ui->rbCurrent->setChecked(true);
         s->ui->btnConnect->click();
-        QVERIFY(s->transport->waitForLogin(Timeouts::scaled(6000)));
+        QVERIFY(s->transport->waitForLogin(DevsimProcess::settleMs));
 
         // Detect: the catalogue and the module query.
         s->devDetect();
@@ -306,7 +306,7 @@ private slots:
                            "saves")
                     == 1;
             },
-            3000));
+            DevsimProcess::settleMs));
         const QJsonObject values = tlsState().value("items").toObject().value("values").toObject();
         QCOMPARE(values.value("7/0/0/2").toString(), QStringLiteral("05"));
         QCOMPARE(values.value("7/1/0/0").toString(), QStringLiteral("1400"));
@@ -324,7 +324,6 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         appConfig().appPassword = "pw";
-        Timeouts::setScalePercent(50); // a local pty
         rec->dialogHandler = [](QDialog* d) {
             auto* e1 = d->findChild<QLineEdit*>(QStringLiteral("edtPwd1"));
             auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOk"));

@@ -76,7 +76,7 @@ private:
             [&](const QJsonObject& s) {
                 return list(s.value("devices").toArray().at(0).toObject()).size() >= count;
             },
-            3000);
+            DevsimProcess::settleMs);
         return list(sim.device(kUid));
     }
 
@@ -86,7 +86,6 @@ private slots:
         QString why;
         if (!netns::inside(&why))
             QSKIP(qPrintable(why));
-        Timeouts::setScalePercent(50);
     }
 
     void init()
@@ -170,7 +169,7 @@ private slots:
             s->ui->edtCurPwd->setText(QStringLiteral("secret"));
             s->ui->rbCurrent->setChecked(true); // the device holds no certificates of ours
             s->ui->btnConnect->click();
-            loggedIn = s->transport->waitForLogin(3000);
+            loggedIn = s->transport->waitForLogin(DevsimProcess::settleMs);
             if (loggedIn) {
                 peer = s->transport->socket()->peerAddress().toString();
                 s->devDetect();

@@ -17,6 +17,11 @@
 
 namespace {
 
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
+
 struct FakeItem
 {
     QByteArray nameEn;
@@ -378,6 +383,55 @@ private slots:
         QCOMPARE(page(0)->items[0].newValue, QByteArray::fromHex("0700"));
     }
 
+    // A class-type choice that cannot be carried out now goes back out of the box: the box,
+    // classTypeId and the items (which an apply writes under the class type's index) stay
+    // together.
+    void classTypeChoiceNotCarriedOut_data()
+    {
+        QTest::addColumn<bool>("refuseSequence");
+        QTest::addColumn<int>("heldClassType");
+        QTest::addColumn<int>("heldItems");
+        // The channel takes no sequence now (another one runs, or setup mode is refused).
+        QTest::newRow("no sequence") << true << 258 << 2;
+        // The selecting item's value was not read: there is nothing to write the choice into.
+        QTest::newRow("selecting item not read") << false << 0 << 0;
+    }
+    void classTypeChoiceNotCarriedOut()
+    {
+        QFETCH(bool, refuseSequence);
+        QFETCH(int, heldClassType);
+        QFETCH(int, heldItems);
+        makeDevice();
+        makePages(1, ItemChannelRules::HoldPlace, false);
+        if (!refuseSequence) {
+            channel.failRequest = QStringLiteral("value");
+            channel.failPosition = 0;
+        }
+        pages->readCategory(300);
+        QCOMPARE(page(1)->classTypeId, heldClassType);
+        QCOMPARE(page(1)->items.size(), heldItems);
+        QComboBox* box = page(1)->classTypeBox();
+        const int heldEntry = box->currentIndex();
+        channel.beginOk = !refuseSequence;
+        channel.calls.clear();
+        box->setCurrentIndex(box->findData(7));
+        QCOMPARE(box->currentIndex(), heldEntry);
+        QCOMPARE(page(1)->classTypeId, heldClassType);
+        QCOMPARE(page(1)->items.size(), heldItems);
+        QVERIFY(callsOf(QStringLiteral("descriptor ")).isEmpty());
+        QVERIFY(page(0)->items[0].newValue.isEmpty() || page(0)->items[0].newValue == hex("0201"));
+
+        // An edit of the held items is written under their own class type's index.
+        channel.beginOk = true;
+        if (heldItems > 0) {
+            page(1)->table()->item(1, 1)->setText(QStringLiteral("9"));
+            pages->apply();
+            QCOMPARE(channel.writes.size(), 1);
+            QCOMPARE(channel.writes[0].at.subPage, quint16(1));
+            QCOMPARE(channel.writes[0].at.classType, quint8(1));
+        }
+    }
+
     void hiddenTextIsNotRewritten()
     {
         makeDevice();
@@ -470,6 +524,29 @@ private slots:
             selectOk ? QStringList()
                      : QStringList { "Error: Change device current category return error code "
                                      "-5." });
+    }
+
+    // The question about pending changes runs an event loop: a disconnect or an idle lock
+    // in it empties the category table, and the click must not build pages over nothing.
+    void tableEmptiedDuringTheQuestion()
+    {
+        makeDevice();
+        makePages(0, ItemChannelRules::StopWithBox, true);
+        pages->readCategory(300);
+        QTableWidget* t = page(0)->table();
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text().startsWith(QLatin1String("A")))
+                t->item(r, 1)->setText(QStringLiteral("6"));
+        QVERIFY(pages->countChangedItems() > 0);
+        appConfig().debugLevel = 0;
+        pages->currentCategoryId = -1;
+        rec->buttonAnswers = { QMessageBox::No };
+        rec->whileShown = [this] { table->setRowCount(0); };
+        channel.calls.clear();
+        pages->categoryClick(0);
+        QCOMPARE(rec->prompts.size(), 1);
+        QVERIFY(callsOf(QStringLiteral("select")).isEmpty());
+        QCOMPARE(page(0)->items.size(), 4); // not rebuilt as empty pages
     }
 
     void sequenceRefusedSendsNothing()

@@ -360,6 +360,97 @@ private slots:
         QCOMPARE(page.changedItems, changed ? QList<int> { 0 } : QList<int> {});
     }
 
+    // An edit, once committed, shows the value an apply writes: clamped into the limits, cut to
+    // the length, and in the form the cell shows values in.
+    void committedEditShowsWhatIsWritten_data()
+    {
+        QTest::addColumn<ConfigItem>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("newValue");
+        QTest::newRow("u16 9999 above 3600")
+            << makeItem(ItemU16, true, hex("3c00"), {}, 0, 0, 3600) << "9999"
+            << "3600" << hex("100e");
+        QTest::newRow("MTU 100 below 576")
+            << makeItem(ItemU16, true, hex("dc05"), {}, 0, 576, 1500) << "100"
+            << "576" << hex("4002");
+        QTest::newRow("u8 300 above 100")
+            << makeItem(ItemU8, true, hex("20"), {}, 0, 0, 100) << "300"
+            << "100" << hex("64");
+        QTest::newRow("s8 -200 below -100")
+            << makeItem(ItemS8, true, hex("00"), {}, 0, -100, 100) << "-200"
+            << "-100" << hex("9c");
+        QTest::newRow("float 12.5 above 10")
+            << makeItem(ItemFloat, true, hex("00002040"), {}, 0, 0, 10) << "12.5"
+            << "10" << hex("00002041");
+        QTest::newRow("no number gives the minimum")
+            << makeItem(ItemU16, true, hex("0a00"), {}, 0, 5, 100) << "abc"
+            << "5" << hex("0500");
+        QTest::newRow("u32 above the signed range shows as stored")
+            << makeItem(ItemU32, true, hex("00000000"), {}, 0, 0, 4294967295.0f) << "4294967295"
+            << "-1" << hex("ffffffff");
+        QTest::newRow("string cut to its length")
+            << makeItem(ItemString, true, "ab", {}, 4) << "abcdef"
+            << "abcd" << QByteArray("abcd");
+        QTest::newRow("in range stays as typed")
+            << makeItem(ItemU16, true, hex("0a00"), {}, 0, 0, 100) << "42"
+            << "42" << hex("2a00");
+        // Back at the value it came with: nothing to write.
+        QTest::newRow("clamped to the current value")
+            << makeItem(ItemU16, true, hex("100e"), {}, 0, 0, 3600) << "9999"
+            << "3600" << hex("100e");
+    }
+    void committedEditShowsWhatIsWritten()
+    {
+        QFETCH(ConfigItem, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, newValue);
+        FakeOwner owner;
+        VEKOneConfig page(true, "", 0, 0, {}, &owner);
+        page.utf8 = true;
+        page.items = { item };
+        page.showItems();
+        QTableWidgetItem* cell = page.table()->item(0, 1);
+        // What the cell editor's commit does.
+        page.table()->model()->setData(page.table()->model()->index(0, 1), typed, Qt::EditRole);
+        QCOMPARE(cell->text(), shown);
+        page.collectChanges();
+        QCOMPARE(page.items[0].newValue, newValue);
+        QCOMPARE(
+            page.changedItems, newValue == item.currentValue ? QList<int> {} : QList<int> { 0 });
+    }
+
+    // An item whose value was not read shows no value, not even the cell its type has, and is
+    // never listed as changed.
+    void valueNotReadShowsNothing_data()
+    {
+        QTest::addColumn<ConfigItem>("item");
+        QTest::newRow("u16") << makeItem(ItemU16, true, QByteArray(), {}, 2, 0, 100);
+        QTest::newRow("string") << makeItem(ItemString, true, QByteArray(), {}, 8);
+        QTest::newRow("enum") << makeItem(ItemEnum, true, QByteArray(), "0,off;1,on", 1);
+        QTest::newRow("bool") << makeItem(ItemBool, true, QByteArray());
+    }
+    void valueNotReadShowsNothing()
+    {
+        QFETCH(ConfigItem, item);
+        item.valueMissing = true;
+        FakeOwner owner;
+        VEKOneConfig page(true, "", 0, 0, {}, &owner);
+        page.items = { item };
+        page.showItems();
+        QVERIFY(!page.table()->cellWidget(0, 1));
+        QTableWidgetItem* cell = page.table()->item(0, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QString());
+        QCOMPARE(cell->toolTip(), QStringLiteral("Not read from the device"));
+        QVERIFY(!(cell->flags() & Qt::ItemIsEditable));
+        cell->setText(QStringLiteral("7"));
+        page.collectChanges();
+        QVERIFY(page.changedItems.isEmpty());
+        QVERIFY(page.items[0].newValue.isEmpty());
+    }
+
     // Combo cells: entries, the current entry, the chosen one to new value bytes.
     void comboCells_data()
     {

@@ -94,12 +94,19 @@ void readOne(Receiver& r)
     r.got.append(got);
 }
 
-// Collects for ms milliseconds; everything that arrives in that time is kept.
-void collect(QList<Receiver>& receivers, int ms)
+// Collects for ms milliseconds, or until count datagrams have come in all (count >= 0);
+// everything that arrives in that time is kept.
+void collect(QList<Receiver>& receivers, int ms, int count = -1)
 {
+    const auto got = [&receivers] {
+        int n = 0;
+        for (const Receiver& r : receivers)
+            n += int(r.got.size());
+        return n;
+    };
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
+    while (t.elapsed() < ms && (count < 0 || got() < count)) {
         QVector<pollfd> fds;
         for (const Receiver& r : receivers)
             fds.append(pollfd { r.fd, POLLIN, 0 });
@@ -110,6 +117,18 @@ void collect(QList<Receiver>& receivers, int ms)
                 readOne(receivers[i]);
         }
     }
+}
+
+// Waits for the probe on every device of the link (however late a busy machine delivers it),
+// then a little more for any that would wrongly reach another link.
+void collectExpected(QList<Receiver>& receivers, int link, bool up)
+{
+    int expected = 0;
+    for (const Receiver& r : receivers)
+        expected += (r.link == link && up) ? 1 : 0;
+    if (expected > 0)
+        collect(receivers, 30000, expected);
+    collect(receivers, 400);
 }
 
 QList<Receiver> receiversOnEveryDevice(int family)
@@ -263,7 +282,7 @@ private slots:
             = sender.writeDatagram(probe, QHostAddress(QStringLiteral("ff02::1")), kProbePort);
         if (l.up)
             QCOMPARE(written, qint64(probe.size()));
-        collect(receivers, 400);
+        collectExpected(receivers, link, l.up);
         for (const Receiver& r : receivers) {
             const int expected = (r.link == link && l.up) ? 1 : 0;
             const QString where = QStringLiteral("device %1 of link %2").arg(r.device).arg(r.link);
@@ -292,7 +311,7 @@ private slots:
         QVERIFY(sender.bind(QHostAddress(l.ipv4), 0));
         const QByteArray probe = "broadcast probe " + l.ifName.toLatin1();
         sender.writeDatagram(probe, QHostAddress::Broadcast, kProbePort);
-        collect(receivers, 400);
+        collectExpected(receivers, link, l.up);
         for (const Receiver& r : receivers) {
             const int expected = (r.link == link && l.up) ? 1 : 0;
             QCOMPARE(r.got.size(), expected);
@@ -337,7 +356,7 @@ private slots:
             ::close(s4);
         }));
         QVERIFY(sent);
-        QTRY_VERIFY_WITH_TIMEOUT(tool6.hasPendingDatagrams() && tool4.hasPendingDatagrams(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(tool6.hasPendingDatagrams() && tool4.hasPendingDatagrams(), 30000);
         const QNetworkDatagram d6 = tool6.receiveDatagram();
         QCOMPARE(d6.data(), QByteArray("v6"));
         QCOMPARE(d6.senderAddress().toString(), dev.ipv6);

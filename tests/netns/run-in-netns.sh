@@ -195,7 +195,8 @@ new_namespace() {
     local pid id i
     unshare -n -- tail -s 0.5 --pid=$$ -f /dev/null </dev/null >/dev/null 2>&1 &
     pid=$!
-    for i in $(seq 1 100); do
+    # Polled for as long as a busy machine may take to start a process (30 s).
+    for i in $(seq 1 1500); do
         id=$(readlink "/proc/$pid/ns/net" 2>/dev/null) || setup_fail "namespace holder died"
         if [ "$id" != "$tool_ns" ] && [ "$id" != "$QUORIN_NETNS_HOST" ] &&
             [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = tail ]; then
@@ -324,10 +325,11 @@ for ((i = 0; i < links; i++)); do
     export "${p}_INDEX=$(ip -o link show dev "$tif" | cut -d: -f1)"
 done
 
-# Links that are meant to be up must have carrier on both sides before the command sends.
+# Links that are meant to be up must have carrier on both sides before the command sends
+# (polled for up to 30 s: a busy machine is slow to bring them up, never wrong).
 wait_up() {
     local n
-    for n in $(seq 1 250); do
+    for n in $(seq 1 1500); do
         "$@" | grep -q 'state UP' && return 0
         sleep 0.02
     done

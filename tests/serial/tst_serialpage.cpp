@@ -166,8 +166,8 @@ private slots:
         appConfig().appPassword = "pw";
         appConfig().debugLevel = 1; // no question and no queued read on a category click
         uiLanguageFlag = 1;
-        // The console is a local pty: half the device's waits are plenty.
-        Timeouts::setScalePercent(50);
+        // The device's own waits: the console's answers must come within them on a busy machine
+        // too.
         rec = std::make_unique<PromptRecorder>();
         rec->dialogHandler = typePassword;
         sim = std::make_unique<ConsoleSim>();
@@ -332,6 +332,7 @@ private slots:
             w->SaveClick();
             w->WriteCommCfg_clicked();
             w->comConnect(); // would close the port and empty the catalogue being read
+            w->cfgNetworkClick(); // would close the port under the running read
         });
         poll.start();
         w->comDetect();
@@ -340,6 +341,7 @@ private slots:
         // Disabled while the sequence ran, usable again after it.
         QVERIFY(buttonsOff);
         QVERIFY(w->comPortOpen);
+        QCOMPARE(w->ui->stackedWidget->currentWidget(), w->ui->pgCOMM);
         QVERIFY(w->ui->btnCommCon->isEnabled());
         QVERIFY(w->ui->btnDetect->isEnabled());
         QVERIFY(w->ui->btnCommRead->isEnabled());
@@ -698,20 +700,59 @@ private slots:
         QVERIFY(found);
     }
 
-    void unansweredValueIsNeverWritten()
+    // An unanswered value keeps the item in its place with empty values (as the read says); its
+    // cell then shows no number but is marked as not read (where "0" was shown), the page says
+    // how much of it was read, and nothing is ever written over it.
+    void unansweredValueIsNotShownNorWritten()
     {
         sim->silentValues = { 2 }; // Port
         open(ConsoleSim::Command);
         detectAndRead();
         const ConfigItem& port = page(0)->items.at(1);
         QVERIFY(port.currentValue.isEmpty());
-        QCOMPARE(port.writable, quint8(0));
+        QVERIFY(port.valueMissing);
+        QTableWidget* t = page(0)->table();
+        QTableWidgetItem* cell = nullptr;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text().startsWith(QLatin1String("Port")))
+                cell = t->item(r, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QString());
+        QCOMPARE(cell->toolTip(), QStringLiteral("Not read from the device"));
+        QVERIFY(!(cell->flags() & Qt::ItemIsEditable));
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read 4 of 5 items."));
         // Item 3 keeps its number although item 2 has no value.
         QCOMPARE(page(0)->items.at(2).currentValue, QByteArray("ab"));
+        cell->setText(QStringLiteral("8080"));
         w->WriteCommCfg_clicked();
         QVERIFY(boxes().isEmpty());
         std::lock_guard<std::mutex> g(sim->lock);
         QVERIFY(sim->writes.isEmpty());
+    }
+
+    // A class type chosen while another sequence (a save here) holds the setup mode cannot be
+    // carried out then: the box goes back to the class type of the items, and no second 0x02
+    // goes out inside the first sequence.
+    void classTypeChoiceDuringASave()
+    {
+        open(ConsoleSim::Command);
+        detectAndRead();
+        VEKOneConfig* p = page(1);
+        QComboBox* box = p->classTypeBox();
+        QCOMPARE(p->classTypeId, 1);
+        const int held = box->currentIndex();
+        const int other = box->findData(2);
+        QTimer::singleShot(0, box, [box, other] { box->setCurrentIndex(other); });
+        w->SaveClick();
+        QCOMPARE(box->currentIndex(), held);
+        QCOMPARE(p->classTypeId, 1);
+        QCOMPARE(p->items.size(), 1);
+        // The console takes the last bytes in its own time.
+        auto fault = [this] {
+            std::lock_guard<std::mutex> g(sim->lock);
+            return traceFault(sim->trace);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 2000);
     }
 
     void refusedSaveIsNoSave()

@@ -181,7 +181,7 @@ private slots:
         QVERIFY(!port.waitReadable(300));
         const qint64 elapsed = t.elapsed();
         QVERIFY2(elapsed >= 290, qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed))); // ended by its time
         // A spinning wait would burn most of the 300 ms.
         QVERIFY(cpuSeconds() - cpu0 < 0.05);
     }

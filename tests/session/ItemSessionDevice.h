@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <functional>
 
 struct DeviceItem
 {
@@ -40,6 +41,14 @@ public:
     QMap<QString, int> errorOn;
     // Drops only the k-th (from 1) request that starts with the key.
     QMap<QString, int> silentOnce;
+    // Replies to requests that start with the key are cut to that many INFO bytes.
+    QMap<QString, int> cutTo;
+    // Requests that start with the key are not sent (the transport's refusal), or their wait is
+    // cut short by the connection's end.
+    QMap<QString, QString> refuseOn;
+    QStringList lostOn;
+    // Called with each request before it is answered (what the user does meanwhile).
+    std::function<void(const QString& hex)> during;
 
     QStringList log;
 
@@ -57,10 +66,23 @@ public:
     SessionReply operator()(const QByteArray& info, int timeoutMs)
     {
         const QString hex = QString::fromLatin1(info.toHex());
-        log << hex;
         SessionReply r;
+        for (auto it = refuseOn.constBegin(); it != refuseOn.constEnd(); ++it)
+            if (hex.startsWith(it.key())) {
+                r.outcome = SessionReply::Refused;
+                r.refusal = it.value();
+                return r;
+            }
+        log << hex;
+        if (during)
+            during(hex);
         if (timeoutMs == 0)
             return r; // sent without a wait
+        for (const QString& p : lostOn)
+            if (hex.startsWith(p)) {
+                r.refusal = QStringLiteral("The connection ended during the request.");
+                return r;
+            }
         for (const QString& p : silentOn)
             if (hex.startsWith(p))
                 return r;
@@ -82,6 +104,9 @@ public:
         }
         r.outcome = SessionReply::Success;
         r.info = info.left(quint8(info.at(1)) == 0x05 ? 7 : 6) + data;
+        for (auto it = cutTo.constBegin(); it != cutTo.constEnd(); ++it)
+            if (hex.startsWith(it.key()))
+                r.info.truncate(it.value());
         return r;
     }
 

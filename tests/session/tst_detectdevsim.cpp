@@ -1,10 +1,11 @@
 // The session dialog against the simulated device on loopback: Connect, Detect and the run-state
 // texts over the real TLS session, checked against the requests the device logged.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
 #include "session/DevNetConfig.h"
+#include "session/SessionCatalogue.h"
 #include "ui_DevNetConfig.h"
 
 #include <QElapsedTimer>
@@ -13,13 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
 
 QJsonObject catType(int id, const char* nameEn, int items)
 {
@@ -47,12 +41,8 @@ QJsonObject catalogue(const QJsonArray& runStates)
 
 QJsonObject description(int categories, const QJsonObject& cat, const QJsonArray& replies = {})
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", categories }, { "catalogue", cat },
-        { "replies", replies } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "categories", categories }, { "catalogue", cat }, { "replies", replies } });
 }
 
 QJsonArray defaultRunStates()
@@ -69,61 +59,30 @@ class TestDetectDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
 
-    bool start(const QJsonObject& d)
-    {
-        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        return entry.ConfigPort != 0;
-    }
+    bool start(const QJsonObject& d) { return sim.startOnLoopback(d); }
     // Connect through the dialog's button and wait for the login result.
-    bool connectDialog()
-    {
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(false);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        return dlg->transport->waitForLogin(3000);
-    }
-    // The class 'S' requests the device logged, once it has logged count of them.
-    QStringList requests(int count)
+    bool connectDialog() { return sim.connectDialog(dlg, entry); }
+    static QStringList classS(const QJsonArray& requests)
     {
         QStringList out;
-        sim.waitFor(
-            [&](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("requests")
-                           .toArray()
-                           .size()
-                    >= count;
-            },
-            3000);
-        for (const QJsonValue r :
-            sim.device(kUid).value("tls").toObject().value("requests").toArray())
+        for (const QJsonValue r : requests)
             if (r.toObject().value("class").toString() == QLatin1String("S"))
                 out << r.toObject().value("info").toString();
         return out;
     }
+    // The class 'S' requests the device logged, once it has logged count of them.
+    QStringList requests(int count) { return classS(sim.requestsWhen(count)); }
 
 private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         uiLanguageFlag = 0;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
@@ -187,7 +146,6 @@ private slots:
 
     void timeoutOnTheThirdCategory()
     {
-        Timeouts::setScalePercent(20);
         QJsonObject cat = catalogue(defaultRunStates());
         QJsonArray cats = cat.value("categories").toArray();
         cats.append(QJsonObject { { "id", 9 }, { "nameEn", "Third" } });
@@ -204,6 +162,7 @@ private slots:
         QCOMPARE(first, 12);
 
         // Now three categories are asked for; the third never answers.
+        Timeouts::setScalePercent(20);
         dlg->devInfo.categoryCount = 3;
         dlg->devDetect();
         QCOMPARE(rec->prompts.size(), 1);
@@ -213,41 +172,52 @@ private slots:
         QCOMPARE(dlg->categories.size(), 2);
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 2);
         QCOMPARE(dlg->ui->tableCategory->item(1, 0)->text(), QStringLiteral("300"));
-        waitFor(100); // anything sent after the failure would be logged by now
-        QCOMPARE(requests(15).mid(first),
+        QCOMPARE(classS(sim.requestsSentBefore(dlg->transport)).mid(first),
             QStringList({ "000400000009", "000400010009", "000400020009" }));
     }
 
+    // Quit while the device holds its answer: the wait ends then, long before its timeout.
     void quitEndsARunningWait()
     {
-        const QJsonArray slow { QJsonObject {
-            { "class", "S" }, { "match", "000400000009" }, { "delayMs", 4000 } } };
+        const QJsonArray held { QJsonObject {
+            { "class", "S" }, { "match", "000400000009" }, { "holdUntilNext", true } } };
         QVERIFY2(
-            start(description(2, catalogue(defaultRunStates()), slow)), qPrintable(sim.lastError));
+            start(description(2, catalogue(defaultRunStates()), held)), qPrintable(sim.lastError));
         QVERIFY(connectDialog());
         dlg->moduleQuery = [] {};
-        QTimer::singleShot(200, dlg.get(), [this] { dlg->ui->btnQuit->click(); });
+        Timeouts::setScalePercent(6000); // a minute
+        QTimer quitOnceAsked;
+        connect(&quitOnceAsked, &QTimer::timeout, dlg.get(), [&] {
+            if (!requests(0).isEmpty()) {
+                quitOnceAsked.stop();
+                dlg->ui->btnQuit->click();
+            }
+        });
+        quitOnceAsked.start(20);
         QElapsedTimer t;
         t.start();
         dlg->devDetect();
-        QVERIFY2(t.elapsed() < 900, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < Timeouts::scaled(session::kCatalogueTimeoutMs) / 2,
+            qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!quitOnceAsked.isActive());
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QVERIFY(rec->prompts.isEmpty()); // no error box for a wait the user ended
     }
 
     void quitEndsAConnectAttempt()
     {
-        // A peer that takes the connection and never answers the handshake.
+        // A peer that takes the connection and never answers the handshake; the dialog is
+        // closed once it has.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         entry.ConfigPort = silent.serverPort();
-        appConfig().connectTimeout = 5;
+        appConfig().connectTimeout = 60;
         dlg = std::make_unique<DevNetConfig>(&entry);
-        QTimer::singleShot(200, dlg.get(), [this] { dlg->reject(); });
+        connect(&silent, &QTcpServer::newConnection, dlg.get(), [this] { dlg->reject(); });
         QElapsedTimer t;
         t.start();
         dlg->ui->btnConnect->click();
-        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QVERIFY(rec->prompts.isEmpty());
         QVERIFY(!dlg->transport->isConnected());

@@ -1,6 +1,6 @@
 // The session dialog as the device entry and the session state shape it: construction, the
 // feature bytes of a login, the panels across connection states, the wheel filter, the
-// password view, Quit, and the operations that are not part of this build.
+// password view and Quit.
 #include "ModalLoop.h"
 #include "PromptRecorder.h"
 #include "ScriptedCatalogueDevice.h"
@@ -227,7 +227,7 @@ private slots:
                                  .arg(b->sizeHint().width());
             return names;
         };
-        waitUntil([&clipped] { return clipped().isEmpty(); }, Timeouts::scaled(1000));
+        waitUntil([&clipped] { return clipped().isEmpty(); }, 30000);
         QVERIFY2(clipped().isEmpty(), qPrintable(clipped().join(QStringLiteral(", "))));
         QCOMPARE(d.size(), QSize(1024, 640));
         QCOMPARE(d.ui->btnCheckUpdate->isVisible(), update);
@@ -397,12 +397,15 @@ private slots:
         // Without a session the cells' operations say why nothing was sent.
         QString error;
         QVERIFY(!d.addSnmpV3User(QByteArray(164, '\0'), error));
-        QCOMPARE(error, QStringLiteral("Add snmp v3 user: The session is not connected."));
+        QCOMPARE(
+            error, QStringLiteral("Add snmp v3 user was not sent. The session is not connected."));
         QVERIFY(!d.clearSnmpV3Users(error));
-        QCOMPARE(error, QStringLiteral("Clear snmp v3 user: The session is not connected."));
+        QCOMPARE(error,
+            QStringLiteral("Clear snmp v3 user was not sent. The session is not connected."));
         QString result;
         QVERIFY(!d.sendTestEmail("s", "c", result));
-        QCOMPARE(result, QStringLiteral("Send test email: The session is not connected."));
+        QCOMPARE(
+            result, QStringLiteral("Send test email was not sent. The session is not connected."));
         QVERIFY(d.waitForm->isHidden());
     }
 
@@ -414,7 +417,7 @@ private slots:
         d.devDetect();
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts.at(0).text,
-            QStringLiteral("Query device categorys: The session is not connected."));
+            QStringLiteral("Query device categorys was not sent. The session is not connected."));
         QVERIFY(!d.ui->tableCategory->isEnabledTo(d.ui->tabWidget));
     }
 

@@ -1,6 +1,6 @@
 // IO point settings against the simulated device on loopback: "Read all" by both value paths,
 // an edit applied with its save flag, the write read back, and the SP list of the result.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
@@ -16,13 +16,6 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
-
 QJsonObject description()
 {
     const QJsonObject name { { "name", "Name" }, { "nameEn", "Name" }, { "type", 9 },
@@ -35,14 +28,10 @@ QJsonObject description()
         { "blockSize", 5 } };
     const QJsonObject m3 { { "address", 3 }, { "dio", 2 }, { "dioItems", 2 }, { "readAll", 0 },
         { "name", "Bus" } };
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 0 }, { "dio", 1 }, { "dioItems", 2 },
+    return DevsimSession::description({ { "categories", 0 }, { "dio", 1 }, { "dioItems", 2 },
         { "modules",
             QJsonObject { { "list", QJsonArray { 0, 3 } }, { "units", QJsonArray { m3 } } } },
-        { "io", QJsonObject { { "kinds", QJsonArray { dio } } } } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+        { "io", QJsonObject { { "kinds", QJsonArray { dio } } } } });
 }
 
 // The main unit with `mainDio` DIO points (all values in one reply) and the given modules, all
@@ -56,16 +45,12 @@ QJsonObject pointsDescription(int mainDio, const QJsonArray& units, const QJsonA
     QJsonArray list { 0 };
     for (const QJsonValue u : units)
         list.append(u.toObject().value("address"));
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 0 }, { "dio", mainDio }, { "dioItems", 2 },
+    return DevsimSession::description({ { "categories", 0 }, { "dio", mainDio }, { "dioItems", 2 },
         { "modules", QJsonObject { { "list", list }, { "units", units } } },
         { "io",
             QJsonObject { { "kinds",
                 QJsonArray { QJsonObject { { "settings", QJsonArray { name, ctrl } } } } } } },
-        { "replies", replies } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+        { "replies", replies } });
 }
 
 QJsonObject busUnit(int address, int dio, int dioItems = 2)
@@ -85,7 +70,7 @@ class TestIoSettingsDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
@@ -102,14 +87,7 @@ private:
 
     bool connectTo(const QJsonObject& d)
     {
-        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        if (!dlg->transport->waitForLogin(3000))
+        if (!sim.startOnLoopback(d) || !sim.connectDialog(dlg, entry, true))
             return false;
         dlg->devDetect();
         return true;
@@ -151,7 +129,7 @@ private:
                     return true;
             return false;
         };
-        if (!sim.waitFor(seen, 5000))
+        if (!sim.waitFor(seen))
             return { QStringLiteral("<no %1>").arg(prefix) };
         return pointRequests(sim.state());
     }
@@ -160,11 +138,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         uiLanguageFlag = 1;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
@@ -182,14 +156,8 @@ private slots:
 
     void readEditApplyExport()
     {
-        QVERIFY2(sim.start(description(), QString(), { "--no-udp", "--listen", "127.0.0.1" }),
-            qPrintable(sim.lastError));
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        QVERIFY(dlg->transport->waitForLogin(3000));
+        QVERIFY2(sim.startOnLoopback(description()), qPrintable(sim.lastError));
+        QVERIFY(sim.connectDialog(dlg, entry, true));
         dlg->devDetect();
         QCOMPARE(dlg->ui->tableModule->rowCount(), 2);
 
@@ -220,19 +188,12 @@ private slots:
         QCOMPARE(dlg->ui->tableDIO->item(1, 0)->text(), QStringLiteral("*"));
         dlg->ApplyIOCfgChanges();
         QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('|')));
-        QVERIFY(sim.waitFor(
-            [](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("ioSaveFlags")
-                           .toArray()
-                    == QJsonArray { "0:3" };
-            },
-            3000));
+        QCOMPARE(sim.tlsWhen([](const QJsonObject& t) {
+                        return t.value("ioSaveFlags").toArray() == QJsonArray { "0:3" };
+                    })
+                     .value("ioSaveFlags")
+                     .toArray(),
+            QJsonArray { "0:3" });
         QCOMPARE(dlg->ui->tableDIO->item(1, 0)->text(), QString());
 
         // Read back: the device kept the write.
@@ -261,7 +222,6 @@ private slots:
                      { lost("00050102000400"), lost("00050104000001") })),
             qPrintable(sim.lastError));
         QCOMPARE(dlg->ui->tableModule->rowCount(), 3);
-        Timeouts::setScalePercent(25);
         dlg->ReadAllIOConfig();
         QCOMPARE(boxes(),
             QStringList { "The settings of M0 DIO2, M3 DIO1 were not read.\r\nRead addr(0) "
@@ -288,7 +248,6 @@ private slots:
         QVERIFY2(connectTo(pointsDescription(1, { busUnit(3, 4), busUnit(5, 1) },
                      { lost("0005010300"), lost("0005010400"), lost("0005010500") })),
             qPrintable(sim.lastError));
-        Timeouts::setScalePercent(25);
         dlg->ReadAllIOConfig();
         QCOMPARE(boxes(),
             QStringList { "The device stopped answering. The settings of M3 DIO2-DIO4, M5 DIO1 "

@@ -1,7 +1,7 @@
 // JSON export and template import over the real session against the simulated device on
 // loopback: the blocks it logged, a misstated size and a short slice, and the document it
 // applied, compared parsed.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
@@ -16,13 +16,6 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
-
 // A device document of exactly size bytes: its padding member takes what the rest leaves.
 QByteArray documentOf(int size)
 {
@@ -36,11 +29,7 @@ QByteArray documentOf(int size)
 
 QJsonObject description(const QJsonObject& json)
 {
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "json", json } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "version", 4 }, { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description({ { "json", json } }, { { "version", 4 } });
 }
 
 QStringList boxes(const PromptRecorder& rec)
@@ -58,7 +47,7 @@ class TestJsonDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     std::unique_ptr<QTemporaryDir> dir;
     DeviceEntry entry;
@@ -66,34 +55,18 @@ private:
 
     bool connectTo(const QJsonObject& json)
     {
-        if (!sim.start(description(json), QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        return dlg->transport->waitForLogin(3000);
+        return sim.startOnLoopback(description(json)) && sim.connectDialog(dlg, entry);
     }
     QJsonObject jsonState(const std::function<bool(const QJsonObject&)>& done)
     {
-        auto jsonOf = [](const QJsonObject& s) {
-            return s.value("devices")
-                .toArray()
-                .at(0)
-                .toObject()
-                .value("tls")
-                .toObject()
-                .value("json")
-                .toObject();
-        };
-        sim.waitFor([&](const QJsonObject& s) { return done(jsonOf(s)); }, 3000);
-        return jsonOf(sim.state());
+        return sim.tlsWhen([&](const QJsonObject& t) { return done(t.value("json").toObject()); })
+            .value("json")
+            .toObject();
     }
     QStringList requests()
     {
         QStringList out;
-        for (const QJsonValue r :
-            sim.device(kUid).value("tls").toObject().value("requests").toArray())
+        for (const QJsonValue r : sim.tls().value("requests").toArray())
             out << r.toObject().value("info").toString().left(28);
         return out;
     }
@@ -102,11 +75,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         rec = std::make_unique<PromptRecorder>();
         dir = std::make_unique<QTemporaryDir>();
         entry = DeviceEntry();

@@ -1,7 +1,7 @@
 // The session dialog's maintenance operations against the simulated device on loopback: SNMP v3
 // users, the e-mail test's stream, certificate and password renewal, firmware upload and the
 // online update, checked against what the device kept, and the log at its frame level.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Logging.h"
@@ -10,6 +10,7 @@
 #include "editors/VEKEmailTest.h"
 #include "editors/VekSnmpV3UserMng.h"
 #include "session/DevNetConfig.h"
+#include "session/SessionMaint.h"
 #include "ui_DevNetConfig.h"
 
 #include <QElapsedTimer>
@@ -23,11 +24,9 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
 QString pki(const QString& name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+    return DevsimSession::pki(name);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -38,12 +37,8 @@ QByteArray fileBytes(const QString& path)
 
 QJsonObject description(const QJsonObject& maint, const QJsonArray& replies)
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 1 }, { "maint", maint },
-        { "replies", replies } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "categories", 1 }, { "maint", maint }, { "replies", replies } });
 }
 
 QJsonObject piece(int result, int last, const char* text, int code = 0)
@@ -103,7 +98,7 @@ class TestMaintDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
@@ -112,29 +107,32 @@ private:
     // Starts the device with its maintenance description and connects the dialog to it.
     bool up(const QJsonObject& maint = {}, const QJsonArray& replies = {})
     {
-        if (!sim.start(
-                description(maint, replies), QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(tls().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        return dlg->transport->waitForLogin(3000);
+        return sim.startOnLoopback(description(maint, replies)) && sim.connectDialog(dlg, entry);
     }
-    QJsonObject tls() const { return sim.device(kUid).value("tls").toObject(); }
+    QJsonObject tls() const { return sim.tls(); }
     // The device's maintenance state once it has taken `requests` requests in all.
     QJsonObject maintAfter(int requests)
     {
-        sim.waitFor(
-            [requests](const QJsonObject& s) {
-                const QJsonObject t
-                    = s.value("devices").toArray().at(0).toObject().value("tls").toObject();
+        return sim
+            .tlsWhen([requests](const QJsonObject& t) {
                 return t.value("requests").toArray().size() >= requests;
-            },
-            3000);
-        return tls().value("maint").toObject();
+            })
+            .value("maint")
+            .toObject();
     }
     int requestCount() const { return tls().value("requests").toArray().size(); }
+    // Every request the tool sent so far, without a fixed wait: counted behind a probe while the
+    // session is up, or once the device has seen the connection end (after all that came before
+    // it). Ends a test: the probe is a request too.
+    int requestsSent()
+    {
+        if (dlg->transport->isConnected())
+            return int(sim.requestsSentBefore(dlg->transport).size());
+        return sim.tlsWhen([](const QJsonObject& t) { return t.value("open").toInt() == 0; })
+            .value("requests")
+            .toArray()
+            .size();
+    }
     QStringList requestInfos(char cls) const
     {
         QStringList out;
@@ -153,24 +151,19 @@ private:
     }
     void waitUntilDown()
     {
-        waitUntil([this] { return !dlg->transport->isConnected(); }, 3000);
+        waitUntil([this] { return !dlg->transport->isConnected(); }, DevsimSession::settleMs);
     }
 
 private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().svrKeyPath = pki("svrcert.key").toUtf8();
+        DevsimSession::useTestCertificates();
         // The entry is on the previous set, which the device here also takes.
         appConfig().oldCaPath = pki("ca.pem").toUtf8();
         appConfig().oldCliCertPath = pki("client.pem").toUtf8();
         appConfig().oldCliKeyPath = pki("client.key").toUtf8();
         appConfig().oldSvrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
         entry.ipv4 = QStringLiteral("127.0.0.1");
@@ -349,8 +342,8 @@ private slots:
         t.start();
         QCOMPARE(dlg->sendTestEmail("subject", "content", text), ok);
         QCOMPARE(text, result);
-        if (scale == 100)
-            QVERIFY(t.elapsed() < 5000);
+        if (scale == 100) // ended by the stream, not by the time limit
+            QVERIFY(t.elapsed() < Timeouts::scaled(maint::kMailTimeoutMs) / 4);
         QVERIFY(dlg->waitForm->isHidden());
         QCOMPARE(dlg->waitForm->windowTitle(), QStringLiteral("Please wait..."));
         QVERIFY(rec->prompts.isEmpty());
@@ -386,7 +379,7 @@ private slots:
         t.start();
         QVERIFY(!dlg->sendTestEmail("s", "c", text));
         QCOMPARE(text, QStringLiteral("Send test email return data too long."));
-        QVERIFY(t.elapsed() < 10000);
+        QVERIFY(t.elapsed() < Timeouts::scaled(maint::kMailTimeoutMs) / 4);
         QVERIFY(dlg->waitForm->isHidden());
     }
 
@@ -435,9 +428,9 @@ private slots:
             // a stream of its own.
             const quint32 expected = before + quint32((round + 1) * pieces.size());
             QVERIFY(waitUntil([t, expected] { return t->frameStats().framesIn >= expected; },
-                Timeouts::scaled(5000)));
+                DevsimSession::settleMs));
         }
-        QVERIFY(elapsed.elapsed() < 20000);
+        QVERIFY(elapsed.elapsed() < 120000 / 2); // the cap ends a stream, not the time limit
     }
 
     // The SNMP v3 and e-mail cells' dialogs reach the device through the session.
@@ -489,7 +482,20 @@ private slots:
         rec->fileAnswers = { writeFile("fw.bin", QByteArray(10, 'f')) };
         appConfig().updateSite = "https://u.example/";
         dlg->ui->tableCategory->setRowCount(1);
-        QTimer::singleShot(300, dlg.get(), [this] { dlg->done(QDialog::Rejected); });
+        // Closed once the device holds the request it will never answer; the waits last ten
+        // times their time, so only the close can end them early.
+        Timeouts::setScalePercent(1000);
+        const QJsonObject row = replies.at(0).toObject();
+        QTimer closeOnceAsked;
+        connect(&closeOnceAsked, &QTimer::timeout, dlg.get(), [&] {
+            for (const QString& info : requestInfos(row.value("class").toString().at(0).toLatin1()))
+                if (info.startsWith(row.value("match").toString())) {
+                    closeOnceAsked.stop();
+                    dlg->done(QDialog::Rejected);
+                    return;
+                }
+        });
+        closeOnceAsked.start(20);
         QElapsedTimer t;
         t.start();
         if (operation == "mail") {
@@ -502,7 +508,8 @@ private slots:
         } else {
             dlg->btnCheckUpdateClick();
         }
-        QVERIFY(t.elapsed() < 3000);
+        QVERIFY(!closeOnceAsked.isActive());
+        QVERIFY(t.elapsed() < Timeouts::scaled(maint::kRenewTimeoutMs) / 2);
         for (const PromptRecorder::Prompt& p : std::as_const(rec->prompts))
             QVERIFY2(p.title != QLatin1String("Error") && p.title != QLatin1String("Information"),
                 qPrintable(p.text));
@@ -596,8 +603,7 @@ private slots:
         waitUntilDown();
         QVERIFY(!dlg->transport->isConnected());
         const QJsonObject m = maintAfter(requests);
-        waitFor(50);
-        QCOMPARE(requestCount(), requests);
+        QCOMPARE(requestsSent(), requests);
         QCOMPARE(m.value("certFiles").toArray().at(2).toObject().value("size").toInt(), keySize);
         QCOMPARE(m.value("certApplies").toInt(), 0);
         const bool applyAsked = box.startsWith("Apply");
@@ -615,9 +621,8 @@ private slots:
         rec->buttonAnswers = { QMessageBox::Cancel };
         dlg->UpdateCerts();
         QCOMPARE(rec->prompts.size(), 1);
-        waitFor(100);
         QVERIFY(dlg->transport->isConnected());
-        QCOMPARE(requestCount(), 0);
+        QCOMPARE(requestsSent(), 0);
     }
 
     // A set that would leave the device without a usable key is refused before the question.
@@ -651,9 +656,8 @@ private slots:
         QCOMPARE(rec->prompts.size(), 1);
         QCOMPARE(rec->prompts.at(0).title, QStringLiteral("Error"));
         QVERIFY2(rec->prompts.at(0).text.contains(named), qPrintable(rec->prompts.at(0).text));
-        waitFor(100);
-        QCOMPARE(requestCount(), 0);
         QVERIFY(dlg->transport->isConnected());
+        QCOMPARE(requestsSent(), 0);
         QCOMPARE(entry.sameWithCurrent, quint8(0));
     }
 
@@ -714,8 +718,7 @@ private slots:
         rec->buttonAnswers = { QMessageBox::Yes };
         dlg->UpdatePassword();
         QCOMPARE(rec->texts(), texts);
-        waitFor(100);
-        QCOMPARE(requestCount(), sent ? 1 : 0);
+        QCOMPARE(requestsSent(), sent ? 1 : 0);
         const bool taken = sent && maint.isEmpty();
         QCOMPARE(entry.password, taken ? password : QByteArray("secret"));
         QCOMPARE(dlg->ui->btnChgPwd->isHidden(), taken);
@@ -808,8 +811,7 @@ private slots:
         dlg->btnUpgradeClick();
         QCOMPARE(rec->texts().mid(1), QStringList { box });
         QCOMPARE(rec->titles().mid(1), QStringList { "Error" });
-        waitFor(100);
-        QCOMPARE(requestCount(), requests);
+        QCOMPARE(requestsSent(), requests);
         QVERIFY(dlg->waitForm->isHidden());
     }
 
@@ -862,8 +864,7 @@ private slots:
         dlg->ui->tableCategory->setRowCount(1);
         dlg->btnUpgradeClick();
         QCOMPARE(rec->texts().mid(1), QStringList { box.arg(path) });
-        waitFor(100);
-        QCOMPARE(requestCount(), 0);
+        QCOMPARE(requestsSent(), 0);
     }
 
     void firmwareNeedsTheCatalogue()
@@ -876,7 +877,7 @@ private slots:
         dlg->ui->tableCategory->setRowCount(1);
         dlg->btnUpgradeClick();
         QCOMPARE(rec->prompts.size(), 1); // the chooser, cancelled
-        QCOMPARE(requestCount(), 0);
+        QCOMPARE(requestsSent(), 0);
     }
 
     // Online update
@@ -900,7 +901,7 @@ private slots:
                                   << QJsonArray();
         QTest::newRow("1-byte query reply")
             << site << QJsonObject { { "queryHex", "01" } } << yes
-            << QStringList { "Query update command return 1 bytes, too short for the part count." }
+            << QStringList { "Query update command reply too short (1 bytes, 2 expected)." }
             << QJsonArray() << QJsonArray();
         QTest::newRow("two parts")
             << site << QJsonObject { { "parts", 2 }, { "vendor", "Vendor <b>v2</b>" } } << yes
@@ -950,8 +951,8 @@ private slots:
         const int queries = site.isEmpty() ? 0 : 1;
         const int sent = queries + int(downloads.size()) + int(applyFlags.size());
         const QJsonObject u = maintAfter(sent).value("update").toObject();
-        waitFor(50);
-        QCOMPARE(requestCount(), sent);
+        QVERIFY(tls().value("violations").toArray().isEmpty());
+        QCOMPARE(requestsSent(), sent);
         QCOMPARE(u.value("queries").toInt(), queries);
         QCOMPARE(u.value("downloads").toArray(), downloads);
         QCOMPARE(u.value("applyFlags").toArray(), applyFlags);

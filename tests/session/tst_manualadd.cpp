@@ -1,7 +1,7 @@
 // Manual addition of a device against the simulated device on loopback: the login, the
 // device-information query and the entry built from it, the address checks before any
 // connection, and the failures that build no entry.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/CfgFrame.h"
@@ -16,11 +16,9 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
 QString pki(const QString& name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+    return DevsimSession::pki(name);
 }
 
 QJsonArray features(int utf8)
@@ -30,16 +28,14 @@ QJsonArray features(int utf8)
 
 QJsonObject description(const QJsonObject& device, const QJsonObject& tlsExtra = {})
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "features", features(1) } };
+    QJsonObject tls { { "features", features(1) } };
     for (auto it = tlsExtra.begin(); it != tlsExtra.end(); ++it)
         tls.insert(it.key(), it.value());
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "version", 4 }, { "devType", 7 }, { "serial", "SN-42" }, { "name", "gate" },
-        { "subType", "edge" }, { "tls", tls } };
+    QJsonObject dev { { "version", 4 }, { "devType", 7 }, { "serial", "SN-42" }, { "name", "gate" },
+        { "subType", "edge" } };
     for (auto it = device.begin(); it != device.end(); ++it)
         dev.insert(it.key(), it.value());
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(tls, dev);
 }
 
 QByteArray md5Of(char c)
@@ -53,28 +49,22 @@ class TestManualAdd : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     std::unique_ptr<ManualAddDevice> dlg;
     quint16 port = 0;
 
     bool start(const QJsonObject& d)
     {
-        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1", "--listen", "::1" }))
-            return false;
-        port = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        return port != 0;
+        const bool up = sim.startOnLoopback(d, DevsimSession::Listen::IPv4AndIPv6);
+        port = sim.port;
+        return up;
     }
-    QJsonObject tlsState() { return sim.device(kUid).value("tls").toObject(); }
+    QJsonObject tlsState() { return sim.tls(); }
     // The device's TLS state once it satisfies done (the state file trails the device a little).
     QJsonObject tlsStateWhen(const std::function<bool(const QJsonObject&)>& done)
     {
-        sim.waitFor(
-            [&](const QJsonObject& s) {
-                return done(s.value("devices").toArray().at(0).toObject().value("tls").toObject());
-            },
-            3000);
-        return tlsState();
+        return sim.tlsWhen(done);
     }
     // The dialog filled for loopback IPv4, the device's port and its password.
     void fill(const QString& v6 = QString(), const QString& v4 = QStringLiteral("127.0.0.1"),
@@ -92,11 +82,11 @@ private slots:
     {
         resetProcessState();
         auto& cfg = appConfig();
-        cfg.caPath = cfg.oldCaPath = pki("ca.pem").toUtf8();
-        cfg.cliCertPath = cfg.oldCliCertPath = pki("client.pem").toUtf8();
-        cfg.cliKeyPath = cfg.oldCliKeyPath = pki("client.key").toUtf8();
-        cfg.svrCertPath = cfg.oldSvrCertPath = pki("svrcert.pem").toUtf8();
-        cfg.connectTimeout = 2;
+        DevsimSession::useTestCertificates();
+        cfg.oldCaPath = cfg.caPath;
+        cfg.oldCliCertPath = cfg.cliCertPath;
+        cfg.oldCliKeyPath = cfg.cliKeyPath;
+        cfg.oldSvrCertPath = cfg.svrCertPath;
         for (int i = 0; i < CertCount; ++i)
             cfg.certDigests[size_t(i)] = { 1, md5Of(char('a' + i)) };
         cfg.prevPassword = "previous";
@@ -128,7 +118,7 @@ private slots:
         const DeviceEntry& e = dlg->entry;
         QCOMPARE(e.version, quint8(4));
         QCOMPARE(e.devType, quint16(7));
-        QCOMPARE(e.uidText(), kUid);
+        QCOMPARE(e.uidText(), DevsimSession::uid);
         QCOMPARE(e.mac.toHex(), QByteArray("020000ddeeff"));
         QCOMPARE(e.devSerial, QByteArray("SN-42"));
         QCOMPARE(e.devName, QByteArray("gate"));
@@ -226,25 +216,34 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("previousSet");
         QTest::addColumn<QByteArray>("previousPassword");
+        QTest::addColumn<int>("version");
         QTest::addColumn<QString>("hint");
         const QByteArray prev = "previous";
-        QTest::newRow("current set") << "secret" << false << prev << "";
-        QTest::newRow("previous set") << "secret" << true << prev << "Using previous certificates.";
+        QTest::newRow("current set") << "secret" << false << prev << 4 << "";
+        QTest::newRow("previous set")
+            << "secret" << true << prev << 4 << "Using previous certificates.";
         QTest::newRow("factory, previous set")
-            << "pelnarix" << true << prev
+            << "pelnarix" << true << prev << 4
             << "Using factory default password.Using previous certificates.";
         QTest::newRow("previous password")
-            << "previous" << false << prev << "Using previous password.";
-        QTest::newRow("both empty") << "" << false << QByteArray() << "Using previous password.";
+            << "previous" << false << prev << 4 << "Using previous password.";
+        QTest::newRow("both empty")
+            << "" << false << QByteArray() << 4 << "Using previous password.";
+        // The three notes only: no word of the device table's version rule.
+        QTest::newRow("version 1, current set") << "secret" << false << prev << 1 << "";
+        QTest::newRow("version 1, previous set")
+            << "secret" << true << prev << 1 << "Using previous certificates.";
     }
     void statusNote()
     {
         QFETCH(QString, password);
         QFETCH(bool, previousSet);
         QFETCH(QByteArray, previousPassword);
+        QFETCH(int, version);
         QFETCH(QString, hint);
         appConfig().prevPassword = previousPassword;
-        QVERIFY2(start(description({ { "password", password } })), qPrintable(sim.lastError));
+        QVERIFY2(start(description({ { "password", password }, { "version", version } })),
+            qPrintable(sim.lastError));
         fill(QString(), QStringLiteral("127.0.0.1"), password);
         dlg->ui->rbPrev->setChecked(previousSet);
         dlg->ui->btnConnect->click();
@@ -265,6 +264,11 @@ private slots:
             QJsonArray {
                 QJsonObject { { "class", "S" }, { "match", "00040000000a" }, { "code", 5 } } } } }
                                 << "Query device information return error code 5.";
+        // The reply head is not compared with the request: the code decides.
+        QTest::newRow("foreign head, code 6") << QJsonObject { { "replies",
+            QJsonArray { QJsonObject { { "class", "S" }, { "match", "00040000000a" },
+                { "head", "000400000001" }, { "code", 6 } } } } }
+                                              << "Query device information return error code 6.";
         QTest::newRow("reply of 149 bytes")
             << QJsonObject { { "json", QJsonObject { { "deviceInfoSize", 149 } } } }
             << "Query device information reply too short (149 bytes, 150 expected).";

@@ -1,6 +1,6 @@
 // The "IO state" tab against the simulated device on loopback: the module query that Detect
 // runs, the module page read and written, the IO value texts and a script module's restart.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
@@ -13,13 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
 
 QJsonObject modules()
 {
@@ -38,12 +31,8 @@ QJsonObject modules()
 
 QJsonObject description()
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 0 }, { "dio", 2 },
-        { "modules", modules() } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "categories", 0 }, { "dio", 2 }, { "modules", modules() } });
 }
 
 } // namespace
@@ -52,7 +41,7 @@ class TestModulesDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
@@ -60,55 +49,28 @@ private:
     QStringList requests(int count)
     {
         QStringList out;
-        sim.waitFor(
-            [&](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("requests")
-                           .toArray()
-                           .size()
-                    >= count;
-            },
-            3000);
-        for (const QJsonValue r :
-            sim.device(kUid).value("tls").toObject().value("requests").toArray())
+        for (const QJsonValue r : sim.requestsWhen(count))
             out << r.toObject().value("info").toString();
         return out;
     }
 
-    // Whether the device logged the request (hex) within a few seconds.
+    // Whether the device logged the request (hex).
     bool logged(const QString& hex)
     {
-        return sim.waitFor(
-            [&](const QJsonObject& s) {
-                for (const QJsonValue r : s.value("devices")
-                                              .toArray()
-                                              .at(0)
-                                              .toObject()
-                                              .value("tls")
-                                              .toObject()
-                                              .value("requests")
-                                              .toArray())
-                    if (r.toObject().value("info").toString() == hex)
-                        return true;
-                return false;
-            },
-            3000);
+        const auto has = [&](const QJsonObject& t) {
+            for (const QJsonValue r : t.value("requests").toArray())
+                if (r.toObject().value("info").toString() == hex)
+                    return true;
+            return false;
+        };
+        return has(sim.tlsWhen(has));
     }
 
 private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         uiLanguageFlag = 1;
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
@@ -124,14 +86,8 @@ private slots:
 
     void modulesOverTheSession()
     {
-        QVERIFY2(sim.start(description(), QString(), { "--no-udp", "--listen", "127.0.0.1" }),
-            qPrintable(sim.lastError));
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(false);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        QVERIFY(dlg->transport->waitForLogin(3000));
+        QVERIFY2(sim.startOnLoopback(description()), qPrintable(sim.lastError));
+        QVERIFY(sim.connectDialog(dlg, entry));
 
         // Detect runs the module query: 3 is asked twice, its first answer stays.
         dlg->devDetect();
@@ -163,7 +119,7 @@ private slots:
         dlg->ReadModuleCfg();
         QCOMPARE(page->items[1].currentValue, QByteArray("new"));
         QVERIFY(logged(QStringLiteral("010505030000026e6577")));
-        QCOMPARE(sim.device(kUid).value("tls").toObject().value("written").toArray().size(), 1);
+        QCOMPARE(sim.tls().value("written").toArray().size(), 1);
 
         // IO values: six DIO points in two requests, GBK texts.
         dlg->btnIORefresh();

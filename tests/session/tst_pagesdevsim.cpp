@@ -1,10 +1,11 @@
 // The session dialog's configuration pages against the simulated device on loopback: Connect,
 // Detect, a category click and its read, edits, Apply and Save over the real TLS session, then
 // the device files, blink and the reboots; the device's store is read back from its state.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
+#include "core/WaitForm.h"
 #include "devicelist/Launchers.h"
 #include "devicelist/MainWindow.h"
 #include "editors/ConfigPages.h"
@@ -13,17 +14,13 @@
 #include "ui_DevNetConfig.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
-
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
 
 QJsonObject simItem(const char* nameEn, int type, int length, const char* valueHex, int hidden = 0,
     const QJsonArray& pieces = {})
@@ -62,12 +59,46 @@ QJsonObject description()
             QJsonArray { QJsonObject { { "category", 7 }, { "id", 5 }, { "content", "hello world" },
                 { "desc", QJsonObject { { "type", "txt" }, { "rw", 1 }, { "en", "cfg" } } } } } }
     };
-    const QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", 1 },
-        { "catalogue", QJsonObject { { "categories", QJsonArray { net } } } }, { "items", items } };
-    const QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description({ { "categories", 1 },
+        { "catalogue", QJsonObject { { "categories", QJsonArray { net } } } },
+        { "items", items } });
+}
+
+// Categories 11 (seven main items, the third the u16 "MTU" of 576 to 1500), 12 (two items) and
+// 13, which the device's items do not hold (its selection is refused). Rows of `replies` and
+// the TLS keys of `tlsExtra` make the device misbehave.
+QJsonObject pagesDescription(const QJsonArray& replies = {}, const QJsonObject& tlsExtra = {},
+    const char* mtuValueHex = "dc05")
+{
+    const QJsonArray catalogue { QJsonObject { { "id", 11 }, { "name", "net" },
+                                     { "nameEn", "Network" }, { "mainItems", 7 } },
+        QJsonObject { { "id", 12 }, { "name", "sys" }, { "nameEn", "System" }, { "mainItems", 2 } },
+        QJsonObject {
+            { "id", 13 }, { "name", "gone" }, { "nameEn", "Gone" }, { "mainItems", 1 } } };
+    QJsonObject mtu = simItem("MTU", 4, 2, mtuValueHex);
+    mtu["min"] = 576;
+    mtu["max"] = 1500;
+    const QJsonArray net { simItem("A", 2, 1, "01"), simItem("B", 2, 1, "02"), mtu,
+        simItem("D", 2, 1, "04"), simItem("E", 2, 1, "05"), simItem("F", 2, 1, "06"),
+        simItem("G", 2, 1, "07") };
+    const QJsonArray sys { simItem("X", 2, 1, "0a"), simItem("Y", 2, 1, "0b") };
+    const QJsonObject items { { "categories",
+        QJsonArray { QJsonObject { { "id", 11 }, { "main", net } },
+            QJsonObject { { "id", 12 }, { "main", sys } } } } };
+    QJsonObject tls { { "categories", 3 },
+        { "catalogue", QJsonObject { { "categories", catalogue } } }, { "items", items },
+        { "replies", replies } };
+    for (auto it = tlsExtra.begin(); it != tlsExtra.end(); ++it)
+        tls.insert(it.key(), it.value());
+    return DevsimSession::description(tls);
+}
+
+QJsonObject row(const char* match, const QJsonObject& fields)
+{
+    QJsonObject r { { "class", "S" }, { "match", match } };
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        r.insert(it.key(), it.value());
+    return r;
 }
 
 } // namespace
@@ -76,7 +107,7 @@ class TestPagesDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<PromptRecorder> rec;
     std::unique_ptr<MainWindow> w;
@@ -84,11 +115,8 @@ private:
     std::unique_ptr<DevNetConfig> dlg;
     QList<QByteArray> frames;
 
-    QJsonObject items() const
-    {
-        return sim.device(kUid).value("tls").toObject().value("items").toObject();
-    }
-    QJsonObject tlsState() const { return sim.device(kUid).value("tls").toObject(); }
+    QJsonObject items() const { return sim.tls().value("items").toObject(); }
+    QJsonObject tlsState() const { return sim.tls(); }
     VEKOneConfig* page(int i) const { return dlg->pageLayer()->page(i); }
     void setCell(VEKOneConfig* p, const QString& name, const QString& text)
     {
@@ -99,6 +127,62 @@ private:
                 return;
             }
         QFAIL(qPrintable(QStringLiteral("no row ") + name));
+    }
+
+    // Starts the device, opens the dialog, connects and (when the device logs the tool in)
+    // runs Detect.
+    bool connectTo(const QJsonObject& description, bool detect = true)
+    {
+        if (!sim.startOnLoopback(description)) {
+            qWarning("%s", qPrintable(sim.lastError));
+            return false;
+        }
+        if (!detect) {
+            // A device that never logs the tool in: connected is all there is to wait for.
+            entry.ConfigPort = sim.port;
+            dlg = std::make_unique<DevNetConfig>(&entry);
+            dlg->setDeviceTextsUtf8(true);
+            currentNetConfig = dlg.get();
+            dlg->moduleQuery = [] {};
+            dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
+            dlg->ui->btnConnect->click();
+            return dlg->transport->isConnected();
+        }
+        const bool loggedIn = sim.connectDialog(dlg, entry, true);
+        currentNetConfig = dlg.get();
+        dlg->moduleQuery = [] {};
+        if (!loggedIn)
+            return false;
+        dlg->devDetect();
+        rec->clear();
+        return dlg->ui->tableCategory->rowCount() == 3;
+    }
+    // The 'S' requests the device received, as hex.
+    QStringList requests() const
+    {
+        QStringList l;
+        for (const QJsonValue v : tlsState().value("requests").toArray())
+            l << v.toObject().value("info").toString();
+        return l;
+    }
+    QStringList requestsWhen(const std::function<bool(const QStringList&)>& done)
+    {
+        sim.waitFor(
+            [&](const QJsonObject& s) {
+                QStringList l;
+                for (const QJsonValue v : s.value("devices")
+                                              .toArray()
+                                              .at(0)
+                                              .toObject()
+                                              .value("tls")
+                                              .toObject()
+                                              .value("requests")
+                                              .toArray())
+                    l << v.toObject().value("info").toString();
+                return done(l);
+            },
+            3000);
+        return requests();
     }
 
 private slots:
@@ -118,11 +202,7 @@ private slots:
         w = std::make_unique<MainWindow>();
         QVERIFY(w->accepted);
         mainWindow = w.get();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         appConfig().debugLevel = 0;
         uiLanguageFlag = 1;
         rec->clear();
@@ -143,21 +223,17 @@ private slots:
 
     void detectClickReadApplySave()
     {
-        QVERIFY2(sim.start(description(), QString(), { "--no-udp", "--listen", "127.0.0.1" }),
-            qPrintable(sim.lastError));
-        entry.ConfigPort = quint16(tlsState().value("port").toInt());
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(true);
+        QVERIFY2(sim.startOnLoopback(description()), qPrintable(sim.lastError));
+        QVERIFY(sim.connectDialog(dlg, entry, true));
         currentNetConfig = dlg.get();
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        QVERIFY(dlg->transport->waitForLogin(3000));
         dlg->moduleQuery = [] {};
         dlg->devDetect();
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 1);
 
         // Item requests before a selection are refused by the device.
-        QVERIFY(dlg->transport->sendAndWait('S', QByteArray::fromHex("000400000001"), 1000).status
+        QVERIFY(dlg->transport
+                    ->sendAndWait('S', QByteArray::fromHex("000400000001"), DevsimProcess::settleMs)
+                    .status
             == SessionTransport::RequestStatus::DeviceError);
 
         dlg->categoryClick(0, 1);
@@ -196,7 +272,7 @@ private slots:
                            "saves")
                     == 1;
             },
-            3000));
+            DevsimProcess::settleMs));
         const QJsonObject values = items().value("values").toObject();
         QCOMPARE(values.value("7/0/0/3").toString(), QStringLiteral("05"));
         QCOMPARE(values.value("7/1/0/0").toString(), QStringLiteral("1400"));
@@ -233,7 +309,7 @@ private slots:
                            .value("size")
                     == 1000;
             },
-            3000));
+            DevsimProcess::settleMs));
         QCOMPARE(QByteArray::fromHex(items()
                                          .value("files")
                                          .toObject()
@@ -247,24 +323,179 @@ private slots:
 
         // Blink on and off, then the two reboots; the second ends the session.
         dlg->ui->btnBlink->click();
-        QVERIFY(sim.waitFor(
-            [this](const QJsonObject&) { return items().value("blink").toBool(); }, 3000));
+        QVERIFY(sim.waitFor([this](const QJsonObject&) { return items().value("blink").toBool(); },
+            DevsimProcess::settleMs));
         dlg->ui->btnBlink->click();
         QVERIFY(sim.waitFor(
             [this](const QJsonObject&) { return items().value("blinkCommands").toInt() == 2; },
-            3000));
+            DevsimProcess::settleMs));
         QVERIFY(!items().value("blink").toBool());
         dlg->transport->setFrameSink({});
         dlg->ui->btnReboot->click();
         dlg->ui->btnRebootSys->click();
         QVERIFY(sim.waitFor(
-            [this](const QJsonObject&) { return tlsState().value("reboots").toInt() == 2; }, 3000));
+            [this](const QJsonObject&) { return tlsState().value("reboots").toInt() == 2; },
+            DevsimProcess::settleMs));
         QTRY_VERIFY(!dlg->transport->isConnected());
         QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
         QVERIFY(dlg->configPages.isEmpty() || !dlg->configPages.first());
         QCOMPARE(rec->texts(),
             QStringList({ "Device configure saved and rebooting!",
                 "Device system rebooting, wait at least 1 minute !" }));
+    }
+
+    // A reply without the bytes its step reads says so, and shows nothing made up: the page
+    // stops at that item and says how much of it was read.
+    void shortReplies_data()
+    {
+        QTest::addColumn<QJsonArray>("replies");
+        QTest::addColumn<QString>("mtuValue");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("items");
+        QTest::newRow("value without value bytes")
+            << QJsonArray() << QString()
+            << "Read configure item3's value reply too short (6 bytes, 8 expected)." << 2;
+        QTest::newRow("one value byte for two")
+            << QJsonArray { row("000400020000", { { "info", "05" } }) } << QStringLiteral("dc05")
+            << "Read configure item3's value reply too short (7 bytes, 8 expected)." << 2;
+        QTest::newRow("descriptor of 40 bytes")
+            << QJsonArray { row("000400010001", { { "info", QString(80, QLatin1Char('4')) } }) }
+            << QStringLiteral("dc05")
+            << "Read configure item2 reply too short (46 bytes, 115 expected)." << 1;
+    }
+    void shortReplies()
+    {
+        QFETCH(QJsonArray, replies);
+        QFETCH(QString, mtuValue);
+        QFETCH(QString, box);
+        QFETCH(int, items);
+        const QByteArray mtu = mtuValue.toLatin1();
+        QVERIFY(connectTo(pagesDescription(replies, {}, mtu.constData())));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(rec->texts(), QStringList { box });
+        QCOMPARE(page(0)->items.size(), items);
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read %1 of 7 items.").arg(items));
+        QCOMPARE(page(0)->table()->rowCount(), items);
+    }
+
+    // After a refused selection the device still has its category, whose pages are gone: a
+    // click on it selects and reads it again.
+    void refusedSelectionThenTheCurrentCategory()
+    {
+        QVERIFY(connectTo(pagesDescription()));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(page(0)->items.size(), 7);
+        dlg->categoryClick(2, 1);
+        QCOMPARE(
+            rec->texts(), QStringList { "Change device current category return error code 4." });
+        QVERIFY(dlg->configPages.isEmpty());
+        QCOMPARE(dlg->currentCategoryId, 11);
+        dlg->categoryClick(0, 1);
+        QTRY_VERIFY(page(0) && page(0)->items.size() == 7);
+        QCOMPARE(page(0)->items[2].currentValue, QByteArray::fromHex("dc05"));
+        const QStringList sent = requestsWhen(
+            [](const QStringList& l) { return l.count(QStringLiteral("0104000b0009")) == 2; });
+        QCOMPARE(sent.count(QStringLiteral("0104000b0009")), 2);
+        QCOMPARE(rec->prompts.size(), 1);
+    }
+
+    // A device that confirms another category than the one clicked: no page of the clicked one
+    // is filled from it; the confirmed one is the device's current category.
+    void otherCategoryConfirmed()
+    {
+        const QJsonObject faults { { "pageFaults",
+            QJsonObject { { "confirmInstead", QJsonObject { { "11", 12 } } } } } };
+        QVERIFY(connectTo(pagesDescription({}, faults)));
+        dlg->categoryClick(0, 1);
+        QCoreApplication::processEvents(); // a posted read would start now
+        QCOMPARE(rec->texts(),
+            QStringList { "Change device current category: the device confirmed category 12 "
+                          "instead of 11." });
+        QVERIFY(dlg->configPages.isEmpty());
+        QCOMPARE(dlg->currentCategoryId, 12);
+        // Its own row reads it.
+        rec->clear();
+        dlg->categoryClick(1, 1);
+        QTRY_VERIFY(page(0) && page(0)->items.size() == 2);
+        QCOMPARE(page(0)->items[1].currentValue, QByteArray::fromHex("0b"));
+        QVERIFY(rec->prompts.isEmpty());
+        // Between the two selections nothing was asked: no item of category 11 was read.
+        const QStringList sent = requestsWhen(
+            [](const QStringList& l) { return l.contains(QStringLiteral("0104000c0009")); });
+        const int first = int(sent.indexOf(QStringLiteral("0104000b0009")));
+        QVERIFY(first >= 0);
+        QCOMPARE(sent.value(first + 1), QStringLiteral("0104000c0009"));
+    }
+
+    // A value that comes after its wait: one box, and the page says it holds 3 of its 7 items.
+    void lateValue()
+    {
+        QVERIFY(connectTo(
+            pagesDescription({ row("000400030000", { { "delayMs", 2500 }, { "info", "04" } }) })));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(rec->texts(), QStringList { "Read configure item4's value no return." });
+        QTRY_VERIFY(dlg->waitForm->isHidden());
+        QCOMPARE(page(0)->items.size(), 3);
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read 3 of 7 items."));
+        QVERIFY(!page(0)->findChild<QLabel*>(QStringLiteral("lbReadState"))->isHidden());
+    }
+
+    // The connection ends during a page read: one box says so, and the dialog is back at
+    // Connect.
+    void disconnectDuringRead()
+    {
+        QVERIFY(connectTo(pagesDescription({ row("000400030000", { { "disconnectAfter", 0 } }) })));
+        dlg->categoryClick(0, 1);
+        QTRY_VERIFY(!dlg->transport->isConnected());
+        QTRY_VERIFY(dlg->waitForm->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(rec->texts(),
+            QStringList { "Read configure item4's value no return. The connection ended during "
+                          "the request." });
+        QCOMPARE(dlg->ui->btnConnect->text(), QStringLiteral("Connect"));
+        QCOMPARE(dlg->ui->tableCategory->rowCount(), 0);
+    }
+
+    // Before the device has accepted the login nothing can be asked: the box says the request
+    // was not sent, and why.
+    void requestBeforeLoginNotSent()
+    {
+        QVERIFY(connectTo(pagesDescription({}, { { "challenge", false } }), false));
+        dlg->devInfo.categoryCount = 3;
+        dlg->devDetect();
+        QCOMPARE(rec->texts(),
+            QStringList { "Query device categorys was not sent. The device has not accepted the "
+                          "login yet." });
+        QVERIFY(requests().isEmpty());
+    }
+
+    // What a clamped edit shows is what the device receives.
+    void clampedEditIsWhatIsWritten()
+    {
+        QVERIFY(connectTo(pagesDescription()));
+        dlg->categoryClick(0, 1);
+        QTRY_COMPARE(page(0)->items.size(), 7);
+        QTableWidget* t = page(0)->table();
+        t->model()->setData(t->model()->index(2, 1), QStringLiteral("100"), Qt::EditRole);
+        QCOMPARE(t->item(2, 1)->text(), QStringLiteral("576"));
+        dlg->ui->btnWrite->click();
+        QCOMPARE(rec->texts(), QStringList { "Update config 1 success,0 failed." });
+        QVERIFY(sim.waitFor(
+            [](const QJsonObject& s) {
+                return s.value("devices")
+                           .toArray()
+                           .at(0)
+                           .toObject()
+                           .value("tls")
+                           .toObject()
+                           .value("items")
+                           .toObject()
+                           .value("values")
+                           .toObject()
+                           .value("11/0/0/2")
+                    == QStringLiteral("4002");
+            },
+            3000));
     }
 };
 

@@ -1,7 +1,7 @@
 // The script page over the real TLS session against the simulated device: the query of
 // settings, threads, triggers and conditions, a device that never ends a script, and a
 // re-query after the device changed.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
@@ -14,13 +14,6 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
-
 QString filler(int size, char seed)
 {
     QString s;
@@ -31,12 +24,8 @@ QString filler(int size, char seed)
 
 QJsonObject description(const QJsonObject& scripts, const QJsonArray& replies = {})
 {
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "features", QJsonArray { 1, 0, 0, 0, 0, 0, 0, 0 } },
-        { "scripts", scripts }, { "replies", replies } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description({ { "features", QJsonArray { 1, 0, 0, 0, 0, 0, 0, 0 } },
+        { "scripts", scripts }, { "replies", replies } });
 }
 
 QStringList errorTexts(const PromptRecorder& rec)
@@ -54,32 +43,17 @@ class TestScriptDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
     std::unique_ptr<DevNetConfig> dlg;
 
-    bool start(const QJsonObject& d)
-    {
-        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
-            return false;
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        return entry.ConfigPort != 0;
-    }
-    bool connectDialog(bool utf8 = true)
-    {
-        dlg = std::make_unique<DevNetConfig>(&entry);
-        dlg->setDeviceTextsUtf8(utf8);
-        dlg->ui->edtCurPwd->setText(QStringLiteral("secret"));
-        dlg->ui->btnConnect->click();
-        return dlg->transport->waitForLogin(3000);
-    }
-    static QStringList matching(const QJsonObject& state, const QString& prefix)
+    bool start(const QJsonObject& d) { return sim.startOnLoopback(d); }
+    bool connectDialog(bool utf8 = true) { return sim.connectDialog(dlg, entry, utf8); }
+    static QStringList matching(const QJsonObject& tls, const QString& prefix)
     {
         QStringList out;
-        const QJsonArray devices = state.value("devices").toArray();
-        for (const QJsonValue r :
-            devices.at(0).toObject().value("tls").toObject().value("requests").toArray()) {
+        for (const QJsonValue r : tls.value("requests").toArray()) {
             const QString info = r.toObject().value("info").toString();
             if (info.startsWith(prefix))
                 out << info;
@@ -89,9 +63,10 @@ private:
     // The requests the device logged that start with prefix, once it has written them all.
     QStringList scriptRequests(const QString& prefix, int expected)
     {
-        sim.waitFor(
-            [&](const QJsonObject& s) { return matching(s, prefix).size() >= expected; }, 3000);
-        return matching(sim.state(), prefix);
+        return matching(sim.tlsWhen([&](const QJsonObject& t) {
+            return matching(t, prefix).size() >= expected;
+        }),
+            prefix);
     }
 
     static QJsonObject scriptsOf(const QJsonObject& state)
@@ -141,11 +116,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        DevsimSession::useTestCertificates();
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
         entry.ipv4 = QStringLiteral("127.0.0.1");
@@ -271,8 +242,7 @@ private slots:
                        .toInt()
                 == 1;
         }));
-        const QJsonObject held
-            = sim.device(kUid).value("tls").toObject().value("scripts").toObject();
+        const QJsonObject held = sim.tls().value("scripts").toObject();
         QCOMPARE(held.value("settings").toString(),
             QStringLiteral("09"
                            "00000000"
@@ -347,7 +317,6 @@ private slots:
                          { "pass", true } } })),
             qPrintable(sim.lastError));
         QVERIFY(connectDialog());
-        Timeouts::setScalePercent(25);
         dlg->ui->btnScriptQuery->click();
         QCOMPARE(errorTexts(*rec), QStringList { box });
         QVERIFY(dlg->ui->tabScript->isEnabledTo(dlg.get()));

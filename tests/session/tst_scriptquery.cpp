@@ -196,14 +196,16 @@ private slots:
         QTest::newRow("stack size reply too short")
             << "000407010002"
             << "short"
-            << "Read fixed script2 stack size no return." << QStringList { "0", "2", "3" };
+            << "Read fixed script2 stack size reply too short (6 bytes, 10 expected)."
+            << QStringList { "0", "2", "3" };
         QTest::newRow("block 1 of thread 2") << blockHex(2, 1) << "code"
                                              << "Read fixed script3 file block 1 return error "
                                                 "code 4."
                                              << QStringList { "0", "1", "3" };
         QTest::newRow("block 0 of thread 0 cut before its head")
             << blockHex(0, 0) << "short"
-            << "Read fixed script1 file block 0 no return." << QStringList { "1", "2", "3" };
+            << "Read fixed script1 file block 0 reply too short (6 bytes, 7 expected)."
+            << QStringList { "1", "2", "3" };
     }
     void failuresSkipTheirThread()
     {
@@ -280,7 +282,9 @@ private slots:
             = 6 + 2 * 25 + 24;
         makeDialog();
         dlg->QueryScript();
-        QCOMPARE(errorTexts(*rec), QStringList { "Read trigger event(start0,3) no return." });
+        QCOMPARE(errorTexts(*rec),
+            QStringList {
+                "Read trigger event(start0,3) reply too short (80 bytes, 81 expected)." });
         QVERIFY(dlg->trigEvents.isEmpty());
     }
 
@@ -318,8 +322,9 @@ private slots:
                                   << "Read device script setting no return.";
         QTest::newRow("code") << "code"
                               << "Read device script setting return error code 4.";
-        QTest::newRow("32 of 33 bytes") << "short"
-                                        << "Read device script setting no return.";
+        QTest::newRow("32 of 33 bytes")
+            << "short"
+            << "Read device script setting reply too short (38 bytes, 39 expected).";
     }
     void settingsFailureChangesNothing()
     {

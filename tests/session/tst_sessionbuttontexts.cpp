@@ -11,6 +11,7 @@
 #include "ui_DevNetConfig.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -91,11 +92,14 @@ private slots:
     void initTestCase()
     {
         loadStyleSheet(QStringLiteral(":/light/style_light.qss"));
-        QVERIFY(qApp->styleSheet().contains(QLatin1String("QPushButton")));
+        // Every window takes the sheet as it is polished.
+        QDialog probe;
+        probe.ensurePolished();
+        QVERIFY(probe.styleSheet().contains(QLatin1String("QPushButton")));
         LanguageManager::instance()->setTranslationDirectory(kBuiltTranslations);
     }
     void cleanup() { LanguageManager::instance()->setLanguage(QStringLiteral("en")); }
-    void cleanupTestCase() { qApp->setStyleSheet(QString()); }
+    void cleanupTestCase() { unloadStyleSheet(); }
 
     void wholeTexts_data()
     {

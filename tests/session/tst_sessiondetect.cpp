@@ -418,12 +418,18 @@ private slots:
         QCOMPARE(dlg->ui->runStateInfo->toPlainText(), QStringLiteral("previous"));
     }
 
-    void emptyComboSendsNothing()
+    // Without run-state types the combo's index -1 goes out as type 0xFFFF; the device's
+    // answer decides, here a refusal.
+    void emptyComboAsksForType0xFFFF()
     {
-        attach(ScriptedCatalogueDevice());
+        ScriptedCatalogueDevice d;
+        d.errorCodeOn.insert(QStringLiteral("000506ffff0100"), 4);
+        attach(d);
+        dlg->ui->runStateInfo->setPlainText(QStringLiteral("previous"));
         dlg->RefreshRunState();
-        QVERIFY(device.log.isEmpty());
-        QCOMPARE(rec->prompts.size(), 0);
+        QCOMPARE(device.log, QStringList { "000506ffff0100" });
+        QCOMPARE(rec->texts(), QStringList { "Read run state return error code 4." });
+        QCOMPARE(dlg->ui->runStateInfo->toPlainText(), QStringLiteral("previous"));
     }
 
     void copyOfEmptyText()

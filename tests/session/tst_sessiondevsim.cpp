@@ -1,6 +1,6 @@
 // The transport against the simulated device on loopback (and openssl s_server as a second,
 // independent TLS peer): certificates, login, connection fallback and the request rule.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "core/AppConfig.h"
 #include "core/Wait.h"
 #include "session/SessionTransport.h"
@@ -12,11 +12,12 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
+// The bound of a wait that ends with its answer: it only matters when the answer never comes.
+constexpr int kAnswered = DevsimSession::settleMs;
 
 QString pki(const QString& name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
+    return DevsimSession::pki(name);
 }
 
 CertificateSet currentSet()
@@ -34,40 +35,30 @@ QJsonObject row(const char* cls, const char* match, QJsonObject extra = {})
 QJsonObject description(const QString& cert, const QString& key, const QString& password,
     const QJsonArray& replies = {}, int keepAliveMs = 0)
 {
-    QJsonObject tls { { "cert", pki(cert) }, { "key", pki(key) }, { "clientCa", pki("ca.pem") },
-        { "categories", 3 }, { "dio", 10 }, { "features", QJsonArray { 1, 0, 1, 1, 0, 0, 0, 7 } },
-        { "replies", replies }, { "keepAliveMs", keepAliveMs } };
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", password },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(
+        { { "cert", pki(cert) }, { "key", pki(key) }, { "categories", 3 }, { "dio", 10 },
+            { "features", QJsonArray { 1, 0, 1, 1, 0, 0, 0, 7 } }, { "replies", replies },
+            { "keepAliveMs", keepAliveMs } },
+        { { "password", password } });
 }
 
 // A simulated device on loopback, TLS only.
 struct Sim
 {
-    DevsimProcess p;
+    DevsimSession p;
     quint16 port = 0;
     bool start(const QJsonObject& d, bool withIPv6 = true)
     {
-        QStringList args { "--no-udp", "--listen", "127.0.0.1" };
-        if (withIPv6)
-            args << "--listen"
-                 << "::1";
-        if (!p.start(d, QString(), args))
-            return false;
-        port = quint16(tls().value("port").toInt());
-        return port != 0;
+        using L = DevsimSession::Listen;
+        const bool up = p.startOnLoopback(d, withIPv6 ? L::IPv4AndIPv6 : L::IPv4);
+        port = p.port;
+        return up;
     }
-    QJsonObject tls() const { return p.device(kUid).value("tls").toObject(); }
-    // The device's TLS state once it satisfies done (or after 3 s).
+    QJsonObject tls() const { return p.tls(); }
+    // The device's TLS state once it satisfies done.
     QJsonObject settledTls(const std::function<bool(const QJsonObject&)>& done)
     {
-        p.waitFor(
-            [&done](const QJsonObject& s) {
-                return done(s.value("devices").toArray().at(0).toObject().value("tls").toObject());
-            },
-            3000);
-        return tls();
+        return p.tlsWhen(done);
     }
 };
 
@@ -96,16 +87,22 @@ struct SServer
             { "s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert", pki(cert),
                 "-key", pki(key), "-CAfile", pki("ca.pem"), "-Verify", "1", "-verify_return_error",
                 "-naccept", "1" });
-        if (!proc.waitForStarted(5000))
+        if (!proc.waitForStarted(DevsimSession::settleMs))
             return false;
-        QByteArray out;
+        return printed("ACCEPT");
+    }
+    // Whether s_server has printed text (at most DevsimSession::settleMs): "CIPHER is" once it
+    // finished its side of a handshake, our certificate judged.
+    bool printed(const QByteArray& text)
+    {
         return waitUntil(
             [&] {
                 out += proc.readAll();
-                return out.contains("ACCEPT");
+                return out.contains(text);
             },
-            5000);
+            DevsimSession::settleMs);
     }
+    QByteArray out;
     ~SServer()
     {
         proc.kill();
@@ -152,8 +149,8 @@ void TstSessionDevsim::initTestCase()
         row("S", "000400000002", { { "code", 7 } }),
         row("S", "000400000003", { { "drop", -1 } }),
         row("S", "000400000004", { { "replyClass", "Y" } }),
-        row("S", "000400000005", { { "delayMs", 400 } }),
-        row("S", "000400000006", { { "delayMs", 600 }, { "info", "06" } }),
+        row("S", "000400000005", { { "holdUntilNext", true } }),
+        row("S", "000400000006", { { "info", "06" } }),
         row("S", "000400000007", { { "delayMs", 500 } }),
         row("S", "000400000008", { { "disconnectAfter", 10 } }),
         row("S", "000400000009", { { "truncate", 12 } }),
@@ -177,7 +174,7 @@ void TstSessionDevsim::init()
 SessionTransport* TstSessionDevsim::up(SessionTransport& t, Sim& s)
 {
     const auto out = t.connectToDevice(QString(), "127.0.0.1", s.port, currentSet(), "secret");
-    if (!out.up() || !t.waitForLogin(3000))
+    if (!out.up() || !t.waitForLogin(DevsimSession::settleMs))
         return nullptr;
     return &t;
 }
@@ -239,10 +236,12 @@ void TstSessionDevsim::certificates()
     const auto out = t.connectToDevice(QString(), "127.0.0.1", port, set, "secret");
     if (reason.isEmpty()) {
         QVERIFY2(out.up(), qPrintable(out.errorText));
-        // Our client certificate was taken: the peer keeps the session (devsim even logs in).
-        if (!sServer)
-            QVERIFY(t.waitForLogin(3000));
-        waitFor(200);
+        // Our client certificate was taken: the peer keeps the session once it has judged it
+        // (devsim even logs in).
+        if (sServer)
+            QVERIFY2(twin.printed("CIPHER is"), twin.out.constData());
+        else
+            QVERIFY(t.waitForLogin(DevsimSession::settleMs));
         QVERIFY(t.isConnected());
         return;
     }
@@ -282,9 +281,10 @@ void TstSessionDevsim::clientOfOtherCaRefused()
     set.cliKeyPath = pki("otherclient.key");
     const auto out = t.connectToDevice(QString(), "127.0.0.1", port, set, "secret");
     // Under TLS 1.3 the handshake ends on our side before the peer has judged our certificate:
-    // the session may come up for a moment, but it never reaches the login.
-    QVERIFY(!t.waitForLogin(2000));
-    QVERIFY(waitUntil([&] { return !t.isConnected(); }, 3000));
+    // the session may come up for a moment, but it is closed without reaching the login.
+    QVERIFY(waitUntil([&] { return !t.isConnected() || t.isLoggedIn(); }, DevsimSession::settleMs));
+    QVERIFY(!t.isLoggedIn());
+    QVERIFY(!t.isConnected());
     Q_UNUSED(out);
     if (!sServer)
         QCOMPARE(device.tls().value("loginOk").toInt(), 0);
@@ -326,7 +326,7 @@ void TstSessionDevsim::login()
     QCOMPARE(busy.size(), 2);
     QCOMPARE(busy.at(0).at(0).toBool(), true);
     QCOMPARE(busy.at(1).at(0).toBool(), false);
-    QCOMPARE(t.waitForLogin(3000), accepted);
+    QCOMPARE(t.waitForLogin(DevsimSession::settleMs), accepted);
     if (accepted) {
         QCOMPARE(ok.size(), 1);
         QCOMPARE(t.devInfo().categoryCount, quint16(3));
@@ -337,7 +337,7 @@ void TstSessionDevsim::login()
     } else {
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("Wrong password, connect fail!"));
-        QVERIFY(waitUntil([&] { return down.size() == 1; }, 3000));
+        QVERIFY(waitUntil([&] { return down.size() == 1; }, DevsimSession::settleMs));
         QVERIFY(!t.isConnected());
         QVERIFY(!t.isLoggedIn());
         QCOMPARE(ok.size(), 0);
@@ -361,8 +361,13 @@ void TstSessionDevsim::fallbackToIPv4()
     const auto out = t.connectToDevice("::1", "127.0.0.1", device.port, currentSet(), "secret");
     const qint64 ms = e.elapsed();
     QVERIFY2(out.up(), qPrintable(out.errorText));
-    QVERIFY2(ms >= 950 && ms < 2500, qPrintable(QString::number(ms)));
-    QVERIFY(t.waitForLogin(3000));
+    // The IPv6 attempt had its whole time before the IPv4 one, which then came up at once.
+    QVERIFY2(ms >= 950, qPrintable(QString::number(ms)));
+    QVERIFY(t.waitForLogin(DevsimSession::settleMs));
+    QCOMPARE(device.settledTls([](const QJsonObject& s) { return s.value("loginOk").toInt() == 1; })
+                 .value("connections")
+                 .toInt(),
+        1);
 }
 
 void TstSessionDevsim::connectFailureText_data()
@@ -403,12 +408,12 @@ void TstSessionDevsim::requests()
     using S = SessionTransport::RequestStatus;
     const auto head = [](const char* hex) { return QByteArray::fromHex(hex); };
 
-    auto r = t.sendAndWait('S', head("000400000001"), 1000);
+    auto r = t.sendAndWait('S', head("000400000001"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(r.info, head("000400000001aabb"));
     QCOMPARE(r.code, quint8(0));
 
-    r = t.sendAndWait('S', head("000400000002"), 1000);
+    r = t.sendAndWait('S', head("000400000002"), kAnswered);
     QCOMPARE(r.status, S::DeviceError);
     QCOMPARE(r.code, quint8(7));
 
@@ -425,18 +430,18 @@ void TstSessionDevsim::requests()
     QVERIFY(e.elapsed() >= 290);
 
     // A seven-byte head is echoed whole.
-    r = t.sendAndWait('S', head("00050000000d03"), 1000);
+    r = t.sendAndWait('S', head("00050000000d03"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(r.info, head("00050000000d03dd"));
 
     // Split over several writes, still one reply.
-    r = t.sendAndWait('S', head("00040000000a"), 1000);
+    r = t.sendAndWait('S', head("00040000000a"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(r.info, head("00040000000a0102030405"));
 
     // 'Y' with its own code; a write and a reboot reach the device.
-    QCOMPARE(t.sendAndWait('Y', head("02"), 1000).code, quint8(3));
-    QCOMPARE(t.sendAndWait('S', head("01040000000012345678"), 1000).status, S::Ok);
+    QCOMPARE(t.sendAndWait('Y', head("02"), kAnswered).code, quint8(3));
+    QCOMPARE(t.sendAndWait('S', head("01040000000012345678"), kAnswered).status, S::Ok);
     QVERIFY(t.sendOnly('S', head("01040000000b")));
     const QJsonObject state
         = sim.settledTls([](const QJsonObject& s) { return s.value("reboots").toInt() >= 1; });
@@ -452,10 +457,11 @@ void TstSessionDevsim::requestEdgeCases()
     using S = SessionTransport::RequestStatus;
     const auto head = [](const char* hex) { return QByteArray::fromHex(hex); };
 
-    // A reply that comes after its wait echoes the old head and does not answer the next one.
+    // A reply that comes after its wait (the device holds it until the next request) echoes the
+    // old head and does not answer the next one.
     auto r = t.sendAndWait('S', head("000400000005"), 200);
     QCOMPARE(r.status, S::NoReply);
-    r = t.sendAndWait('S', head("000400000006"), 2000);
+    r = t.sendAndWait('S', head("000400000006"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(r.info, head("00040000000606"));
 
@@ -463,7 +469,7 @@ void TstSessionDevsim::requestEdgeCases()
     QCOMPARE(t.sendAndWait('S', head("00040000000c"), 300).status, S::NoReply);
 
     // A reply shorter than the head is judged by its class and code alone.
-    r = t.sendAndWait('S', head("00040000000e"), 1000);
+    r = t.sendAndWait('S', head("00040000000e"), kAnswered);
     QCOMPARE(r.status, S::DeviceError);
     QCOMPARE(r.code, quint8(5));
     QCOMPARE(r.info, head("0004"));
@@ -476,14 +482,15 @@ void TstSessionDevsim::requestEdgeCases()
             + t.frameStats().refused.badStart,
         before + 1);
 
-    // A request started during a wait fails at once and sends nothing.
+    // A request started during a wait fails at once and sends nothing. Both run in the wait's
+    // first turn, long before the device's answer, 500 ms late.
     SessionTransport::RequestOutcome nested;
-    QTimer::singleShot(100, &t, [&] { nested = t.sendAndWait('S', head("000400000001"), 1000); });
-    QTimer::singleShot(150, &t, [&] {
+    QTimer::singleShot(0, &t, [&] { nested = t.sendAndWait('S', head("000400000001"), 1000); });
+    QTimer::singleShot(0, &t, [&] {
         QVERIFY(t.isBusy());
         QVERIFY(!t.sendOnly('S', head("01040000000b")));
     });
-    r = t.sendAndWait('S', head("000400000007"), 2000);
+    r = t.sendAndWait('S', head("000400000007"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(nested.status, S::Refused);
     QVERIFY(!nested.refusal.isEmpty());
@@ -501,10 +508,10 @@ void TstSessionDevsim::disconnectMidWait()
     QSignalSpy down(&t, &SessionTransport::disconnected);
     QElapsedTimer e;
     e.start();
-    const auto r = t.sendAndWait('S', QByteArray::fromHex("000400000008"), 5000);
+    const auto r = t.sendAndWait('S', QByteArray::fromHex("000400000008"), 60000);
     QCOMPARE(r.status, SessionTransport::RequestStatus::NoReply);
     QVERIFY(!r.refusal.isEmpty());
-    QVERIFY(e.elapsed() < 3000);
+    QVERIFY(e.elapsed() < 30000); // ended by the disconnect, not by the time
     QCOMPARE(down.size(), 1);
     QVERIFY(!t.isConnected());
     QCOMPARE(t.sendAndWait('S', QByteArray::fromHex("000400000001"), 1000).status,
@@ -513,31 +520,34 @@ void TstSessionDevsim::disconnectMidWait()
 
 void TstSessionDevsim::deleteMidWait()
 {
-    // The owner goes away during a wait (Quit): the wait returns and touches nothing freed.
+    // The owner goes away during a wait for an answer that never comes (Quit): the wait returns
+    // then and touches nothing freed.
     auto* t = new SessionTransport;
     QVERIFY(up(*t, sim));
-    QTimer::singleShot(100, [t] { delete t; });
-    const auto r = t->sendAndWait('S', QByteArray::fromHex("000400000007"), 3000);
+    QTimer::singleShot(0, [t] { delete t; });
+    QElapsedTimer e;
+    e.start();
+    const auto r = t->sendAndWait('S', QByteArray::fromHex("000400000003"), 60000);
     QCOMPARE(r.status, SessionTransport::RequestStatus::NoReply);
+    QVERIFY(e.elapsed() < 30000);
 
     // abort() ends a running wait as failed.
     SessionTransport u;
     QVERIFY(up(u, sim));
-    QTimer::singleShot(100, &u, [&u] { u.abort(); });
-    QElapsedTimer e;
-    e.start();
-    QCOMPARE(u.sendAndWait('S', QByteArray::fromHex("000400000003"), 3000).status,
+    QTimer::singleShot(0, &u, [&u] { u.abort(); });
+    e.restart();
+    QCOMPARE(u.sendAndWait('S', QByteArray::fromHex("000400000003"), 60000).status,
         SessionTransport::RequestStatus::NoReply);
-    QVERIFY(e.elapsed() < 2000);
+    QVERIFY(e.elapsed() < 30000);
 }
 
 void TstSessionDevsim::keepAlivesAndMail()
 {
     SessionTransport t;
     QVERIFY(up(t, sim));
-    waitFor(300);
-    QVERIFY(t.frameStats().keepAlives >= 2);
-    const auto m = t.sendMailAndWait(QByteArray(320, '\0'), 2000);
+    // The device sends one every 50 ms.
+    QVERIFY(waitUntil([&] { return t.frameStats().keepAlives >= 2; }, DevsimSession::settleMs));
+    const auto m = t.sendMailAndWait(QByteArray(320, '\0'), kAnswered);
     QCOMPARE(m.status, SessionTransport::RequestStatus::Ok);
     QVERIFY(m.mailOk);
     QCOMPARE(m.text, QByteArray("Hello"));

@@ -192,13 +192,14 @@ private slots:
         QTest::newRow("list code") << "listcode"
                                    << "Query module list return error code 9.";
         QTest::newRow("list short") << "listshort"
-                                    << "Query module list no return.";
+                                    << "Query module list reply too short (5 bytes, 6 expected).";
         QTest::newRow("third silent") << "silent"
                                       << "Query module7 info no return.";
         QTest::newRow("third code") << "code"
                                     << "Query module7 return error code 4.";
-        QTest::newRow("third short") << "short"
-                                     << "Query module7 info no return.";
+        QTest::newRow("third short")
+            << "short"
+            << "Query module7 info reply too short (11 bytes, 21 expected).";
     }
     void failedQueryChangesNothing()
     {

@@ -187,8 +187,6 @@ private slots:
         QTest::addColumn<QString>("descriptor"); // first descriptor request of sub page 1
         QTest::newRow("u16 0x0102 is 258") << hex("0201") << 258 << 2 << "0005000000010101";
         QTest::newRow("u16 7") << hex("0700") << 7 << 1 << "0005000000010102";
-        // The device sent one byte for a two-byte selector: only that byte counts.
-        QTest::newRow("one byte of two") << hex("07") << 7 << 1 << "0005000000010102";
     }
     void subPages()
     {
@@ -320,6 +318,126 @@ private slots:
         QVERIFY(dev.log.isEmpty());
     }
 
+    // A reply that came without the bytes the step reads says so, and is no value: the page
+    // stops there (the sub pages still follow when their selecting item was read) and says how
+    // much of it was read.
+    void shortReplies_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("cut"); // INFO bytes the reply keeps, -1: the value below
+        QTest::addColumn<QByteArray>("value"); // of main item `item`
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("mainItems");
+        QTest::addColumn<bool>("subRead");
+        QTest::newRow("u16 value of one byte")
+            << QString() << -1 << hex("88") << 4
+            << "Read configure item5's value reply too short (7 bytes, 8 expected)." << 4 << true;
+        QTest::newRow("u8 value without bytes")
+            << QString() << -1 << QByteArray() << 3
+            << "Read configure item4's value reply too short (6 bytes, 7 expected)." << 3 << true;
+        // The selecting item's one byte would choose class type 7 by a byte it never sent.
+        QTest::newRow("selector of one byte for two")
+            << QString() << -1 << hex("07") << 0
+            << "Read configure item1's value reply too short (7 bytes, 8 expected)." << 0 << false;
+        QTest::newRow("descriptor of 40 bytes")
+            << "000400010001" << 46 << QByteArray() << -1
+            << "Read configure item2 reply too short (46 bytes, 115 expected)." << 1 << true;
+        QTest::newRow("option piece without its flag")
+            << "0004000700020001" << 7 << QByteArray() << -1
+            << "Read configure item8 enum string reply too short (7 bytes, 8 expected)." << 7
+            << true;
+    }
+    void shortReplies()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, cut);
+        QFETCH(QByteArray, value);
+        QFETCH(int, item);
+        QFETCH(QString, box);
+        QFETCH(int, mainItems);
+        QFETCH(bool, subRead);
+        if (item >= 0)
+            dev.main[item].value = value;
+        if (cut >= 0)
+            dev.cutTo.insert(request, cut);
+        openDialog();
+        clickAndRead();
+        QCOMPARE(rec->texts(), QStringList { box });
+        QCOMPARE(page(0)->items.size(), mainItems);
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read %1 of 11 items.").arg(mainItems));
+        QCOMPARE(!dev.sent("00050000000101").isEmpty(), subRead);
+        QCOMPARE(dlg->pageLayer()->countChangedItems(), 0);
+    }
+
+    // A request that was not sent, or whose wait the connection's end cut short, says so in the
+    // one box of the read, and nothing more is asked.
+    void channelGoneStopsTheRead_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("not sent") << false
+                                  << "Read configure item3's value was not sent. Another request "
+                                     "is still waiting for its reply.";
+        QTest::newRow("connection ended") << true
+                                          << "Read configure item3's value no return. The "
+                                             "connection ended during the request.";
+    }
+    void channelGoneStopsTheRead()
+    {
+        QFETCH(bool, lost);
+        QFETCH(QString, box);
+        const QString value = QStringLiteral("000400020000");
+        if (lost)
+            dev.lostOn << value;
+        else
+            dev.refuseOn.insert(
+                value, QStringLiteral("Another request is still waiting for its reply."));
+        openDialog();
+        clickAndRead();
+        QCOMPARE(rec->texts(), QStringList { box });
+        QCOMPARE(page(0)->items.size(), 2);
+        QCOMPARE(page(0)->readState(), QStringLiteral("Read 2 of 11 items."));
+        // Neither the rest of the main page nor a sub page was asked for.
+        QCOMPARE(dev.log.last(), lost ? value : QStringLiteral("000400020001"));
+        QVERIFY(dev.sent("0005").isEmpty());
+    }
+
+    // A choice of class type made while another request waits (the blink here) cannot be
+    // carried out then: the box goes back to the class type of the items the page holds, and
+    // the apply writes them under that class type's index.
+    void classTypeChangeDuringAnotherWait()
+    {
+        openDialog();
+        clickAndRead();
+        QCOMPARE(page(1)->classTypeId, 258);
+        QComboBox* box = page(1)->classTypeBox();
+        dev.during = [&](const QString& hex) {
+            if (hex.startsWith(QLatin1String("010400000007")))
+                box->setCurrentIndex(box->findData(7));
+        };
+        dev.log.clear();
+        dlg->btnBlink();
+        dev.during = nullptr;
+        QCOMPARE(dev.log, QStringList { "01040000000701" });
+        QCOMPARE(box->currentData().toInt(), 258);
+        QCOMPARE(page(1)->classTypeId, 258);
+        QCOMPARE(page(1)->items.size(), 2);
+        QVERIFY(page(0)->items[0].newValue == hex("0201"));
+        setCell(page(1), QStringLiteral("T258b"), QStringLiteral("9"));
+        dev.log.clear();
+        dlg->btnWriteConfig();
+        // Sub index 1, class-type index 1 (258 is the second), value 9.
+        QCOMPARE(dev.log, QStringList { "010500010000010109" });
+        QCOMPARE(rec->texts(), QStringList { "Update config 1 success,0 failed." });
+
+        // Once nothing waits, the same choice is carried out.
+        box->setCurrentIndex(box->findData(7));
+        QCOMPARE(page(1)->classTypeId, 7);
+        QCOMPARE(page(1)->items.size(), 1);
+        QCOMPARE(page(0)->items[0].newValue, hex("0700"));
+    }
+
     void clickRules()
     {
         openDialog();
@@ -368,6 +486,29 @@ private slots:
         QCOMPARE(dlg->currentCategoryId, -1);
         QVERIFY(dlg->configPages.isEmpty());
         QCOMPARE(dev.log.size(), 1); // no read follows
+    }
+
+    // After a refused selection the device keeps the category it had, whose pages are gone: a
+    // click on it builds and reads them again (the current category's "do nothing" holds only
+    // while its pages are shown).
+    void currentCategoryAfterARefusal()
+    {
+        openDialog();
+        clickAndRead();
+        dev.errorOn.insert(QStringLiteral("010400050009"), 4);
+        clickAndRead(1);
+        QCOMPARE(
+            rec->texts(), QStringList { "Change device current category return error code 4." });
+        QCOMPARE(dlg->currentCategoryId, 300);
+        QVERIFY(dlg->configPages.isEmpty());
+        dev.log.clear();
+        dlg->btnReadConfig(); // no pages: nothing to read into
+        QVERIFY(dev.log.isEmpty());
+        clickAndRead(0);
+        QCOMPARE(dev.log.first(), QStringLiteral("0104002c0109"));
+        QCOMPARE(dlg->configPages.size(), 3);
+        QCOMPARE(page(0)->items.size(), 11);
+        QCOMPARE(dlg->currentCategoryId, 300);
     }
 
     void pendingChangesAtAClick_data()

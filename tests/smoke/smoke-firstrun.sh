@@ -28,6 +28,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Every wait below polls for what it needs; this bound only ends a wait for what never comes, so it
+# is generous: a busy machine makes things late, not wrong.
+WAIT_S=${QUORIN_SMOKE_WAIT_S:-120}
+# xdotool with a bound of its own: a call that never returns (seen under load while windows come
+# and go) is ended and the poll around it tries again.
+xdo() { timeout 10 xdotool "$@"; }
+# Runs the command every 0.1 s until it succeeds; false after WAIT_S seconds.
+poll() {
+    local end=$((SECONDS + WAIT_S))
+    until "$@"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.1
+    done
+}
+
 cp "$BIN" "$work/quorin"
 # A port of its own so that it never meets a running tool.
 port=$(( 20000 + RANDOM % 20000 ))
@@ -36,46 +51,58 @@ printf '[Config]\nSvrPort=%s\n' "$port" > "$work/quorin.ini"
 # The server picks a free display itself and writes its number, so parallel runs never share one.
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+poll test -s "$work/display" \
+    || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
-for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
+poll xdo getmouselocation >/dev/null 2>&1 || { echo "the X server does not answer" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 
 # Waits for a visible window with exactly this title and prints its id.
+found_window() {
+    local title="$1" id
+    id=$(xdo search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+        echo "$id"
+        return 0
+    fi
+    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+        echo "quorin ended while waiting for \"$title\"" >&2
+        return 2
+    fi
+    return 1
+}
 wait_window() {
-    local title="$1" id=""
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-            echo "quorin ended while waiting for \"$title\"" >&2
-            return 1
-        fi
-        sleep 0.2
+    local title="$1" id="" rc
+    local end=$((SECONDS + WAIT_S))
+    while :; do
+        rc=0
+        id=$(found_window "$title") || rc=$?
+        [ "$rc" -eq 0 ] && { echo "$id"; return 0; }
+        [ "$rc" -eq 2 ] && return 1
+        [ "$SECONDS" -ge "$end" ] && break
+        sleep 0.1
     done
-    echo "no window \"$title\"" >&2
+    echo "no window \"$title\"; the visible ones:" >&2
+    for id in $(xdo search --onlyvisible --name '.*' 2>/dev/null || true); do
+        echo "    $id \"$(xdo getwindowname "$id" 2>/dev/null || true)\"" >&2
+    done
+    [ -f "$work/out.log" ] && sed 's/^/    quorin: /' "$work/out.log" >&2
     return 1
 }
 
+has_focus() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$1" ]; }
+
 type_into() {
     local id="$1"; shift
-    # No window manager runs: focus the window directly, then send keys through XTEST.
-    # --sync waits for the focus change; without a window manager that may never come.
-    timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
-    sleep 0.3
+    # No window manager runs: focus the window directly and wait until the server has given it
+    # the focus; keys sent through XTEST then reach it in order, however slowly it takes them.
+    xdo windowfocus "$id" 2>/dev/null || true
+    poll has_focus "$id" || { echo "window $id did not get the keyboard focus" >&2; return 1; }
     for keys in "$@"; do
         case "$keys" in
-            key:*) xdotool key "${keys#key:}" ;;
-            *) xdotool type --delay 20 "$keys" ;;
+            key:*) xdo key "${keys#key:}" ;;
+            *) xdo type --delay 20 "$keys" ;;
         esac
-        sleep 0.1
     done
 }
 
@@ -85,6 +112,14 @@ dismiss_certificate_notice() {
     type_into "$id" "key:Return"
 }
 
+session_dialog_gone() {
+    # xdotool search fails with 1 when nothing matches (a call ended by xdo's bound is not that).
+    local rc=0
+    xdo search --onlyvisible --name "^Configure smoke-dev via network\$" >/dev/null 2>&1 || rc=$?
+    [ "$rc" -eq 1 ]
+}
+app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+
 # The known device's session dialog: the start selects the first device of the root group, so
 # Configure is enabled; focus goes through the search row to it (combo, Find, Add, Remove).
 open_session_dialog() {
@@ -93,13 +128,7 @@ open_session_dialog() {
     id=$(wait_window "Configure smoke-dev via network")
     echo "saw the session dialog"
     type_into "$id" "key:Escape"
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^Configure smoke-dev via network\$" >/dev/null 2>&1 \
-            || return 0
-        sleep 0.2
-    done
-    echo "the session dialog did not close" >&2
-    return 1
+    poll session_dialog_gone || { echo "the session dialog did not close" >&2; return 1; }
 }
 
 # One known device in the root group, in the list format quorin.db keeps (an INI array); no
@@ -139,11 +168,7 @@ run_until_main_window() {
     echo "saw the main window"
     [ "$session" = 1 ] && open_session_dialog "$id"
     type_into "$id" "key:ctrl+q"
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$app_pid" 2>/dev/null; then
+    if ! poll app_gone; then
         echo "quorin did not end after Ctrl+Q" >&2
         return 1
     fi

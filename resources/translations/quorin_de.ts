@@ -548,10 +548,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>Diese Funktion ist in dieser Version nicht enthalten.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> blieb ohne Antwort.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
         <source>Query device information</source>
         <translation>Abfrage der Geräteinformationen</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>Werkseitiges Standardpasswort in Verwendung.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>Vorherige Zertifikate in Verwendung.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>Vorheriges Passwort in Verwendung.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Ersetzen Sie die Batterie oder synchronisieren Sie die Zeit vor der Konfiguratio
     <message>
         <source>Return data length error.</source>
         <translation>Die Länge der zurückgegebenen Daten ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>Die Sitzung wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>Das Gerät hat die Verbindung abgelehnt: %1</translation>
     </message>
 </context>
 <context>

@@ -548,10 +548,6 @@
         <translation>Información</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>Esta función no forma parte de esta compilación.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> no obtuvo respuesta.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
         <source>Query device information</source>
         <translation>Consultar información del dispositivo</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>Usa la contraseña predeterminada de fábrica.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>Usa los certificados anteriores.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>Usa la contraseña anterior.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Sustituya la batería o sincronice de nuevo la hora antes de configurar.</transl
     <message>
         <source>Return data length error.</source>
         <translation>Error en la longitud de los datos devueltos.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>La sesión se está cerrando.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>El dispositivo rechazó la conexión: %1</translation>
     </message>
 </context>
 <context>

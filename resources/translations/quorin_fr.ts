@@ -548,10 +548,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>Cette fonction ne fait pas partie de cette version.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> : aucune réponse.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
         <source>Query device information</source>
         <translation>Requête des informations de l&apos;appareil</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>Utilise le mot de passe d&apos;usine par défaut.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>Utilise les certificats précédents.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>Utilise le mot de passe précédent.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Remplacez la pile ou synchronisez de nouveau l&apos;heure avant la configuration
     <message>
         <source>Return data length error.</source>
         <translation>Longueur des données renvoyées incorrecte.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>La session est en cours de fermeture.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>L&apos;appareil a refusé la connexion : %1</translation>
     </message>
 </context>
 <context>

@@ -548,10 +548,6 @@
         <translation>Informazioni</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>Questa funzione non è inclusa in questa versione.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> senza risposta.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
         <source>Query device information</source>
         <translation>Interrogazione delle informazioni del dispositivo</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>Usa la password predefinita di fabbrica.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>Usa i certificati precedenti.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>Usa la password precedente.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Sostituire la batteria o sincronizzare di nuovo l&apos;ora prima della configura
     <message>
         <source>Return data length error.</source>
         <translation>Lunghezza dei dati restituiti errata.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>La sessione si sta chiudendo.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>Il dispositivo ha rifiutato la connessione: %1</translation>
     </message>
 </context>
 <context>

@@ -548,10 +548,6 @@
         <translation>情報</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>この機能はこのビルドには含まれていません。</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> 応答がありません。</translation>
     </message>
@@ -3187,18 +3183,6 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Query device information</source>
         <translation>デバイス情報の照会</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>工場出荷時のパスワードを使用しています。</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>以前の証明書を使用しています。</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>以前のパスワードを使用しています。</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Return data length error.</source>
         <translation>返されたデータの長さが正しくありません。</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>セッションを終了しています。</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>デバイスが接続を拒否しました: %1</translation>
     </message>
 </context>
 <context>

@@ -548,10 +548,6 @@
         <translation>정보</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>이 기능은 이 빌드에 포함되어 있지 않습니다.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> 응답이 없습니다.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Query device information</source>
         <translation>장치 정보 조회</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>공장 기본 암호를 사용하고 있습니다.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>이전 인증서를 사용하고 있습니다.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>이전 암호를 사용하고 있습니다.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Return data length error.</source>
         <translation>반환된 데이터 길이 오류입니다.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>세션을 닫는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>장치가 연결을 거부했습니다: %1</translation>
     </message>
 </context>
 <context>

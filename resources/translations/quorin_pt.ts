@@ -548,10 +548,6 @@
         <translation>Informação</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>Esta função não faz parte desta versão.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> não obteve resposta.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
         <source>Query device information</source>
         <translation>Consultar informações do dispositivo</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>Usando a senha padrão de fábrica.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>Usando os certificados anteriores.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>Usando a senha anterior.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Substitua a bateria ou sincronize a hora novamente antes de configurar.</transla
     <message>
         <source>Return data length error.</source>
         <translation>Erro no comprimento dos dados retornados.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>A sessão está sendo encerrada.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>O dispositivo recusou a conexão: %1</translation>
     </message>
 </context>
 <context>

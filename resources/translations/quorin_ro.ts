@@ -548,10 +548,6 @@
         <translation>Informații</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>Această funcție nu face parte din această versiune.</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> nu a primit răspuns.</translation>
     </message>
@@ -3187,18 +3183,6 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Query device information</source>
         <translation>Interogare informații dispozitiv</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>Folosește parola implicită din fabrică.</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>Folosește certificatele anterioare.</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>Folosește parola anterioară.</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Return data length error.</source>
         <translation>Eroare de lungime a datelor returnate.</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>Sesiunea se închide.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>Dispozitivul a refuzat conexiunea: %1</translation>
     </message>
 </context>
 <context>

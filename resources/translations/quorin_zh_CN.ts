@@ -548,10 +548,6 @@
         <translation>信息</translation>
     </message>
     <message>
-        <source>This function is not part of this build.</source>
-        <translation>此版本不包含该功能。</translation>
-    </message>
-    <message>
         <source> no return.</source>
         <translation> 无响应。</translation>
     </message>
@@ -3187,18 +3183,6 @@ Replace the battery, or synchronize time again before configure.</source>
         <source>Query device information</source>
         <translation>查询设备信息</translation>
     </message>
-    <message>
-        <source>Using factory default password.</source>
-        <translation>正在使用出厂默认密码。</translation>
-    </message>
-    <message>
-        <source>Using previous certificates.</source>
-        <translation>正在使用旧证书。</translation>
-    </message>
-    <message>
-        <source>Using previous password.</source>
-        <translation>正在使用旧密码。</translation>
-    </message>
 </context>
 <context>
     <name>ModifyIOConfig</name>
@@ -3488,6 +3472,14 @@ Replace the battery, or synchronize time again before configure.</source>
     <message>
         <source>Return data length error.</source>
         <translation>返回数据长度错误。</translation>
+    </message>
+    <message>
+        <source>The session is closing.</source>
+        <translation>会话正在关闭。</translation>
+    </message>
+    <message>
+        <source>The device refused the connection: %1</source>
+        <translation>设备拒绝了连接：%1</translation>
     </message>
 </context>
 <context>

@@ -175,12 +175,15 @@ private:
 
 // One launch: exec to the first mapped window, whose title must be the expected one. cpuMs gets
 // the processor time the program had used when it was stopped there.
-bool launch(VirtualDisplay& x, const QString& program, const QString& logPath,
-    const QString& expectedTitle, double* ms, double* cpuMs, QString* error)
+bool launch(VirtualDisplay& x, const QString& program, const QByteArray& option,
+    const QString& logPath, const QString& expectedTitle, double* ms, double* cpuMs,
+    QString* error)
 {
     x.drain();
     const QByteArray path = QFile::encodeName(program);
-    char* argv[] = { const_cast<char*>(path.constData()), nullptr };
+    QByteArray arg = option;
+    char* argv[] = { const_cast<char*>(path.constData()),
+        option.isEmpty() ? nullptr : arg.data(), nullptr };
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray log = QFile::encodeName(logPath);
@@ -291,13 +294,14 @@ int main(int argc, char** argv)
     qunsetenv("SESSION_MANAGER");
 
     const QString log = work.filePath(QStringLiteral("run.log"));
-    QList<QList<double>> cpu(2);
-    auto side = [&](int index, const QString& label, const QString& program, const QString& title) {
+    QList<QList<double>> cpu(3);
+    auto side = [&](int index, const QString& label, const QString& program,
+                    const QByteArray& option, const QString& title) {
         bench::Side s;
         s.label = label;
-        s.timedStep = [&x, &cpu, index, program, title, log](QString* e, double* ms) {
+        s.timedStep = [&x, &cpu, index, program, option, title, log](QString* e, double* ms) {
             double cpuMs = 0;
-            if (!launch(x, program, log, title, ms, &cpuMs, e))
+            if (!launch(x, program, option, log, title, ms, &cpuMs, e))
                 return false;
             cpu[index].append(cpuMs);
             return true;
@@ -306,9 +310,15 @@ int main(int argc, char** argv)
     };
     const QList<bench::Side> sides {
         side(0, QStringLiteral("quorin to Login mapped"), work.filePath(QStringLiteral("quorin")),
-            QStringLiteral("Login")),
+            QByteArray(), QStringLiteral("Login")),
         side(1, QStringLiteral("minimal QDialog mapped"),
-            work.filePath(QStringLiteral("minimal_dialog")), QStringLiteral("Minimal dialog")),
+            work.filePath(QStringLiteral("minimal_dialog")), QByteArray(),
+            QStringLiteral("Minimal dialog")),
+        // For information: the same dialog with a label, a line edit and a button, which load
+        // the font database as any window with text does.
+        side(2, QStringLiteral("minimal QDialog with text mapped"),
+            work.filePath(QStringLiteral("minimal_dialog")), QByteArrayLiteral("--text"),
+            QStringLiteral("Minimal dialog")),
     };
     // One launch of each first, so that both start from a warm page cache.
     for (const bench::Side& s : sides) {
@@ -318,7 +328,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    cpu = QList<QList<double>>(2);
+    cpu = QList<QList<double>>(3);
     if (!bench::alternate(QStringLiteral("bench_startup: exec to first window mapped under Xvfb"),
             options.rounds, sides)) {
         work.setAutoRemove(false);

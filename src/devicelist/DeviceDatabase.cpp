@@ -4,6 +4,7 @@
 #include "core/IniFormat.h"
 #include "core/Logging.h"
 #include "core/PasswordProtection.h"
+#include "editors/ConfigItem.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
@@ -11,6 +12,18 @@
 #include <algorithm>
 
 namespace {
+
+// The file holds texts. A name in GBK (a device without UTF-8 texts) is kept as the text it reads
+// as, and encoded again on reading: taken as UTF-8 its bytes would become replacement characters.
+QString deviceNameText(const QByteArray& name, quint8 utf8Names)
+{
+    return utf8Names ? QString::fromUtf8(name) : decodeDeviceText(name, false);
+}
+
+QByteArray storedDeviceName(const QString& text, quint8 utf8Names)
+{
+    return utf8Names ? text.toUtf8() : encodeDeviceText(text, false);
+}
 
 const QString kDeviceList = QStringLiteral("DeviceList");
 const QString kGroupList = QStringLiteral("GroupList");
@@ -114,7 +127,7 @@ DeviceListReadReport readDeviceList(
         e.ipv6Address = addressOf(e.ipv6, QAbstractSocket::IPv6Protocol);
         e.ipFlag = quint8(db.value(QStringLiteral("ipFlag")).toInt());
         e.devSerial = db.value(QStringLiteral("devSerial")).toString().toUtf8();
-        e.devName = db.value(QStringLiteral("devName")).toString().toUtf8();
+        e.devName = storedDeviceName(db.value(QStringLiteral("devName")).toString(), e.utf8Names);
         e.devSubType = db.value(QStringLiteral("devSubType")).toString().toUtf8();
 
         bool ok = true;
@@ -171,7 +184,7 @@ bool writeDeviceList(const QString& path, const QByteArray& rawMachineId,
         db.setValue(QStringLiteral("ipv6"), e.ipv6);
         db.setValue(QStringLiteral("ipFlag"), int(e.ipFlag));
         db.setValue(QStringLiteral("devSerial"), QString::fromUtf8(e.devSerial));
-        db.setValue(QStringLiteral("devName"), QString::fromUtf8(e.devName));
+        db.setValue(QStringLiteral("devName"), deviceNameText(e.devName, e.utf8Names));
         db.setValue(QStringLiteral("devSubType"), QString::fromUtf8(e.devSubType));
         bool ok = true;
         QString stored

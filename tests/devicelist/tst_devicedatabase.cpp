@@ -214,6 +214,38 @@ private slots:
         QCOMPARE(e.lastHeard, qint64(0));
     }
 
+    // A device without UTF-8 texts sends its name in GBK; the file holds text, so the name is
+    // kept as the text it reads as and comes back as the same bytes. Taking GBK bytes for UTF-8
+    // turned them into replacement characters for good.
+    void deviceNamesKeepTheirBytes_data()
+    {
+        QTest::addColumn<quint16>("features");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("gbk") << quint16(0) << QByteArray::fromHex("bec9d0cdbac5bfd8d6c6c6f7")
+                             << QStringLiteral("旧型号控制器");
+        QTest::newRow("gbk ascii")
+            << quint16(0) << QByteArray("pump 1") << QStringLiteral("pump 1");
+        QTest::newRow("utf8") << quint16(2) << QStringLiteral("旧型号控制器").toUtf8()
+                              << QStringLiteral("旧型号控制器");
+    }
+    void deviceNamesKeepTheirBytes()
+    {
+        QFETCH(quint16, features);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, stored);
+        DeviceEntry e = fullEntry();
+        e.setFeatures(features);
+        e.devName = name;
+        QVERIFY(writeDeviceList(db(), kRawId, { { kUidA, e } }));
+        QSettings raw(db(), QSettings::IniFormat);
+        QCOMPARE(raw.value("DeviceList/1/devName").toString(), stored);
+
+        std::map<QString, DeviceEntry> back;
+        readDeviceList(db(), kRawId, back);
+        QCOMPARE(back.at(kUidA).devName, name);
+    }
+
     void onlyConfigurableVersionsAreKept()
     {
         std::map<QString, DeviceEntry> devices;

@@ -197,7 +197,7 @@ private:
     // One request of "Read all", counting the requests in a row that got no reply.
     SessionReply ioRequest(const QByteArray& info);
     int ioUnansweredInRow = 0;
-    QString ioReadFailure; // the text of the last failed value read
+    QString ioReadFailure; // the text of the last failed settings read
     // The text of a failed settings request: its phrase, noReply or refused (which takes the code
     // last), with the address, kind and SP (and the setting, when above 0) as the first
     // arguments; a reply of fewer than `needed` INFO bytes is too short.
@@ -206,10 +206,6 @@ private:
         int setting = 0, int needed = 0);
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
-    // The same in a box.
-    void showIoReadFailure(const QString& phrase, const QString& noReply, const QString& refused,
-        quint8 address, int kind, int sp, const SessionReply& reply, int setting = 0,
-        int needed = 0);
 
     // JSON configuration templates.
 public:

@@ -346,7 +346,8 @@ bool SessionTransport::waitForLogin(int timeoutMs)
     QPointer<SessionTransport> self(this);
     waitUntil(
         [self] {
-            return !self || self->loggedIn || !self->connected || self->aborted || self->stopped;
+            return !self || self->loggedIn || (!self->connected && !self->refusalPending)
+                || self->aborted || self->stopped;
         },
         Timeouts::scaled(timeoutMs));
     return self && loggedIn;
@@ -758,10 +759,21 @@ void SessionTransport::handleLine(QByteArray line)
         case 0x01: {
             if (n == 0 || quint8(data[0]) == 0) {
                 loggedIn = false;
+                // Told once this read handler has returned: the receivers show a box, whose
+                // loop must not run under the socket's own slot. A login wait lasts until then,
+                // so that the refusal comes before whatever the end of the wait shows.
+                refusalPending = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        refusalPending = false;
+                        emit loginRefused(QCoreApplication::translate("SessionTransport", "Info"),
+                            QCoreApplication::translate(
+                                "SessionTransport", "Wrong password, connect fail!"));
+                        wakeWaits();
+                    },
+                    Qt::QueuedConnection);
                 disconnectFromDevice();
-                emit loginRefused(QCoreApplication::translate("SessionTransport", "Info"),
-                    QCoreApplication::translate(
-                        "SessionTransport", "Wrong password, connect fail!"));
                 return;
             }
             if (n < DevInfo::kSize && logEnabled(1))

@@ -187,7 +187,8 @@ public:
     bool isConnecting() const { return connecting; }
     // True while a request waits for its reply.
     bool isBusy() const { return requestRunning; }
-    // Waits until the login result has been accepted or the session ended; true when logged in.
+    // Waits until the login result has been accepted or the session ended (after a refused login,
+    // until loginRefused has been emitted); true when logged in.
     bool waitForLogin(int timeoutMs);
 
     // The record of the last accepted login result (reset at each connect).
@@ -238,7 +239,8 @@ signals:
     // The device accepted the login; the owner enables its panels, applies the feature bytes
     // and stores the typed password in its entry.
     void loginAccepted(const DevInfo& devInfo);
-    // The device refused the password; the owner shows title/text. The disconnect follows.
+    // The device refused the password; the owner shows title/text. Emitted queued, after the
+    // read handler that met the refusal has returned and the disconnect has begun.
     void loginRefused(const QString& title, const QString& text);
     // The socket is unconnected again (every end of a session passes here).
     void disconnected();
@@ -271,6 +273,7 @@ private:
     QString lastErrorText;
     bool connected = false;
     bool loggedIn = false;
+    bool refusalPending = false; // loginRefused is queued
     bool connecting = false;
     bool requestRunning = false;
     quint8 waitingClass = 0; // class of the request that waits

@@ -135,6 +135,9 @@ void TstSessionTransport::loginResult()
     QSignalSpy refused(&c.t, &SessionTransport::loginRefused);
     c.t.feedBytes(line + '\r');
     QCOMPARE(ok.size(), accepted ? 1 : 0);
+    // A refusal is told once the read handler has returned: its receivers show a box.
+    QCOMPARE(refused.size(), 0);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(refused.size(), accepted ? 0 : 1);
     QCOMPARE(c.t.isLoggedIn(), accepted);
     QCOMPARE(c.t.devInfo().toBytes(), record);

@@ -218,6 +218,7 @@ void ManualAddDevice::runAttempt()
             replied = true;
             replyHeader = h;
             replyInfo = data;
+            wakeWaits(); // the transport wakes only its own request waits
         });
     const QString phrase = tr("Query device information");
     QString refusal;

@@ -68,25 +68,30 @@ QString DevNetConfig::ioReadFailureText(const QString& phrase, const QString& no
         reply, fill(phrase), fill(noReply), fill(refused).arg(reply.code), needed);
 }
 
-SessionReply DevNetConfig::ioRequest(const QByteArray& info)
-{
-    const SessionReply r = request(info, session::kIoSettingTimeoutMs);
-    const bool unanswered
-        = r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused;
-    ioUnansweredInRow = unanswered ? ioUnansweredInRow + 1 : 0;
-    return r;
-}
-
 namespace {
+
+// No reply came: none in time, or the request never left.
+bool unanswered(const SessionReply& r)
+{
+    return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused;
+}
 
 DevNetConfig::IoRead readOutcome(const SessionReply& r)
 {
-    return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
-        ? DevNetConfig::IoRead::Silent
-        : DevNetConfig::IoRead::Failed;
+    return unanswered(r) ? DevNetConfig::IoRead::Silent : DevNetConfig::IoRead::Failed;
 }
 
+// Point kinds as the tables and boxes name them.
+const char* const kPointLabels[] = { "DIO", "AIO", "Str", "Enum" };
+
 } // namespace
+
+SessionReply DevNetConfig::ioRequest(const QByteArray& info)
+{
+    const SessionReply r = request(info, session::kIoSettingTimeoutMs);
+    ioUnansweredInRow = unanswered(r) ? ioUnansweredInRow + 1 : 0;
+    return r;
+}
 
 DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
     quint8 address, int kind, int sp, int count, QList<ConfigItem>& out)
@@ -189,8 +194,6 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
 
 namespace {
 
-const char* const kPointLabels[] = { "DIO", "AIO", "Str", "Enum" };
-
 // Points of one kind of one module, first to last, as "M3 DIO2-DIO5".
 struct PointRange
 {
@@ -233,7 +236,6 @@ constexpr int kUnansweredToStop = 3;
 void DevNetConfig::ReadAllIOConfig()
 {
     // Requests carry SP numbers as u16: a larger one would address another point.
-    static const char* const kindNames[] = { "DIO", "AIO", "String", "Enum" };
     for (int kind = 0; kind < 4; ++kind) {
         qint64 points = 0;
         for (const ModuleInfo& m : std::as_const(modules))
@@ -243,7 +245,7 @@ void DevNetConfig::ReadAllIOConfig()
                 tr("The modules hold %1 %2 points in all, but SP numbers go only up to 65535. "
                    "Nothing was read.")
                     .arg(points)
-                    .arg(QString::fromLatin1(kindNames[kind])));
+                    .arg(QString::fromLatin1(kPointLabels[kind])));
             return;
         }
     }
@@ -512,7 +514,6 @@ void DevNetConfig::ApplyIOCfgChanges()
     static const char* const messages[]
         = { "Write module%1 DIO%2 configures...", "Write module%1 AIO%2 configures...",
               "Write module%1 String%2 configures...", "Write module%1 ENUM%2 configures..." };
-    static const char* const labels[] = { "DIO%1", "AIO%1", "Str%1", "Enum%1" };
     QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
     waitForm->setWindowTitle(tr("Please wait..."));
     waitForm->resetProgress();
@@ -555,8 +556,10 @@ void DevNetConfig::ApplyIOCfgChanges()
                         mark->setText(QString());
                 }
                 if (!ok)
-                    failed << QStringLiteral("M%1 ").arg(address)
-                            + QString::fromLatin1(labels[kind]).arg(n);
+                    failed << QStringLiteral("M%1 %2%3")
+                                  .arg(address)
+                                  .arg(QString::fromLatin1(kPointLabels[kind]))
+                                  .arg(n);
                 ++position;
                 lastKind = kind;
                 lastSp = sp;

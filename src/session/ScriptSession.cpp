@@ -23,17 +23,6 @@ struct Texts
 constexpr int kShortHead = 6;
 constexpr int kLongHead = 7;
 
-bool replied(const SessionReply& r, int needed)
-{
-    return r.outcome == SessionReply::Success && r.info.size() >= needed;
-}
-
-// A reply too short for its layout (`needed` INFO bytes) says so.
-QString failureText(const QString& phrase, const SessionReply& r, int needed = 0)
-{
-    return requestFailureText(r, phrase, needed);
-}
-
 QString blockPhrase(Kind kind, int shownNumber, int block)
 {
     const QString text = kind == Kind::Thread ? Texts::tr("Read fixed script%1 file block %2")
@@ -58,8 +47,8 @@ bool readBlocks(const SessionRequest& request, Kind kind, quint16 number, QByteA
         }
         const SessionReply r
             = request(scriptwire::blockRead(kind, number, quint32(b)), scriptwire::kTimeoutMs);
-        if (!replied(r, kLongHead)) {
-            fail(failureText(blockPhrase(kind, number + 1, b), r, kLongHead));
+        if (!replyHolds(r, kLongHead)) {
+            fail(requestFailureText(r, blockPhrase(kind, number + 1, b), kLongHead));
             bytes.clear();
             return false;
         }
@@ -99,9 +88,9 @@ int clampedCount(qint32 announced, int bound, const char* what)
 bool readSetting(const SessionRequest& request, ScriptSetting& out, QString& error)
 {
     const SessionReply r = request(scriptwire::settingsRead(), scriptwire::kTimeoutMs);
-    if (!replied(r, kShortHead + ScriptSetting::kSize)) {
-        error = failureText(
-            Texts::tr("Read device script setting"), r, kShortHead + ScriptSetting::kSize);
+    if (!replyHolds(r, kShortHead + ScriptSetting::kSize)) {
+        error = requestFailureText(
+            r, Texts::tr("Read device script setting"), kShortHead + ScriptSetting::kSize);
         return false;
     }
     return ScriptSetting::decode(r.info.mid(kShortHead), out);
@@ -136,10 +125,10 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
             continue; // one box said it already
         const SessionReply r
             = request(scriptwire::stackSizeRead(quint16(m)), scriptwire::kTimeoutMs);
-        if (!replied(r, kShortHead + 4)) {
-            failed(
-                failureText(Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)),
-                    r, kShortHead + 4));
+        if (!replyHolds(r, kShortHead + 4)) {
+            failed(requestFailureText(r,
+                Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)),
+                kShortHead + 4));
             continue;
         }
         FixScript thread;
@@ -165,10 +154,11 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
         const int n = qMin(conditions - start, scriptwire::kConditionGroup);
         const SessionReply r = request(
             scriptwire::conditionsRead(quint32(start), quint8(n)), scriptwire::kTimeoutMs);
-        if (!replied(r, kShortHead + n * TrigEvent::kSize)) {
-            failed(failureText(Texts::tr("Read trigger event(start%1,%2)")
-                                   .arg(QString::number(start), QString::number(n)),
-                r, kShortHead + n * TrigEvent::kSize));
+        if (!replyHolds(r, kShortHead + n * TrigEvent::kSize)) {
+            failed(requestFailureText(r,
+                Texts::tr("Read trigger event(start%1,%2)")
+                    .arg(QString::number(start), QString::number(n)),
+                kShortHead + n * TrigEvent::kSize));
             break;
         }
         for (int i = 0; i < n; ++i) {
@@ -208,7 +198,7 @@ bool writeBlocks(const SessionRequest& request, Kind kind, int position, const Q
             = request(scriptwire::blockWrite(kind, quint16(position), quint32(b), data),
                 scriptwire::kTimeoutMs);
         if (!written(r)) {
-            fail(failureText(writeBlockPhrase(kind, position + 1, int(b)), r));
+            fail(requestFailureText(r, writeBlockPhrase(kind, position + 1, int(b))));
             return false;
         }
     }
@@ -321,8 +311,8 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
         const SessionReply r = request(
             scriptwire::stackSizeWrite(quint16(p), it.value().stackSize), scriptwire::kTimeoutMs);
         if (!written(r))
-            fail(failureText(
-                Texts::tr("Write fixed script%1 stack size").arg(QString::number(p + 1)), r));
+            fail(requestFailureText(
+                r, Texts::tr("Write fixed script%1 stack size").arg(QString::number(p + 1))));
     }
 
     setting.enabledTriggers = qint32(maps.trigScripts.size());
@@ -343,9 +333,9 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
             = request(scriptwire::conditionsWrite(quint32(start), conditions.mid(start, n)),
                 scriptwire::kTimeoutMs);
         if (!written(r)) {
-            fail(failureText(Texts::tr("Write trig condition(%1,%2)")
-                                 .arg(QString::number(start), QString::number(n)),
-                r));
+            fail(requestFailureText(r,
+                Texts::tr("Write trig condition(%1,%2)")
+                    .arg(QString::number(start), QString::number(n))));
             truncated = true;
             break;
         }
@@ -361,7 +351,7 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     const SessionReply r = request(scriptwire::settingsWrite(setting), scriptwire::kTimeoutMs);
     step();
     if (!written(r))
-        fail(failureText(Texts::tr("Write script settings"), r));
+        fail(requestFailureText(r, Texts::tr("Write script settings")));
 }
 
 } // namespace scriptsession

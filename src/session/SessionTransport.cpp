@@ -810,19 +810,16 @@ void SessionTransport::handleLine(QByteArray line)
                     "Reply for another request ignored: %s\r\n", data.left(7).toHex().constData());
             return;
         }
-        lastReplyHeader = h;
         replyS = data;
         replyCodeS = h.CID2;
         replyFlagS = true;
         break;
     case kClassY:
-        lastReplyHeader = h;
         replyY = data;
         replyCodeY = h.CID2;
         replyFlagY = true;
         break;
     case kClassX:
-        lastReplyHeader = h;
         replyX = data;
         replyCodeX = h.CID2;
         replyFlagX = true;
@@ -834,7 +831,6 @@ void SessionTransport::handleLine(QByteArray line)
                 logError("Mail piece after the end of its stream ignored\r\n");
             return;
         }
-        lastReplyHeader = h;
         if (h.CID2 != 0) {
             mailCode = h.CID2;
             mailDone = true;

@@ -177,7 +177,6 @@ public:
     // Connect from now on, so that a running sequence sends nothing more. Also when the
     // application quits.
     void stop();
-    bool isStopped() const { return stopped; }
 
     // From the finished handshake until the socket is unconnected again.
     bool isConnected() const { return connected; }
@@ -200,8 +199,6 @@ public:
     QString lastError() const { return lastErrorText; }
     // The seed of the last challenge.
     quint32 loginSeed() const { return seed; }
-    // Header of the last received reply (CID1 not 0).
-    CfgFrameHeader replyHeader() const { return lastReplyHeader; }
     // The password the challenges are answered with.
     QByteArray password() const { return passwordBytes; }
 
@@ -286,7 +283,6 @@ private:
     qsizetype recvStart = 0; // first byte of recvBuffer not yet cut into a line
     int feedDepth = 0;
     bool discardingLine = false; // an overlong line is dropped up to its CR
-    CfgFrameHeader lastReplyHeader;
     QByteArray replyS, replyX, replyY;
     bool replyFlagS = false, replyFlagX = false, replyFlagY = false;
     quint8 replyCodeS = 0, replyCodeX = 0, replyCodeY = 0, mailCode = 0;

@@ -9,6 +9,7 @@
 #include "editors/GridOwner.h"
 #include "session/ModuleItemChannel.h"
 #include "session/ScriptRecords.h"
+#include "session/ScriptSession.h"
 #include "session/SessionCatalogue.h"
 #include "session/SessionIo.h"
 #include "session/SessionItemChannel.h"
@@ -239,9 +240,9 @@ public:
     QMap<int, FixScript> fixScripts;
     QMap<int, QString> trigScripts;
     QMap<int, QList<TrigEvent>> trigEvents;
-    // The bytes each script was read as, by number (see ScriptMaps).
-    QMap<int, QByteArray> fixScriptBytes;
-    QMap<int, QByteArray> trigScriptBytes;
+    // Each script as it was read, by number (see ScriptMaps).
+    QMap<int, ReadScript> fixScriptsRead;
+    QMap<int, ReadScript> trigScriptsRead;
     int curFixIndex = -1;
     int curFixRow = 0;
     int curTrigIndex = -1;

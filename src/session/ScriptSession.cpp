@@ -137,13 +137,14 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
             continue;
         thread.text = scriptwire::decodeScript(bytes, utf8Texts);
         out.fixScripts.insert(m, thread);
-        out.fixScriptBytes.insert(m, bytes);
+        out.fixScriptsRead.insert(m, ReadScript { bytes, thread.text });
     }
 
     for (int t = 0; t < triggers; ++t, step()) {
         if (budget >= 0 && readBlocks(request, Kind::Trigger, quint16(t), bytes, failed, budget)) {
-            out.trigScripts.insert(t, scriptwire::decodeScript(bytes, utf8Texts));
-            out.trigScriptBytes.insert(t, bytes);
+            const QString text = scriptwire::decodeScript(bytes, utf8Texts);
+            out.trigScripts.insert(t, text);
+            out.trigScriptsRead.insert(t, ReadScript { bytes, text });
         }
     }
     if (budget < 0)
@@ -252,31 +253,38 @@ QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions,
     return out;
 }
 
-QByteArray outgoingScript(const QString& text, const QByteArray* readBytes, bool utf8Texts)
+namespace {
+
+const ReadScript* readScript(const QMap<int, ReadScript>& read, int number)
 {
-    if (readBytes && scriptwire::decodeScript(*readBytes, utf8Texts) == text)
-        return *readBytes;
+    const auto it = read.constFind(number);
+    return it == read.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
+QByteArray outgoingScript(const QString& text, const ReadScript* read, bool utf8Texts)
+{
+    if (read && read->text == text)
+        return read->bytes;
     return scriptwire::encodeScript(text, utf8Texts);
 }
 
 QStringList unencodableScripts(const ScriptMaps& maps, bool utf8Texts)
 {
-    auto carried = [utf8Texts](const QString& text, const QByteArray* readBytes) {
-        const QByteArray bytes = outgoingScript(text, readBytes, utf8Texts);
-        return (readBytes && bytes == *readBytes)
-            || scriptwire::decodeScript(bytes, utf8Texts) == text;
+    // Only an edited script is encoded, and only its encoding is decoded to compare.
+    auto carried = [utf8Texts](const QString& text, const ReadScript* read) {
+        return (read && read->text == text)
+            || scriptwire::decodeScript(scriptwire::encodeScript(text, utf8Texts), utf8Texts)
+            == text;
     };
     QStringList names;
-    for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it) {
-        const auto read = maps.fixScriptBytes.constFind(it.key());
-        if (!carried(it->text, read == maps.fixScriptBytes.cend() ? nullptr : &*read))
+    for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it)
+        if (!carried(it->text, readScript(maps.fixScriptsRead, it.key())))
             names << Texts::tr("thread %1").arg(it.key());
-    }
-    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it) {
-        const auto read = maps.trigScriptBytes.constFind(it.key());
-        if (!carried(*it, read == maps.trigScriptBytes.cend() ? nullptr : &*read))
+    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it)
+        if (!carried(*it, readScript(maps.trigScriptsRead, it.key())))
             names << Texts::tr("trigger %1").arg(it.key());
-    }
     return names;
 }
 
@@ -292,10 +300,6 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
         if (progress)
             progress(++done, total);
     };
-    auto bytesOf = [](const QMap<int, QByteArray>& read, int number) {
-        const auto it = read.constFind(number);
-        return it == read.cend() ? nullptr : &*it;
-    };
     bool truncated = false; // a script or the condition list did not arrive whole
 
     setting.enabledThreads = qint32(maps.fixScripts.size());
@@ -303,7 +307,7 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it, ++p, step()) {
         logDetail("Send down fixed script%d\r\n", p);
         const QByteArray bytes
-            = outgoingScript(it.value().text, bytesOf(maps.fixScriptBytes, it.key()), utf8Texts);
+            = outgoingScript(it.value().text, readScript(maps.fixScriptsRead, it.key()), utf8Texts);
         if (!writeBlocks(request, Kind::Thread, p, bytes, fail)) {
             truncated = true;
             continue;
@@ -320,7 +324,7 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it, ++q, step()) {
         logDetail("Send down trig script%d\r\n", q);
         const QByteArray bytes
-            = outgoingScript(it.value(), bytesOf(maps.trigScriptBytes, it.key()), utf8Texts);
+            = outgoingScript(it.value(), readScript(maps.trigScriptsRead, it.key()), utf8Texts);
         if (!writeBlocks(request, Kind::Trigger, q, bytes, fail))
             truncated = true;
     }

@@ -283,6 +283,8 @@ void DevNetConfig::ReadAllIOConfig()
                     == IoRead::Ok;
                 if (!described[kind] && firstFailure.isEmpty())
                     firstFailure = ioReadFailure;
+                if (!described[kind])
+                    settings.clear(); // no point holds half a list
                 stalled = ioUnansweredInRow >= kUnansweredToStop;
             }
             for (int p = 1; p <= count; ++p)

@@ -198,7 +198,9 @@ private slots:
         QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
         const IoPointSettings m0p4 = dlg->ioSettings.value(0).points[0].value(4);
         QCOMPARE(m0p4.notRead, !silentDescriptors.isEmpty());
-        if (!m0p4.notRead)
+        if (m0p4.notRead)
+            QVERIFY(m0p4.settings.isEmpty());
+        else
             QCOMPARE(m0p4.settings[0].currentValue, QByteArray::fromHex("0400"));
         QCOMPARE(dlg->ioSettings.value(3).points[0].value(1).settings[0].currentValue,
             QByteArray::fromHex("0500"));

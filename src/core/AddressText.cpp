@@ -1,5 +1,7 @@
 #include "core/AddressText.h"
 
+#include "core/HexDigit.h"
+
 #include <cstring>
 
 namespace {
@@ -44,17 +46,6 @@ bool parseDotted(const char* p, const char* end, quint8 out[4])
         return false;
     out[3] = quint8(value);
     return true;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -106,7 +97,7 @@ bool parseStrictIPv6(const QString& text, Ipv6Bytes* address)
     group = p;
     while (p != end) {
         const char c = *p++;
-        const int h = hexValue(c);
+        const int h = hexDigitValue(c);
         if (h >= 0) {
             if (++digits > 4)
                 return false;

@@ -1,5 +1,6 @@
 #include "core/IniFormat.h"
 
+#include "core/HexDigit.h"
 #include "core/Logging.h"
 
 #include <QFile>
@@ -39,17 +40,6 @@ bool isLineSpace(char c)
 bool isLineSpecial(char c)
 {
     return isLineEnd(c) || c == '"' || c == ';' || c == '=' || c == '\\';
-}
-
-int hexValue(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 int octValue(char c)
@@ -209,11 +199,11 @@ bool unescapedValue(QByteArrayView str, QString& text, QStringList& list)
                     trimAtEnd = false;
                     break;
                 }
-                if ((hex && hexValue(uchar(str[i])) >= 0) || octValue(e) >= 0) {
+                if ((hex && hexDigitValue(uchar(str[i])) >= 0) || octValue(e) >= 0) {
                     // Digits as many as follow; the value wraps at 16 bits.
                     char16_t code = hex ? 0 : char16_t(octValue(e));
                     while (i < n) {
-                        const int d = hex ? hexValue(uchar(str[i])) : octValue(str[i]);
+                        const int d = hex ? hexDigitValue(uchar(str[i])) : octValue(str[i]);
                         if (d < 0)
                             break;
                         code = char16_t((code << (hex ? 4 : 3)) + d);
@@ -367,7 +357,7 @@ void readSection(const QString& prefix, QByteArrayView data, QSettings::Settings
 
 bool isHexDigit(char16_t c)
 {
-    return hexValue(c) >= 0;
+    return hexDigitValue(c) >= 0;
 }
 
 void appendEscapedKey(const QString& key, QByteArray& out)

@@ -1,6 +1,7 @@
 #include "devicelist/DeviceDatabase.h"
 
 #include "core/AppConfig.h"
+#include "core/HexDigit.h"
 #include "core/IniFormat.h"
 #include "core/Logging.h"
 #include "core/PasswordProtection.h"
@@ -27,18 +28,6 @@ QByteArray storedDeviceName(const QString& text, quint8 utf8Names)
 
 const QString kDeviceList = QStringLiteral("DeviceList");
 const QString kGroupList = QStringLiteral("GroupList");
-
-int hexDigit(QChar qc)
-{
-    const char16_t c = qc.unicode();
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 QString hexText(const QByteArray& bytes, int width)
 {
@@ -85,8 +74,8 @@ QByteArray decodeHexField(const QString& text, int width)
     QByteArray out(width, '\0');
     int n = 0;
     for (qsizetype i = 0; i + 1 < text.size() && n < width; i += 2) {
-        const int hi = hexDigit(text.at(i));
-        const int lo = hexDigit(text.at(i + 1));
+        const int hi = hexDigitValue(text.at(i).unicode());
+        const int lo = hexDigitValue(text.at(i + 1).unicode());
         if (hi < 0 || lo < 0)
             break;
         out[n++] = char((hi << 4) | lo);

@@ -176,7 +176,6 @@ void ConfigPages::clear()
     }
     pages.clear();
     heldClassTypes.clear();
-    shownCategoryId = -1;
 }
 
 void ConfigPages::build(int categoryId, const ConfigCategory& category)
@@ -238,17 +237,12 @@ bool ConfigPages::selectCategory(quint16 id)
                                .arg(id),
                 text("Error"));
     } else if (!answered && stop) {
-        const QString phrase = text("Change device current category");
-        QString message;
-        if (r.status == ItemReply::NotSent)
-            message = requestNotSentText(phrase, r.reason);
-        else if (r.isOk())
-            message = replyTooShortText(phrase, r.receivedBytes(), r.dataOffset + 2);
-        else if (r.status == ItemReply::DeviceError)
-            message = text("Change device current category return error code %1.").arg(r.code);
-        else
-            message = noReturnText(text("Change device current category no return."), r.reason);
-        channel.report(message, text("Error"));
+        channel.report(itemFailureText(r,
+                           { text("Change device current category"),
+                               text("Change device current category no return."),
+                               text("Change device current category return error code %1.") },
+                           2),
+            text("Error"));
     }
     leaveSequence();
     return answered && confirmed == int(id);
@@ -264,9 +258,10 @@ void ConfigPages::categoryClick(int row)
     int id = idText.toInt(&ok);
     if (!ok)
         id = 0;
-    // Once a selection failed the pages are gone while the device keeps its category: a click
-    // on that category then builds and reads them again.
-    if (id == currentCategoryId && shownCategoryId == id && !pages.isEmpty())
+    // Pages exist only for the category the device confirmed. Once a selection failed they are
+    // gone while the device keeps its category: a click on that category then builds and reads
+    // them again.
+    if (id == currentCategoryId && !pages.isEmpty())
         return;
     if (appConfig().debugLevel == 0 && countChangedItems() > 0
         && prompts().message(owner, QMessageBox::Information, text("Confirm"),
@@ -298,7 +293,6 @@ void ConfigPages::categoryClick(int row)
         clear();
         return;
     }
-    shownCategoryId = id;
     if (appConfig().debugLevel == 0 && readButton)
         QMetaObject::invokeMethod(readButton.data(), "click", Qt::QueuedConnection);
 }

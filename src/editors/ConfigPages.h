@@ -106,8 +106,6 @@ private:
     QList<QPointer<VEKOneConfig>> pages;
     // The class type whose items each read sub page holds.
     QHash<const VEKOneConfig*, int> heldClassTypes;
-    // The category whose pages are shown, as the device confirmed it; -1 for none.
-    int shownCategoryId = -1;
     int sequenceDepth = 0;
     // A request of the running sequence was not sent, or the connection ended during one:
     // nothing more is asked in it.

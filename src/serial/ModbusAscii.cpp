@@ -1,17 +1,15 @@
 #include "serial/ModbusAscii.h"
 
+#include "core/HexDigit.h"
+
 namespace {
 const char kHex[] = "0123456789ABCDEF";
 
+// A character that is no digit still gives its low four bits.
 int nibble(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return quint8(c) & 0x0F;
+    const int value = hexDigitValue(char16_t(quint8(c)));
+    return value >= 0 ? value : quint8(c) & 0x0F;
 }
 
 void put16(QByteArray& b, quint16 v)

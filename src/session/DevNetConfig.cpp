@@ -333,11 +333,8 @@ void DevNetConfig::applyFeatureBytes(const DevInfo& info)
 
 void DevNetConfig::loginRefused(const QString& title, const QString& text)
 {
-    // This runs in the socket's read handler: the box's own loop must not run inside it.
-    QTimer::singleShot(0, this, [this, title, text] {
-        if (!quitting)
-            showInfoBox(title, text);
-    });
+    if (!quitting)
+        showInfoBox(title, text);
 }
 
 void DevNetConfig::sessionDisconnected()

@@ -9,6 +9,7 @@
 #include "editors/GridOwner.h"
 #include "session/ModuleItemChannel.h"
 #include "session/ScriptRecords.h"
+#include "session/ScriptSession.h"
 #include "session/SessionCatalogue.h"
 #include "session/SessionIo.h"
 #include "session/SessionItemChannel.h"
@@ -197,7 +198,7 @@ private:
     // One request of "Read all", counting the requests in a row that got no reply.
     SessionReply ioRequest(const QByteArray& info);
     int ioUnansweredInRow = 0;
-    QString ioReadFailure; // the text of the last failed value read
+    QString ioReadFailure; // the text of the last failed settings read
     // The text of a failed settings request: its phrase, noReply or refused (which takes the code
     // last), with the address, kind and SP (and the setting, when above 0) as the first
     // arguments; a reply of fewer than `needed` INFO bytes is too short.
@@ -206,10 +207,6 @@ private:
         int setting = 0, int needed = 0);
     void ioCellClick(int kind, int row);
     void refreshPointMarks();
-    // The same in a box.
-    void showIoReadFailure(const QString& phrase, const QString& noReply, const QString& refused,
-        quint8 address, int kind, int sp, const SessionReply& reply, int setting = 0,
-        int needed = 0);
 
     // JSON configuration templates.
 public:
@@ -243,9 +240,9 @@ public:
     QMap<int, FixScript> fixScripts;
     QMap<int, QString> trigScripts;
     QMap<int, QList<TrigEvent>> trigEvents;
-    // The bytes each script was read as, by number (see ScriptMaps).
-    QMap<int, QByteArray> fixScriptBytes;
-    QMap<int, QByteArray> trigScriptBytes;
+    // Each script as it was read, by number (see ScriptMaps).
+    QMap<int, ReadScript> fixScriptsRead;
+    QMap<int, ReadScript> trigScriptsRead;
     int curFixIndex = -1;
     int curFixRow = 0;
     int curTrigIndex = -1;

@@ -3,6 +3,7 @@
 #include "core/ItemTranslations.h"
 #include "core/Logging.h"
 #include "core/PromptService.h"
+#include "core/RequestFailure.h"
 #include "core/SafeSaver.h"
 #include "core/WaitForm.h"
 #include "session/DevNetConfig.h"
@@ -67,33 +68,30 @@ QString DevNetConfig::ioReadFailureText(const QString& phrase, const QString& no
         reply, fill(phrase), fill(noReply), fill(refused).arg(reply.code), needed);
 }
 
-void DevNetConfig::showIoReadFailure(const QString& phrase, const QString& noReply,
-    const QString& refused, quint8 address, int kind, int sp, const SessionReply& reply,
-    int setting, int needed)
+namespace {
+
+// No reply came: none in time, or the request never left.
+bool unanswered(const SessionReply& r)
 {
-    showInfoBox(tr("Error"),
-        ioReadFailureText(phrase, noReply, refused, address, kind, sp, reply, setting, needed));
+    return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused;
 }
+
+DevNetConfig::IoRead readOutcome(const SessionReply& r)
+{
+    return unanswered(r) ? DevNetConfig::IoRead::Silent : DevNetConfig::IoRead::Failed;
+}
+
+// Point kinds as the tables and boxes name them.
+const char* const kPointLabels[] = { "DIO", "AIO", "Str", "Enum" };
+
+} // namespace
 
 SessionReply DevNetConfig::ioRequest(const QByteArray& info)
 {
     const SessionReply r = request(info, session::kIoSettingTimeoutMs);
-    const bool unanswered
-        = r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused;
-    ioUnansweredInRow = unanswered ? ioUnansweredInRow + 1 : 0;
+    ioUnansweredInRow = unanswered(r) ? ioUnansweredInRow + 1 : 0;
     return r;
 }
-
-namespace {
-
-DevNetConfig::IoRead readOutcome(const SessionReply& r)
-{
-    return r.outcome == SessionReply::NoReply || r.outcome == SessionReply::Refused
-        ? DevNetConfig::IoRead::Silent
-        : DevNetConfig::IoRead::Failed;
-}
-
-} // namespace
 
 DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
     quint8 address, int kind, int sp, int count, QList<ConfigItem>& out)
@@ -105,11 +103,12 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
         if (quitting)
             return IoRead::Silent;
         if (d.outcome != SessionReply::Success || d.info.size() < session::kIoDescriptorReplySize) {
-            showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) set"),
+            ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) set"),
                 tr("Read addr(%1) type(%2) SP(%3) set no return."),
                 tr("Read addr(%1) type(%2) SP(%3) set return error code %4."), address, kind, sp, d,
                 0, session::kIoDescriptorReplySize);
-            return d.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
+            logDetail("%s\r\n", qPrintable(ioReadFailure));
+            return readOutcome(d);
         }
         ConfigItem setting = session::ioSettingFromReply(d.info);
         if (setting.type == ItemEnum || setting.type == ItemInfo || setting.type == ItemList) {
@@ -120,11 +119,13 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingDescriptors(
                     return IoRead::Silent;
                 if (p.outcome != SessionReply::Success
                     || p.info.size() < session::kIoPieceReplySize) {
-                    showIoReadFailure(tr("Read addr(%1) type(%2) SP(%3) enum string"),
-                        tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
-                        tr("Read addr(%1) type(%2) SP(%3) enum string return error code %4."),
-                        address, kind, sp, p, 0, session::kIoPieceReplySize);
-                    return p.outcome == SessionReply::ErrorCode ? IoRead::Failed : IoRead::Silent;
+                    ioReadFailure
+                        = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) enum string"),
+                            tr("Read addr(%1) type(%2) SP(%3) enum string no return."),
+                            tr("Read addr(%1) type(%2) SP(%3) enum string return error code %4."),
+                            address, kind, sp, p, 0, session::kIoPieceReplySize);
+                    logDetail("%s\r\n", qPrintable(ioReadFailure));
+                    return readOutcome(p);
                 }
                 setting.options += p.info.mid(9);
                 if (quint8(p.info.at(8)) == 1)
@@ -158,11 +159,13 @@ DevNetConfig::IoRead DevNetConfig::readIoAllSettings(
             break;
     }
     if (!session::splitIoValues(data, settings)) {
-        logDetail("Read addr(%u) type(%d) SP(%d) allcfg: %d bytes for the settings\r\n",
-            unsigned(address), kind, sp, int(data.size()));
-        ioReadFailure = ioReadFailureText(tr("Read addr(%1) type(%2) SP(%3) allcfg"),
-            tr("Read addr(%1) type(%2) SP(%3) allcfg no return."), QString(), address, kind, sp,
-            SessionReply());
+        qsizetype needed = 0;
+        for (const ConfigItem& s : std::as_const(settings))
+            needed += s.length;
+        ioReadFailure = replyTooShortText(
+            tr("Read addr(%1) type(%2) SP(%3) allcfg").arg(address).arg(kind).arg(sp), data.size(),
+            needed);
+        logDetail("%s\r\n", qPrintable(ioReadFailure));
         return IoRead::Failed;
     }
     return IoRead::Ok;
@@ -190,8 +193,6 @@ DevNetConfig::IoRead DevNetConfig::readIoSettingValues(
 }
 
 namespace {
-
-const char* const kPointLabels[] = { "DIO", "AIO", "Str", "Enum" };
 
 // Points of one kind of one module, first to last, as "M3 DIO2-DIO5".
 struct PointRange
@@ -235,7 +236,6 @@ constexpr int kUnansweredToStop = 3;
 void DevNetConfig::ReadAllIOConfig()
 {
     // Requests carry SP numbers as u16: a larger one would address another point.
-    static const char* const kindNames[] = { "DIO", "AIO", "String", "Enum" };
     for (int kind = 0; kind < 4; ++kind) {
         qint64 points = 0;
         for (const ModuleInfo& m : std::as_const(modules))
@@ -245,7 +245,7 @@ void DevNetConfig::ReadAllIOConfig()
                 tr("The modules hold %1 %2 points in all, but SP numbers go only up to 65535. "
                    "Nothing was read.")
                     .arg(points)
-                    .arg(QString::fromLatin1(kindNames[kind])));
+                    .arg(QString::fromLatin1(kPointLabels[kind])));
             return;
         }
     }
@@ -256,7 +256,6 @@ void DevNetConfig::ReadAllIOConfig()
     ioSettings.clear();
     ioUnansweredInRow = 0;
     std::array<quint32, 4> running {};
-    bool stop = false;
     bool stalled = false; // the device stopped answering
     QList<PointRange> unread;
     QString firstFailure;
@@ -270,28 +269,35 @@ void DevNetConfig::ReadAllIOConfig()
         waitForm->show();
         Progress progress(waitForm);
         progress.show(0, total);
-        for (int kind = 0; kind < 4 && !stop; ++kind) {
+        // A kind whose descriptors were not read has points without settings: they stay not
+        // read, and the other kinds and modules go on.
+        std::array<bool, 4> described {};
+        for (int kind = 0; kind < 4 && !quitting; ++kind) {
             const int count = m.pointCount(kind);
             if (count == 0)
                 continue;
             QList<ConfigItem> settings;
-            if (readIoSettingDescriptors(
-                    m.address, kind, int(record.spBase[kind] + 1), m.settingCount(kind), settings)
-                != IoRead::Ok) {
-                stop = true;
-                break;
+            if (!stalled) {
+                described[kind] = readIoSettingDescriptors(m.address, kind,
+                                      int(record.spBase[kind] + 1), m.settingCount(kind), settings)
+                    == IoRead::Ok;
+                if (!described[kind] && firstFailure.isEmpty())
+                    firstFailure = ioReadFailure;
+                if (!described[kind])
+                    settings.clear(); // no point holds half a list
+                stalled = ioUnansweredInRow >= kUnansweredToStop;
             }
             for (int p = 1; p <= count; ++p)
                 record.points[kind].insert(p, IoPointSettings { 0, settings, true });
             running[kind] += quint32(count);
         }
-        if (stop || quitting)
-            break; // the module is dropped
+        if (quitting)
+            break;
         int position = 0;
         for (int kind = 0; kind < 4 && !quitting; ++kind) {
             for (auto it = record.points[kind].begin(); it != record.points[kind].end(); ++it) {
                 ++position;
-                if (stalled) {
+                if (stalled || !described[kind]) {
                     addPoint(unread, m.address, kind, it.key());
                     continue;
                 }
@@ -510,7 +516,6 @@ void DevNetConfig::ApplyIOCfgChanges()
     static const char* const messages[]
         = { "Write module%1 DIO%2 configures...", "Write module%1 AIO%2 configures...",
               "Write module%1 String%2 configures...", "Write module%1 ENUM%2 configures..." };
-    static const char* const labels[] = { "DIO%1", "AIO%1", "Str%1", "Enum%1" };
     QTableWidget* const tables[] = { ui->tableDIO, ui->tableAIO, ui->tableStr, ui->tableEnum };
     waitForm->setWindowTitle(tr("Please wait..."));
     waitForm->resetProgress();
@@ -553,8 +558,10 @@ void DevNetConfig::ApplyIOCfgChanges()
                         mark->setText(QString());
                 }
                 if (!ok)
-                    failed << QStringLiteral("M%1 ").arg(address)
-                            + QString::fromLatin1(labels[kind]).arg(n);
+                    failed << QStringLiteral("M%1 %2%3")
+                                  .arg(address)
+                                  .arg(QString::fromLatin1(kPointLabels[kind]))
+                                  .arg(n);
                 ++position;
                 lastKind = kind;
                 lastSp = sp;

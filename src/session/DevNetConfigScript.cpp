@@ -132,8 +132,8 @@ void DevNetConfig::QueryScript()
     fixScripts.clear();
     trigScripts.clear();
     trigEvents.clear();
-    fixScriptBytes.clear();
-    trigScriptBytes.clear();
+    fixScriptsRead.clear();
+    trigScriptsRead.clear();
     scriptsComplete = false;
 
     waitForm->resetProgress();
@@ -151,8 +151,8 @@ void DevNetConfig::QueryScript()
     fixScripts = std::move(maps.fixScripts);
     trigScripts = std::move(maps.trigScripts);
     trigEvents = std::move(maps.trigEvents);
-    fixScriptBytes = std::move(maps.fixScriptBytes);
-    trigScriptBytes = std::move(maps.trigScriptBytes);
+    fixScriptsRead = std::move(maps.fixScriptsRead);
+    trigScriptsRead = std::move(maps.trigScriptsRead);
     scriptsComplete = complete && !quitting;
 
     // The views follow the new scripts even where the same numbers come back.
@@ -446,7 +446,7 @@ void DevNetConfig::ApplyScript()
     // with counts that move every script after a gap into another slot.
     if (!scriptsComplete)
         return;
-    const ScriptMaps maps { fixScripts, trigScripts, trigEvents, fixScriptBytes, trigScriptBytes };
+    const ScriptMaps maps { fixScripts, trigScripts, trigEvents, fixScriptsRead, trigScriptsRead };
     const QStringList unencodable = scriptsession::unencodableScripts(maps, utf8Texts);
     if (!unencodable.isEmpty()) {
         showInfoBox(tr("Error"),

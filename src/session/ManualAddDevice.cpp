@@ -14,9 +14,6 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
-#include <QTimer>
-
-#include <utility>
 
 namespace {
 
@@ -98,21 +95,8 @@ void ManualAddDevice::loginAccepted(const DevInfo& info)
 
 void ManualAddDevice::loginRefused(const QString& title, const QString& text)
 {
-    // This runs in the socket's read handler: the box's own loop must not run inside it. The
-    // attempt shows it once its login wait is over, or the event loop does, whichever is first.
-    refusalPending = true;
-    refusalTitle = title;
-    refusalText = text;
-    QTimer::singleShot(0, this, &ManualAddDevice::showRefusal);
-}
-
-void ManualAddDevice::showRefusal()
-{
-    if (!std::exchange(refusalPending, false) || quitting)
-        return;
-    const QString title = refusalTitle;
-    const QString text = refusalText;
-    showInfoBox(title, text);
+    if (!quitting)
+        showInfoBox(title, text);
 }
 
 void ManualAddDevice::btnQuitClick()
@@ -194,7 +178,6 @@ void ManualAddDevice::runAttempt()
         = transport->connectToDevice(QString(), addressText, port, set, password);
     if (quitting)
         return;
-    showRefusal();
     if (outcome.result == SessionTransport::ConnectResult::CertificateError) {
         showInfoBox(outcome.errorTitle, outcome.errorText);
         return;
@@ -210,7 +193,6 @@ void ManualAddDevice::runAttempt()
     const bool loggedIn = transport->waitForLogin(qMax(1, appConfig().connectTimeout) * 1000);
     if (quitting)
         return;
-    showRefusal();
     if (!loggedIn) {
         showInfoBox(tr("Error"),
             tr("Cannot login %1:%2 password may error!\r\n").arg(addressText).arg(port));
@@ -236,6 +218,7 @@ void ManualAddDevice::runAttempt()
             replied = true;
             replyHeader = h;
             replyInfo = data;
+            wakeWaits(); // the transport wakes only its own request waits
         });
     const QString phrase = tr("Query device information");
     QString refusal;

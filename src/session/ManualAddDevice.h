@@ -57,12 +57,9 @@ private:
     void buildEntry(const DeviceInfoReply& reply, quint16 port, bool currentSet);
     void loginAccepted(const DevInfo& info);
     void loginRefused(const QString& title, const QString& text);
-    void showRefusal();
 
     bool attemptRunning = false;
     bool quitting = false;
-    bool refusalPending = false; // a refused login's box is still to be shown
-    QString refusalTitle, refusalText;
 };
 
 // Installs the manual addition as the main window's "Add" launcher.

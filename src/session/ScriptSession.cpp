@@ -23,17 +23,6 @@ struct Texts
 constexpr int kShortHead = 6;
 constexpr int kLongHead = 7;
 
-bool replied(const SessionReply& r, int needed)
-{
-    return r.outcome == SessionReply::Success && r.info.size() >= needed;
-}
-
-// A reply too short for its layout (`needed` INFO bytes) says so.
-QString failureText(const QString& phrase, const SessionReply& r, int needed = 0)
-{
-    return requestFailureText(r, phrase, needed);
-}
-
 QString blockPhrase(Kind kind, int shownNumber, int block)
 {
     const QString text = kind == Kind::Thread ? Texts::tr("Read fixed script%1 file block %2")
@@ -58,8 +47,8 @@ bool readBlocks(const SessionRequest& request, Kind kind, quint16 number, QByteA
         }
         const SessionReply r
             = request(scriptwire::blockRead(kind, number, quint32(b)), scriptwire::kTimeoutMs);
-        if (!replied(r, kLongHead)) {
-            fail(failureText(blockPhrase(kind, number + 1, b), r, kLongHead));
+        if (!replyHolds(r, kLongHead)) {
+            fail(requestFailureText(r, blockPhrase(kind, number + 1, b), kLongHead));
             bytes.clear();
             return false;
         }
@@ -99,9 +88,9 @@ int clampedCount(qint32 announced, int bound, const char* what)
 bool readSetting(const SessionRequest& request, ScriptSetting& out, QString& error)
 {
     const SessionReply r = request(scriptwire::settingsRead(), scriptwire::kTimeoutMs);
-    if (!replied(r, kShortHead + ScriptSetting::kSize)) {
-        error = failureText(
-            Texts::tr("Read device script setting"), r, kShortHead + ScriptSetting::kSize);
+    if (!replyHolds(r, kShortHead + ScriptSetting::kSize)) {
+        error = requestFailureText(
+            r, Texts::tr("Read device script setting"), kShortHead + ScriptSetting::kSize);
         return false;
     }
     return ScriptSetting::decode(r.info.mid(kShortHead), out);
@@ -136,10 +125,10 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
             continue; // one box said it already
         const SessionReply r
             = request(scriptwire::stackSizeRead(quint16(m)), scriptwire::kTimeoutMs);
-        if (!replied(r, kShortHead + 4)) {
-            failed(
-                failureText(Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)),
-                    r, kShortHead + 4));
+        if (!replyHolds(r, kShortHead + 4)) {
+            failed(requestFailureText(r,
+                Texts::tr("Read fixed script%1 stack size").arg(QString::number(m + 1)),
+                kShortHead + 4));
             continue;
         }
         FixScript thread;
@@ -148,13 +137,14 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
             continue;
         thread.text = scriptwire::decodeScript(bytes, utf8Texts);
         out.fixScripts.insert(m, thread);
-        out.fixScriptBytes.insert(m, bytes);
+        out.fixScriptsRead.insert(m, ReadScript { bytes, thread.text });
     }
 
     for (int t = 0; t < triggers; ++t, step()) {
         if (budget >= 0 && readBlocks(request, Kind::Trigger, quint16(t), bytes, failed, budget)) {
-            out.trigScripts.insert(t, scriptwire::decodeScript(bytes, utf8Texts));
-            out.trigScriptBytes.insert(t, bytes);
+            const QString text = scriptwire::decodeScript(bytes, utf8Texts);
+            out.trigScripts.insert(t, text);
+            out.trigScriptsRead.insert(t, ReadScript { bytes, text });
         }
     }
     if (budget < 0)
@@ -165,10 +155,11 @@ bool readScripts(const SessionRequest& request, bool utf8Texts, const ScriptSett
         const int n = qMin(conditions - start, scriptwire::kConditionGroup);
         const SessionReply r = request(
             scriptwire::conditionsRead(quint32(start), quint8(n)), scriptwire::kTimeoutMs);
-        if (!replied(r, kShortHead + n * TrigEvent::kSize)) {
-            failed(failureText(Texts::tr("Read trigger event(start%1,%2)")
-                                   .arg(QString::number(start), QString::number(n)),
-                r, kShortHead + n * TrigEvent::kSize));
+        if (!replyHolds(r, kShortHead + n * TrigEvent::kSize)) {
+            failed(requestFailureText(r,
+                Texts::tr("Read trigger event(start%1,%2)")
+                    .arg(QString::number(start), QString::number(n)),
+                kShortHead + n * TrigEvent::kSize));
             break;
         }
         for (int i = 0; i < n; ++i) {
@@ -208,7 +199,7 @@ bool writeBlocks(const SessionRequest& request, Kind kind, int position, const Q
             = request(scriptwire::blockWrite(kind, quint16(position), quint32(b), data),
                 scriptwire::kTimeoutMs);
         if (!written(r)) {
-            fail(failureText(writeBlockPhrase(kind, position + 1, int(b)), r));
+            fail(requestFailureText(r, writeBlockPhrase(kind, position + 1, int(b))));
             return false;
         }
     }
@@ -262,31 +253,38 @@ QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions,
     return out;
 }
 
-QByteArray outgoingScript(const QString& text, const QByteArray* readBytes, bool utf8Texts)
+namespace {
+
+const ReadScript* readScript(const QMap<int, ReadScript>& read, int number)
 {
-    if (readBytes && scriptwire::decodeScript(*readBytes, utf8Texts) == text)
-        return *readBytes;
+    const auto it = read.constFind(number);
+    return it == read.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
+QByteArray outgoingScript(const QString& text, const ReadScript* read, bool utf8Texts)
+{
+    if (read && read->text == text)
+        return read->bytes;
     return scriptwire::encodeScript(text, utf8Texts);
 }
 
 QStringList unencodableScripts(const ScriptMaps& maps, bool utf8Texts)
 {
-    auto carried = [utf8Texts](const QString& text, const QByteArray* readBytes) {
-        const QByteArray bytes = outgoingScript(text, readBytes, utf8Texts);
-        return (readBytes && bytes == *readBytes)
-            || scriptwire::decodeScript(bytes, utf8Texts) == text;
+    // Only an edited script is encoded, and only its encoding is decoded to compare.
+    auto carried = [utf8Texts](const QString& text, const ReadScript* read) {
+        return (read && read->text == text)
+            || scriptwire::decodeScript(scriptwire::encodeScript(text, utf8Texts), utf8Texts)
+            == text;
     };
     QStringList names;
-    for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it) {
-        const auto read = maps.fixScriptBytes.constFind(it.key());
-        if (!carried(it->text, read == maps.fixScriptBytes.cend() ? nullptr : &*read))
+    for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it)
+        if (!carried(it->text, readScript(maps.fixScriptsRead, it.key())))
             names << Texts::tr("thread %1").arg(it.key());
-    }
-    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it) {
-        const auto read = maps.trigScriptBytes.constFind(it.key());
-        if (!carried(*it, read == maps.trigScriptBytes.cend() ? nullptr : &*read))
+    for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it)
+        if (!carried(*it, readScript(maps.trigScriptsRead, it.key())))
             names << Texts::tr("trigger %1").arg(it.key());
-    }
     return names;
 }
 
@@ -302,10 +300,6 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
         if (progress)
             progress(++done, total);
     };
-    auto bytesOf = [](const QMap<int, QByteArray>& read, int number) {
-        const auto it = read.constFind(number);
-        return it == read.cend() ? nullptr : &*it;
-    };
     bool truncated = false; // a script or the condition list did not arrive whole
 
     setting.enabledThreads = qint32(maps.fixScripts.size());
@@ -313,7 +307,7 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     for (auto it = maps.fixScripts.cbegin(); it != maps.fixScripts.cend(); ++it, ++p, step()) {
         logDetail("Send down fixed script%d\r\n", p);
         const QByteArray bytes
-            = outgoingScript(it.value().text, bytesOf(maps.fixScriptBytes, it.key()), utf8Texts);
+            = outgoingScript(it.value().text, readScript(maps.fixScriptsRead, it.key()), utf8Texts);
         if (!writeBlocks(request, Kind::Thread, p, bytes, fail)) {
             truncated = true;
             continue;
@@ -321,8 +315,8 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
         const SessionReply r = request(
             scriptwire::stackSizeWrite(quint16(p), it.value().stackSize), scriptwire::kTimeoutMs);
         if (!written(r))
-            fail(failureText(
-                Texts::tr("Write fixed script%1 stack size").arg(QString::number(p + 1)), r));
+            fail(requestFailureText(
+                r, Texts::tr("Write fixed script%1 stack size").arg(QString::number(p + 1))));
     }
 
     setting.enabledTriggers = qint32(maps.trigScripts.size());
@@ -330,7 +324,7 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     for (auto it = maps.trigScripts.cbegin(); it != maps.trigScripts.cend(); ++it, ++q, step()) {
         logDetail("Send down trig script%d\r\n", q);
         const QByteArray bytes
-            = outgoingScript(it.value(), bytesOf(maps.trigScriptBytes, it.key()), utf8Texts);
+            = outgoingScript(it.value(), readScript(maps.trigScriptsRead, it.key()), utf8Texts);
         if (!writeBlocks(request, Kind::Trigger, q, bytes, fail))
             truncated = true;
     }
@@ -343,9 +337,9 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
             = request(scriptwire::conditionsWrite(quint32(start), conditions.mid(start, n)),
                 scriptwire::kTimeoutMs);
         if (!written(r)) {
-            fail(failureText(Texts::tr("Write trig condition(%1,%2)")
-                                 .arg(QString::number(start), QString::number(n)),
-                r));
+            fail(requestFailureText(r,
+                Texts::tr("Write trig condition(%1,%2)")
+                    .arg(QString::number(start), QString::number(n))));
             truncated = true;
             break;
         }
@@ -361,7 +355,7 @@ void writeScripts(const SessionRequest& request, bool utf8Texts, ScriptSetting& 
     const SessionReply r = request(scriptwire::settingsWrite(setting), scriptwire::kTimeoutMs);
     step();
     if (!written(r))
-        fail(failureText(Texts::tr("Write script settings"), r));
+        fail(requestFailureText(r, Texts::tr("Write script settings")));
 }
 
 } // namespace scriptsession

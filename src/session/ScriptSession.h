@@ -13,17 +13,25 @@
 #include <QStringList>
 #include <functional>
 
+// A script as it arrived: its bytes and the text they decoded to, kept from the read so that
+// no Apply decodes them again (the held text shares it until the user edits the script).
+struct ReadScript
+{
+    QByteArray bytes;
+    QString text;
+};
+
 // What the tool holds of a device's scripts.
 struct ScriptMaps
 {
     QMap<int, FixScript> fixScripts; // by thread number
     QMap<int, QString> trigScripts; // by trigger number
     QMap<int, QList<TrigEvent>> trigEvents; // by trigger number, in list order
-    // The bytes each script arrived as. A script whose text is still the one they decode to goes
-    // back as them: decoding is not always reversible (bytes that are no UTF-8, characters the
+    // Each script as read. A script whose text is still the one its bytes decoded to goes back
+    // as them: decoding is not always reversible (bytes that are no UTF-8, characters the
     // legacy code page maps one way only).
-    QMap<int, QByteArray> fixScriptBytes;
-    QMap<int, QByteArray> trigScriptBytes;
+    QMap<int, ReadScript> fixScriptsRead;
+    QMap<int, ReadScript> trigScriptsRead;
 };
 
 namespace scriptsession {
@@ -62,7 +70,7 @@ QList<TrigEvent> collectConditions(const ScriptMaps& maps, qint32 maxConditions,
 
 // The bytes a held script goes out as: the bytes it was read as while its text is still
 // theirs, else the text encoded for the device.
-QByteArray outgoingScript(const QString& text, const QByteArray* readBytes, bool utf8Texts);
+QByteArray outgoingScript(const QString& text, const ReadScript* read, bool utf8Texts);
 
 // The scripts that would go out encoded but hold characters the device's encoding cannot carry,
 // named as "thread n" or "trigger n" by their numbers in the tool.

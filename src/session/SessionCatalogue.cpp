@@ -70,12 +70,6 @@ quint16 u16At(const QByteArray& info, int offset)
     return qFromLittleEndian<quint16>(info.constData() + offset);
 }
 
-// The reply text of a failed step: its phrase and how it failed.
-QString failureText(const QString& phrase, const SessionReply& reply, int needed)
-{
-    return requestFailureText(reply, phrase, needed);
-}
-
 // A request whose reply is long enough for its layout.
 bool ask(const SessionRequest& request, const QByteArray& info, int timeoutMs, int needed,
     SessionReply& reply)
@@ -152,7 +146,7 @@ bool readCatalogue(
     SessionReply reply;
     for (int i = 0; i < categoryCount; ++i) {
         if (!ask(request, categoryRequest(quint16(i)), kCatalogueTimeoutMs, 110, reply)) {
-            error = failureText(Texts::tr("Query device categorys"), reply, 110);
+            error = requestFailureText(reply, Texts::tr("Query device categorys"), 110);
             return false;
         }
         ConfigCategory c;
@@ -173,7 +167,7 @@ bool readCatalogue(
             const QString subPhrase = Texts::tr("Query category%1 sub%2").arg(k + 1).arg(j + 1);
             if (!ask(request, subCategoryRequest(quint16(k), quint8(j)), kCatalogueTimeoutMs, 11,
                     reply)) {
-                error = failureText(subPhrase, reply, 11);
+                error = requestFailureText(reply, subPhrase, 11);
                 return false;
             }
             ConfigSubCategory sub;
@@ -185,9 +179,9 @@ bool readCatalogue(
             for (int t = 0; t < types; ++t) {
                 if (!ask(request, classTypeRequest(quint16(k), quint8(j), quint8(t)),
                         kCatalogueTimeoutMs, 109, reply)) {
-                    error = failureText(
+                    error = requestFailureText(reply,
                         Texts::tr("Query category%1 sub%2 type%3").arg(k + 1).arg(j + 1).arg(t + 1),
-                        reply, 109);
+                        109);
                     return false;
                 }
                 ConfigClassType type;
@@ -213,7 +207,7 @@ bool readRunStateTypes(const SessionRequest& request, bool utf8Texts, QList<RunS
     const QString phrase = Texts::tr("Query run state number");
     SessionReply reply;
     if (!ask(request, runStateCountRequest(), kCatalogueTimeoutMs, 8, reply)) {
-        error = failureText(phrase, reply, 8);
+        error = requestFailureText(reply, phrase, 8);
         return false;
     }
     countRead = true;
@@ -221,7 +215,7 @@ bool readRunStateTypes(const SessionRequest& request, bool utf8Texts, QList<RunS
     out.clear();
     for (int k = 0; k < count; ++k) {
         if (!ask(request, runStateTypeRequest(quint16(k)), kCatalogueTimeoutMs, 102, reply)) {
-            error = failureText(phrase, reply, 102);
+            error = requestFailureText(reply, phrase, 102);
             return false;
         }
         out.append({ runStateName(nameField(reply.info, 6), utf8Texts),
@@ -240,7 +234,7 @@ bool readRunStateText(const SessionRequest& request, quint16 type, bool utf8Text
             ++*requests;
         if (!ask(request, runStateBlockRequest(type, quint8(b)), kRunStateBlockTimeoutMs, 8,
                 reply)) {
-            error = failureText(Texts::tr("Read run state"), reply, 8);
+            error = requestFailureText(reply, Texts::tr("Read run state"), 8);
             return false;
         }
         const QByteArray bytes = reply.info.mid(8);

@@ -21,31 +21,6 @@ QByteArray head(quint8 access, int kind, quint16 sp, quint8 op, quint8 sub)
     return h;
 }
 
-// Bytes a value of the type needs before it can be shown; 0 for texts.
-int neededBytes(const ConfigItem& item)
-{
-    switch (item.type) {
-    case ItemBool:
-    case ItemU8:
-    case ItemS8:
-        return 1;
-    case ItemU16:
-    case ItemS16:
-        return 2;
-    case ItemU32:
-    case ItemS32:
-    case ItemFloat:
-    case ItemIPv4:
-        return 4;
-    case ItemIPv6:
-        return 16;
-    case ItemEnum:
-        return enumValueWidth(item);
-    default:
-        return 0;
-    }
-}
-
 QByteArray upToZero(const QByteArray& b)
 {
     const qsizetype zero = b.indexOf('\0');
@@ -211,7 +186,8 @@ bool splitIoValues(const QByteArray& data, QList<ConfigItem>& settings)
 QString ioSettingText(const ConfigItem& item, bool utf8Texts, bool chineseTexts)
 {
     const QByteArray& v = item.currentValue;
-    if (v.size() < neededBytes(item))
+    // File numbers and manual addresses are never shown here: their widths change nothing.
+    if (v.size() < itemValueWidth(item))
         return QString();
     switch (item.type) {
     case ItemBool:

@@ -346,7 +346,8 @@ bool SessionTransport::waitForLogin(int timeoutMs)
     QPointer<SessionTransport> self(this);
     waitUntil(
         [self] {
-            return !self || self->loggedIn || !self->connected || self->aborted || self->stopped;
+            return !self || self->loggedIn || (!self->connected && !self->refusalPending)
+                || self->aborted || self->stopped;
         },
         Timeouts::scaled(timeoutMs));
     return self && loggedIn;
@@ -758,10 +759,21 @@ void SessionTransport::handleLine(QByteArray line)
         case 0x01: {
             if (n == 0 || quint8(data[0]) == 0) {
                 loggedIn = false;
+                // Told once this read handler has returned: the receivers show a box, whose
+                // loop must not run under the socket's own slot. A login wait lasts until then,
+                // so that the refusal comes before whatever the end of the wait shows.
+                refusalPending = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        refusalPending = false;
+                        emit loginRefused(QCoreApplication::translate("SessionTransport", "Info"),
+                            QCoreApplication::translate(
+                                "SessionTransport", "Wrong password, connect fail!"));
+                        wakeWaits();
+                    },
+                    Qt::QueuedConnection);
                 disconnectFromDevice();
-                emit loginRefused(QCoreApplication::translate("SessionTransport", "Info"),
-                    QCoreApplication::translate(
-                        "SessionTransport", "Wrong password, connect fail!"));
                 return;
             }
             if (n < DevInfo::kSize && logEnabled(1))
@@ -798,19 +810,16 @@ void SessionTransport::handleLine(QByteArray line)
                     "Reply for another request ignored: %s\r\n", data.left(7).toHex().constData());
             return;
         }
-        lastReplyHeader = h;
         replyS = data;
         replyCodeS = h.CID2;
         replyFlagS = true;
         break;
     case kClassY:
-        lastReplyHeader = h;
         replyY = data;
         replyCodeY = h.CID2;
         replyFlagY = true;
         break;
     case kClassX:
-        lastReplyHeader = h;
         replyX = data;
         replyCodeX = h.CID2;
         replyFlagX = true;
@@ -822,7 +831,6 @@ void SessionTransport::handleLine(QByteArray line)
                 logError("Mail piece after the end of its stream ignored\r\n");
             return;
         }
-        lastReplyHeader = h;
         if (h.CID2 != 0) {
             mailCode = h.CID2;
             mailDone = true;

@@ -177,7 +177,6 @@ public:
     // Connect from now on, so that a running sequence sends nothing more. Also when the
     // application quits.
     void stop();
-    bool isStopped() const { return stopped; }
 
     // From the finished handshake until the socket is unconnected again.
     bool isConnected() const { return connected; }
@@ -187,7 +186,8 @@ public:
     bool isConnecting() const { return connecting; }
     // True while a request waits for its reply.
     bool isBusy() const { return requestRunning; }
-    // Waits until the login result has been accepted or the session ended; true when logged in.
+    // Waits until the login result has been accepted or the session ended (after a refused login,
+    // until loginRefused has been emitted); true when logged in.
     bool waitForLogin(int timeoutMs);
 
     // The record of the last accepted login result (reset at each connect).
@@ -199,8 +199,6 @@ public:
     QString lastError() const { return lastErrorText; }
     // The seed of the last challenge.
     quint32 loginSeed() const { return seed; }
-    // Header of the last received reply (CID1 not 0).
-    CfgFrameHeader replyHeader() const { return lastReplyHeader; }
     // The password the challenges are answered with.
     QByteArray password() const { return passwordBytes; }
 
@@ -238,7 +236,8 @@ signals:
     // The device accepted the login; the owner enables its panels, applies the feature bytes
     // and stores the typed password in its entry.
     void loginAccepted(const DevInfo& devInfo);
-    // The device refused the password; the owner shows title/text. The disconnect follows.
+    // The device refused the password; the owner shows title/text. Emitted queued, after the
+    // read handler that met the refusal has returned and the disconnect has begun.
     void loginRefused(const QString& title, const QString& text);
     // The socket is unconnected again (every end of a session passes here).
     void disconnected();
@@ -271,6 +270,7 @@ private:
     QString lastErrorText;
     bool connected = false;
     bool loggedIn = false;
+    bool refusalPending = false; // loginRefused is queued
     bool connecting = false;
     bool requestRunning = false;
     quint8 waitingClass = 0; // class of the request that waits
@@ -283,7 +283,6 @@ private:
     qsizetype recvStart = 0; // first byte of recvBuffer not yet cut into a line
     int feedDepth = 0;
     bool discardingLine = false; // an overlong line is dropped up to its CR
-    CfgFrameHeader lastReplyHeader;
     QByteArray replyS, replyX, replyY;
     bool replyFlagS = false, replyFlagX = false, replyFlagY = false;
     quint8 replyCodeS = 0, replyCodeX = 0, replyCodeY = 0, mailCode = 0;

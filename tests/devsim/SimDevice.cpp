@@ -230,7 +230,8 @@ struct Loader
                 { "cert", "key", "clientCa", "seed", "features", "loginResult", "categories", "dio",
                     "aio", "str", "enum", "dioItems", "aioItems", "strItems", "enumItems",
                     "keepAliveMs", "challenge", "replies", "catalogue", "items", "modules", "io",
-                    "json", "maint", "scripts", "pageFaults", "loginDelayMs", "clientRefusal" },
+                    "json", "maint", "scripts", "pageFaults", "loginDelayMs", "loginHeld",
+                    "clientRefusal" },
                 at))
             return false;
         for (const char* key : { "cert", "key", "clientCa" }) {
@@ -268,6 +269,7 @@ struct Loader
             || !number(o, "loginDelayMs", 0, 600000, t.loginDelayMs, at))
             return false;
         t.challenge = o.value(QLatin1String("challenge")).toBool(true);
+        t.loginHeld = o.value(QLatin1String("loginHeld")).toBool(false);
         const QString refusal
             = o.value(QLatin1String("clientRefusal")).toString(QStringLiteral("close"));
         if (refusal != QLatin1String("close") && refusal != QLatin1String("alert"))

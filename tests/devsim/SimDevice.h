@@ -92,6 +92,7 @@ struct TlsDescription
     int keepAliveMs = 0; // keep-alive interval, 0 none
     bool challenge = true; // send the login challenge after the handshake
     int loginDelayMs = 0; // answer the login this late (requests meanwhile count as early)
+    bool loginHeld = false; // answer the login only once a reload clears this
     bool refuseWithAlert = false; // a refused client certificate gets a TLS alert, not a close
     QList<TlsReply> replies;
     SimCatalogue catalogue; // answers reads that no row of replies matches

@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -137,6 +138,23 @@ bool SimTls::start(
 void SimTls::update(const QList<DeviceDescription>& list)
 {
     devices = list;
+    const QList<HeldLogin> held = std::exchange(heldLogins, {});
+    for (const HeldLogin& h : held) {
+        if (!h.socket || !connections.contains(h.socket))
+            continue;
+        const DeviceDescription* d = describe(connections.value(h.socket).uid);
+        if (d && d->tls.loginHeld)
+            heldLogins.append(h);
+        else
+            sendLoginResult(h.socket, h.result, h.ok);
+    }
+}
+
+void SimTls::sendLoginResult(QSslSocket* s, const QByteArray& result, bool ok)
+{
+    connections[s].loggedIn = ok;
+    writeNow(s, result);
+    changed();
 }
 
 void SimTls::accept(const QByteArray& uid, qintptr descriptor)
@@ -248,17 +266,18 @@ void SimTls::handleLine(QSslSocket* s, const QByteArray& line)
     if (f.cid1 == 0x50) {
         const bool ok = d && f.info == answerDigest(d->tls.seed, d->password);
         ok ? ++rt.loginOk : ++rt.loginRefused;
-        if (d && d->tls.loginDelayMs > 0) {
+        if (d && d->tls.loginHeld) {
+            // Until the test lets it go: requests meanwhile are early ones.
+            heldLogins.append(HeldLogin {
+                s, simframe::encode(0x01, 0x00, 0x00, 0x01, loginResult(d->tls, ok)), ok });
+        } else if (d && d->tls.loginDelayMs > 0) {
             // Requests until the result goes out are early ones, as on a slow device.
             QPointer<QSslSocket> guard(s);
             const QByteArray result
                 = simframe::encode(0x01, 0x00, 0x00, 0x01, loginResult(d->tls, ok));
             QTimer::singleShot(d->tls.loginDelayMs, this, [this, guard, result, ok] {
-                if (!guard || !connections.contains(guard))
-                    return;
-                connections[guard].loggedIn = ok;
-                writeNow(guard, result);
-                changed();
+                if (guard && connections.contains(guard))
+                    sendLoginResult(guard, result, ok);
             });
         } else {
             c.loggedIn = ok;

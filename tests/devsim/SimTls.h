@@ -75,5 +75,13 @@ private:
     QList<DeviceDescription> devices;
     QHash<QByteArray, Runtime> runtime;
     QHash<QSslSocket*, Connection> connections;
+    struct HeldLogin
+    {
+        QPointer<QSslSocket> socket;
+        QByteArray result; // the whole frame
+        bool ok = false;
+    };
+    QList<HeldLogin> heldLogins; // of devices with loginHeld, sent when a reload clears it
+    void sendLoginResult(QSslSocket* s, const QByteArray& result, bool ok);
     SimJson json; // the JSON configuration and device-information requests
 };

@@ -92,19 +92,11 @@ private:
         dlg->devDetect();
         return true;
     }
-    // The point settings requests (groups 01 to 04) the device logged.
-    static QStringList pointRequests(const QJsonObject& state)
+    // The point settings requests (groups 01 to 04) of a TLS state.
+    static QStringList pointRequests(const QJsonObject& tls)
     {
         QStringList out;
-        const QJsonArray requests = state.value("devices")
-                                        .toArray()
-                                        .at(0)
-                                        .toObject()
-                                        .value("tls")
-                                        .toObject()
-                                        .value("requests")
-                                        .toArray();
-        for (const QJsonValue r : requests) {
+        for (const QJsonValue r : tls.value("requests").toArray()) {
             const QString info = r.toObject().value("info").toString();
             const QString group = info.mid(4, 2);
             if (group >= QLatin1String("01") && group <= QLatin1String("04"))
@@ -116,22 +108,16 @@ private:
     // point settings requests before it.
     QStringList pointRequestsUpTo(const QString& prefix)
     {
-        auto seen = [prefix](const QJsonObject& st) {
-            for (const QJsonValue r : st.value("devices")
-                                          .toArray()
-                                          .at(0)
-                                          .toObject()
-                                          .value("tls")
-                                          .toObject()
-                                          .value("requests")
-                                          .toArray())
+        auto seen = [prefix](const QJsonObject& tls) {
+            for (const QJsonValue r : tls.value("requests").toArray())
                 if (r.toObject().value("info").toString().startsWith(prefix))
                     return true;
             return false;
         };
-        if (!sim.waitFor(seen))
+        const QJsonObject tls = sim.tlsWhen(seen);
+        if (!seen(tls))
             return { QStringLiteral("<no %1>").arg(prefix) };
-        return pointRequests(sim.state());
+        return pointRequests(tls);
     }
 
 private slots:

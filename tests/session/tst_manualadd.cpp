@@ -297,6 +297,33 @@ private slots:
         QVERIFY(dlg->ui->btnQuit->isEnabled());
     }
 
+    // The query's wait ends with the reply's arrival, not on the wait's next tick: from the
+    // reply on, no event-loop pass runs with the wait still open.
+    void replyEndsTheQueryWait()
+    {
+        QVERIFY2(start(description({})), qPrintable(sim.lastError));
+        fill();
+        int passes = 0;
+        std::function<void()> probe;
+        QObject context; // first to go: takes a probe still posted with it
+        probe = [&] {
+            if (activeWaits() == 0)
+                return;
+            ++passes;
+            QTimer::singleShot(0, &context, probe);
+        };
+        // Connected before the dialog's own watch, so the first probe is posted before its wake.
+        connect(dlg->transport, &SessionTransport::frameReceived, &context,
+            [&](const CfgFrameHeader& h, const QByteArray&) {
+                if (h.CID1 == SessionTransport::kClassS)
+                    QTimer::singleShot(0, &context, probe);
+            });
+        dlg->ui->btnConnect->click();
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QVERIFY2(passes <= 1, qPrintable(QString::number(passes)));
+    }
+
     void wrongPassword()
     {
         QVERIFY2(start(description({})), qPrintable(sim.lastError));

@@ -157,32 +157,18 @@ private:
         rec->clear();
         return dlg->ui->tableCategory->rowCount() == 3;
     }
-    // The 'S' requests the device received, as hex.
-    QStringList requests() const
+    // The 'S' requests of a TLS state, as hex.
+    static QStringList requestsOf(const QJsonObject& tls)
     {
         QStringList l;
-        for (const QJsonValue v : tlsState().value("requests").toArray())
+        for (const QJsonValue v : tls.value("requests").toArray())
             l << v.toObject().value("info").toString();
         return l;
     }
+    QStringList requests() const { return requestsOf(tlsState()); }
     QStringList requestsWhen(const std::function<bool(const QStringList&)>& done)
     {
-        sim.waitFor(
-            [&](const QJsonObject& s) {
-                QStringList l;
-                for (const QJsonValue v : s.value("devices")
-                                              .toArray()
-                                              .at(0)
-                                              .toObject()
-                                              .value("tls")
-                                              .toObject()
-                                              .value("requests")
-                                              .toArray())
-                    l << v.toObject().value("info").toString();
-                return done(l);
-            },
-            3000);
-        return requests();
+        return requestsOf(sim.tlsWhen([&](const QJsonObject& t) { return done(requestsOf(t)); }));
     }
 
 private slots:
@@ -266,13 +252,10 @@ private slots:
         rec->clear();
         dlg->ui->btnSave->click();
         QCOMPARE(rec->texts(), QStringList { "Device configure saved." });
-        QVERIFY(sim.waitFor(
-            [](const QJsonObject& s) {
-                return s.value("devices").toArray().at(0).toObject().value("tls").toObject().value(
-                           "saves")
-                    == 1;
-            },
-            DevsimProcess::settleMs));
+        QCOMPARE(sim.tlsWhen([](const QJsonObject& t) { return t.value("saves") == 1; })
+                     .value("saves")
+                     .toInt(),
+            1);
         const QJsonObject values = items().value("values").toObject();
         QCOMPARE(values.value("7/0/0/3").toString(), QStringLiteral("05"));
         QCOMPARE(values.value("7/1/0/0").toString(), QStringLiteral("1400"));
@@ -292,33 +275,13 @@ private slots:
         QVERIFY(w->transferOk);
         QVERIFY2(
             w->transferInfo.contains(QLatin1String("\"size\":1000")), qPrintable(w->transferInfo));
-        QVERIFY(sim.waitFor(
-            [](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("items")
-                           .toObject()
-                           .value("files")
-                           .toObject()
-                           .value("7/5")
-                           .toObject()
-                           .value("size")
-                    == 1000;
-            },
-            DevsimProcess::settleMs));
-        QCOMPARE(QByteArray::fromHex(items()
-                                         .value("files")
-                                         .toObject()
-                                         .value("7/5")
-                                         .toObject()
-                                         .value("hex")
-                                         .toString()
-                                         .toLatin1()),
-            content);
+        const auto file5 = [](const QJsonObject& t) {
+            return t.value("items").toObject().value("files").toObject().value("7/5").toObject();
+        };
+        const QJsonObject stored = file5(
+            sim.tlsWhen([&](const QJsonObject& t) { return file5(t).value("size") == 1000; }));
+        QCOMPARE(stored.value("size").toInt(), 1000);
+        QCOMPARE(QByteArray::fromHex(stored.value("hex").toString().toLatin1()), content);
         QVERIFY(rec->prompts.isEmpty());
 
         // Blink on and off, then the two reboots; the second ends the session.
@@ -480,22 +443,12 @@ private slots:
         QCOMPARE(t->item(2, 1)->text(), QStringLiteral("576"));
         dlg->ui->btnWrite->click();
         QCOMPARE(rec->texts(), QStringList { "Update config 1 success,0 failed." });
-        QVERIFY(sim.waitFor(
-            [](const QJsonObject& s) {
-                return s.value("devices")
-                           .toArray()
-                           .at(0)
-                           .toObject()
-                           .value("tls")
-                           .toObject()
-                           .value("items")
-                           .toObject()
-                           .value("values")
-                           .toObject()
-                           .value("11/0/0/2")
-                    == QStringLiteral("4002");
-            },
-            3000));
+        const auto value = [](const QJsonObject& t) {
+            return t.value("items").toObject().value("values").toObject().value("11/0/0/2");
+        };
+        QCOMPARE(
+            value(sim.tlsWhen([&](const QJsonObject& t) { return value(t) == "4002"; })).toString(),
+            QStringLiteral("4002"));
     }
 };
 

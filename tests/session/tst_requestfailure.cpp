@@ -60,10 +60,14 @@ private slots:
         QTest::newRow("IO values")
             << Step([](DevNetConfig& d) { d.readModuleIoValues(0, 1, 1, 1); })
             << "Query module0 IO(1) value";
+        // Read all names the points it could not read, then the first failure.
         QTest::newRow("IO settings") << Step([](DevNetConfig& d) {
-            QList<ConfigItem> out;
-            d.readIoSettingDescriptors(0, 0, 1, 1, out);
-        }) << "Read addr(0) type(0) SP(1) set";
+            ModuleInfo m;
+            m.dioCount = 1;
+            m.dioItems = 1;
+            d.modules.insert(0, m);
+            d.ReadAllIOConfig();
+        }) << "The settings of M0 DIO1 were not read.\r\nRead addr(0) type(0) SP(1) set";
         QTest::newRow("scripts") << Step([](DevNetConfig& d) { d.QueryScript(); })
                                  << "Read device script setting";
         QTest::newRow("device file")

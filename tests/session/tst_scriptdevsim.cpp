@@ -69,32 +69,21 @@ private:
             prefix);
     }
 
-    static QJsonObject scriptsOf(const QJsonObject& state)
+    static QJsonObject scriptsOf(const QJsonObject& tls) { return tls.value("scripts").toObject(); }
+    QJsonObject heldScripts() const { return scriptsOf(sim.tls()); }
+    // What the device holds once it has taken the settings record `writes` times.
+    QJsonObject scriptsAfterSettingsWrites(int writes)
     {
-        return state.value("devices")
-            .toArray()
-            .at(0)
-            .toObject()
-            .value("tls")
-            .toObject()
-            .value("scripts")
-            .toObject();
+        return scriptsOf(sim.tlsWhen([writes](const QJsonObject& t) {
+            return scriptsOf(t).value("settingsWrites").toInt() == writes;
+        }));
     }
-    QJsonObject heldScripts() const { return scriptsOf(sim.state()); }
     // The 'S' writes the device logged, once `count` requests with this prefix have come.
     QStringList writtenUpTo(const QString& prefix, int count = 1)
     {
         scriptRequests(prefix, count);
         QStringList out;
-        for (const QJsonValue w : sim.state()
-                                      .value("devices")
-                                      .toArray()
-                                      .at(0)
-                                      .toObject()
-                                      .value("tls")
-                                      .toObject()
-                                      .value("written")
-                                      .toArray())
+        for (const QJsonValue w : sim.tls().value("written").toArray())
             out << w.toString();
         return out;
     }
@@ -229,20 +218,8 @@ private slots:
         dlg->ui->btnApplyScripts->click();
         QCOMPARE(errorTexts(*rec), QStringList());
         QVERIFY(!dlg->ui->tabScript->isEnabledTo(dlg.get()));
-        QVERIFY(sim.waitFor([](const QJsonObject& st) {
-            return st.value("devices")
-                       .toArray()
-                       .at(0)
-                       .toObject()
-                       .value("tls")
-                       .toObject()
-                       .value("scripts")
-                       .toObject()
-                       .value("settingsWrites")
-                       .toInt()
-                == 1;
-        }));
-        const QJsonObject held = sim.tls().value("scripts").toObject();
+        const QJsonObject held = scriptsAfterSettingsWrites(1);
+        QCOMPARE(held.value("settingsWrites").toInt(), 1);
         QCOMPARE(held.value("settings").toString(),
             QStringLiteral("09"
                            "00000000"
@@ -330,13 +307,10 @@ private slots:
         QCOMPARE(errorTexts(*rec), QStringList { box });
         QVERIFY(dlg->ui->btnApplyScripts->isEnabled());
         dlg->ui->btnApplyScripts->click();
-        QVERIFY(sim.waitFor(
-            [](const QJsonObject& st) {
-                return scriptsOf(st).value("settingsWrites").toInt() == 1;
-            },
-            5000));
         // Nothing was written before that.
-        QCOMPARE(heldScripts().value("blockWrites").toInt(), 5);
+        const QJsonObject held = scriptsAfterSettingsWrites(1);
+        QCOMPARE(held.value("settingsWrites").toInt(), 1);
+        QCOMPARE(held.value("blockWrites").toInt(), 5);
     }
 
     // A refused block leaves the settings record as it was on the device, and one box says so.

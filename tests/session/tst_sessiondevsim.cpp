@@ -647,11 +647,11 @@ void TstSessionDevsim::keepAliveFloodStarvesNothing()
     SessionTransport t;
     QVERIFY(up(t, device));
     using S = SessionTransport::RequestStatus;
-    auto r = t.sendAndWait('S', QByteArray::fromHex("00040000000f"), 20000);
+    auto r = t.sendAndWait('S', QByteArray::fromHex("00040000000f"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(r.info, QByteArray::fromHex("00040000000f0f"));
     QCOMPARE(t.frameStats().keepAlives, 20000u);
-    r = t.sendAndWait('S', QByteArray::fromHex("000400000001"), 2000);
+    r = t.sendAndWait('S', QByteArray::fromHex("000400000001"), kAnswered);
     QCOMPARE(r.status, S::Ok);
     QCOMPARE(r.info, QByteArray::fromHex("000400000001"));
     const QJsonObject state = device.settledTls(

@@ -1,7 +1,7 @@
 // The session dialog against a simulated device that misbehaves: one that refuses the client
 // certificate, one slow to send its login result, one with thousands of categories that the
 // user quits in the middle of, and the application's exit while that session runs.
-#include "DevsimProcess.h"
+#include "DevsimSession.h"
 #include "MainWindowFixture.h"
 #include "PromptRecorder.h"
 #include "core/AppConfig.h"
@@ -18,13 +18,6 @@
 
 namespace {
 
-const QString kUid = QStringLiteral("00112233445566778899aabbccddeeff");
-
-QString pki(const QString& name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA_DIR "/pki/") + name;
-}
-
 // A device of categoryCount categories without sub categories and no run-state types.
 QJsonObject description(int categoryCount, QJsonObject tlsExtra = {})
 {
@@ -32,14 +25,11 @@ QJsonObject description(int categoryCount, QJsonObject tlsExtra = {})
     for (int i = 0; i < categoryCount; ++i)
         categories.append(QJsonObject { { "id", i + 1 },
             { "nameEn", QStringLiteral("Category %1").arg(i + 1) }, { "mainItems", 1 } });
-    QJsonObject tls { { "cert", pki("device.pem") }, { "key", pki("device.key") },
-        { "clientCa", pki("ca.pem") }, { "categories", categoryCount },
+    QJsonObject tls { { "categories", categoryCount },
         { "catalogue", QJsonObject { { "categories", categories } } } };
     for (auto it = tlsExtra.begin(); it != tlsExtra.end(); ++it)
         tls[it.key()] = it.value();
-    QJsonObject dev { { "uid", kUid }, { "configPort", 0 }, { "password", "secret" },
-        { "tls", tls } };
-    return QJsonObject { { "devices", QJsonArray { dev } } };
+    return DevsimSession::description(tls);
 }
 
 // Every button of the dialog that sends a request when pressed.
@@ -55,28 +45,23 @@ class TestSessionFaultsDevsim : public QObject
 {
     Q_OBJECT
 private:
-    DevsimProcess sim;
+    DevsimSession sim;
     std::unique_ptr<PromptRecorder> rec;
     DeviceEntry entry;
 
     bool start(const QJsonObject& d)
     {
-        if (!sim.start(d, QString(), { "--no-udp", "--listen", "127.0.0.1" }))
+        if (!sim.startOnLoopback(d))
             return false;
-        entry.ConfigPort = quint16(sim.device(kUid).value("tls").toObject().value("port").toInt());
-        return entry.ConfigPort != 0;
+        entry.ConfigPort = sim.port;
+        return true;
     }
-    QJsonObject tlsState() const { return sim.device(kUid).value("tls").toObject(); }
 
 private slots:
     void init()
     {
         resetProcessState();
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 10;
+        DevsimSession::useTestCertificates();
         rec = std::make_unique<PromptRecorder>();
         entry = DeviceEntry();
         entry.ipv4 = QStringLiteral("127.0.0.1");
@@ -96,8 +81,8 @@ private slots:
         // reason as soon as the device has answered, and the dialog is ready for another try.
         QVERIFY2(
             start(description(1, { { "clientRefusal", "alert" } })), qPrintable(sim.lastError));
-        appConfig().cliCertPath = pki("expired-client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("expired-client.key").toUtf8();
+        appConfig().cliCertPath = DevsimSession::pki("expired-client.pem").toUtf8();
+        appConfig().cliKeyPath = DevsimSession::pki("expired-client.key").toUtf8();
         DevNetConfig d(&entry);
         d.ui->edtCurPwd->setText(QStringLiteral("secret"));
         QElapsedTimer e;
@@ -120,8 +105,9 @@ private slots:
     void sessionButtonsWaitForTheLoginResult()
     {
         // Between the handshake and the login result the device refuses requests: nothing
-        // that sends one can be pressed, and nothing reaches the device early.
-        QVERIFY2(start(description(2, { { "loginDelayMs", 3000 } })), qPrintable(sim.lastError));
+        // that sends one can be pressed, and nothing reaches the device early. The device holds
+        // the login result until the checks are done.
+        QVERIFY2(start(description(2, { { "loginHeld", true } })), qPrintable(sim.lastError));
         DevNetConfig d(&entry);
         d.moduleQuery = [] {};
         d.ui->edtCurPwd->setText(QStringLiteral("secret"));
@@ -140,14 +126,15 @@ private slots:
         QCOMPARE(d.ui->tableCategory->rowCount(), 0);
         QVERIFY(!d.ui->widgetCommCfg->isEnabledTo(&d));
 
-        QTRY_VERIFY_WITH_TIMEOUT(d.ui->btnDetect->isEnabled(), 10000);
+        QVERIFY(sim.reload(description(2))); // the login result goes out
+        QTRY_VERIFY_WITH_TIMEOUT(d.ui->btnDetect->isEnabled(), DevsimSession::settleMs);
         QVERIFY(d.transport->isLoggedIn());
         QVERIFY(d.ui->panelSys->isEnabled());
         d.ui->btnDetect->click();
         QCOMPARE(d.ui->tableCategory->rowCount(), 2);
         QCOMPARE(rec->prompts.size(), 0);
-        sim.reload(description(2, { { "loginDelayMs", 3000 } })); // the state caught up
-        QCOMPARE(tlsState().value("requestsBeforeLogin").toInt(), 0);
+        QVERIFY(!sim.requestsSentBefore(d.transport).isEmpty());
+        QCOMPARE(sim.tls().value("requestsBeforeLogin").toInt(), 0);
     }
 
     void quitEndsALongDetect()
@@ -158,7 +145,7 @@ private slots:
         DevNetConfig d(&entry);
         d.ui->edtCurPwd->setText(QStringLiteral("secret"));
         d.ui->btnConnect->click();
-        QTRY_VERIFY_WITH_TIMEOUT(d.transport->isLoggedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(d.transport->isLoggedIn(), DevsimSession::settleMs);
         int replies = 0;
         quint32 sentAtQuit = 0;
         connect(d.ui->btnQuit, &QPushButton::clicked, this,
@@ -184,11 +171,7 @@ private slots:
         QVERIFY2(start(description(3000)), qPrintable(sim.lastError));
         QTemporaryDir dir;
         QVERIFY(setUpMainWindowEnvironment(dir.path()));
-        appConfig().caPath = pki("ca.pem").toUtf8();
-        appConfig().cliCertPath = pki("client.pem").toUtf8();
-        appConfig().cliKeyPath = pki("client.key").toUtf8();
-        appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 10;
+        DevsimSession::useTestCertificates();
         appConfig().noAppPassword = false;
         registerNetConfigSession();
 
@@ -227,7 +210,7 @@ private slots:
         QVERIFY(w->accepted);
         window = w.get();
         mainWindow = window;
-        DeviceEntry& e = w->devices[kUid];
+        DeviceEntry& e = w->devices[DevsimSession::uid];
         e = entry;
         w->currentDevice = &e;
         w->show();

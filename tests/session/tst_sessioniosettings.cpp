@@ -62,20 +62,28 @@ private:
     std::unique_ptr<DevNetConfig> dlg;
     QStringList log;
     // Settings: one u16 per DIO point, its value the SP number; silentFrom: value requests of
-    // that SP and later get no reply; silentSps: those of these SPs get none either.
+    // that SP and later get no reply; silentSps: those of these SPs get none either;
+    // silentDescriptorSps: descriptor requests of these SPs get none; shortSps: the values of
+    // these SPs come one byte short.
     int silentFrom = 0;
     QList<int> silentSps;
+    QList<int> silentDescriptorSps;
+    QList<int> shortSps;
 
     SessionReply answer(const QByteArray& info)
     {
         log << QString::fromLatin1(info.toHex());
         const int sp = quint8(info[3]) | (quint8(info[4]) << 8);
         const quint8 op = quint8(info[5]);
-        if (op == 0x01)
+        if (op == 0x01) {
+            if (silentDescriptorSps.contains(sp))
+                return SessionReply();
             return ok(info, descriptor("Name", 4, 2) + QByteArray("SPNAME\0", 7));
+        }
         if ((silentFrom && sp >= silentFrom) || silentSps.contains(sp))
             return SessionReply();
-        const QByteArray value = QByteArray(1, char(sp)) + '\0';
+        const QByteArray value
+            = (QByteArray(1, char(sp)) + '\0').left(shortSps.contains(sp) ? 1 : 2);
         if (op == 0x00)
             return ok(info, value);
         if (op == 0x04)
@@ -96,6 +104,8 @@ private slots:
         log.clear();
         silentFrom = 0;
         silentSps.clear();
+        silentDescriptorSps.clear();
+        shortSps.clear();
     }
     void cleanup()
     {
@@ -142,28 +152,56 @@ private slots:
         QCOMPARE(dlg->ui->propertyDIO->rowCount(), 0);
     }
 
-    // A lost reply costs only its point; the box comes once, at the end, naming what is missing.
+    // A lost reply costs only its point (a lost descriptor: the points of its kind in its module);
+    // the box comes once, at the end, naming what is missing.
     void lostRepliesCostOnlyTheirPoints_data()
     {
         QTest::addColumn<bool>("readAll");
-        QTest::addColumn<QString>("firstFailure");
-        QTest::newRow("one value") << false << "Read addr(0) type(0) SP(2) cfg(1) value no return.";
-        QTest::newRow("all values") << true << "Read addr(0) type(0) SP(2) allcfg no return.";
+        QTest::addColumn<QList<int>>("silentDescriptors");
+        QTest::addColumn<QList<int>>("shortValues");
+        QTest::addColumn<QString>("message");
+        const QList<int> none;
+        QTest::newRow("one value")
+            << false << none << none
+            << "The settings of M0 DIO2-DIO3, M3 DIO2 were not read.\r\nRead addr(0) type(0) "
+               "SP(2) cfg(1) value no return.";
+        QTest::newRow("all values")
+            << true << none << none
+            << "The settings of M0 DIO2-DIO3, M3 DIO2 were not read.\r\nRead addr(0) type(0) "
+               "SP(2) allcfg no return.";
+        QTest::newRow("descriptor")
+            << false << QList<int> { 1 } << none
+            << "The settings of M0 DIO1-DIO4, M3 DIO2 were not read.\r\nRead addr(0) type(0) "
+               "SP(1) set no return.";
+        QTest::newRow("descriptor, all values")
+            << true << QList<int> { 1 } << none
+            << "The settings of M0 DIO1-DIO4, M3 DIO2 were not read.\r\nRead addr(0) type(0) "
+               "SP(1) set no return.";
+        QTest::newRow("all values too short")
+            << true << none << QList<int> { 1 }
+            << "The settings of M0 DIO1-DIO3, M3 DIO2 were not read.\r\nRead addr(0) type(0) "
+               "SP(1) allcfg reply too short (1 bytes, 2 expected).";
     }
     void lostRepliesCostOnlyTheirPoints()
     {
         QFETCH(bool, readAll);
-        QFETCH(QString, firstFailure);
+        QFETCH(QList<int>, silentDescriptors);
+        QFETCH(QList<int>, shortValues);
+        QFETCH(QString, message);
         dlg->modules.insert(0, unit(0, 4, 1, readAll));
         dlg->modules.insert(3, unit(3, 2, 1, readAll));
         silentSps = { 2, 3, 6 };
+        silentDescriptorSps = silentDescriptors;
+        shortSps = shortValues;
         dlg->ReadAllIOConfig();
-        QCOMPARE(rec->texts(),
-            QStringList {
-                "The settings of M0 DIO2-DIO3, M3 DIO2 were not read.\r\n" + firstFailure });
+        QCOMPARE(rec->texts(), QStringList { message });
         QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
-        QCOMPARE(dlg->ioSettings.value(0).points[0].value(4).settings[0].currentValue,
-            QByteArray::fromHex("0400"));
+        const IoPointSettings m0p4 = dlg->ioSettings.value(0).points[0].value(4);
+        QCOMPARE(m0p4.notRead, !silentDescriptors.isEmpty());
+        if (m0p4.notRead)
+            QVERIFY(m0p4.settings.isEmpty());
+        else
+            QCOMPARE(m0p4.settings[0].currentValue, QByteArray::fromHex("0400"));
         QCOMPARE(dlg->ioSettings.value(3).points[0].value(1).settings[0].currentValue,
             QByteArray::fromHex("0500"));
         QVERIFY(dlg->ioSettings.value(3).points[0].value(2).notRead);
@@ -171,7 +209,7 @@ private slots:
 
         // The point that was not read cannot be edited; one that was read can.
         dlg->ui->tableModule->setRowCount(1);
-        dlg->ui->tableModule->setItem(0, 0, new QTableWidgetItem("0"));
+        dlg->ui->tableModule->setItem(0, 0, new QTableWidgetItem("3"));
         dlg->moduleClick(0, 0);
         dlg->ui->tabIO->setCurrentWidget(dlg->ui->tabDIO);
         int opened = 0;
@@ -186,29 +224,55 @@ private slots:
         QCOMPARE(rec->texts(),
             QStringList { "The settings of DIO2 were not all read. Read them with \"Read all\" "
                           "first." });
-        dlg->ui->tableDIO->setCurrentCell(3, 1);
+        dlg->ui->tableDIO->setCurrentCell(0, 1);
         dlg->ModifyIOClick();
         QCOMPARE(opened, 1);
     }
 
-    // Three requests in a row without a reply: the device has stopped, and nothing more is asked.
+    // Three requests in a row without a reply, descriptors or values: the device has stopped,
+    // and nothing more is asked.
+    void silentDeviceEndsReadAll_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<int>>("silentDescriptors");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lastRequest");
+        QTest::addColumn<QList<quint8>>("stored");
+        // Module 3's descriptor was answered: its points 1 to 3 make the three in a row.
+        QTest::newRow("values")
+            << 2 << QList<int>()
+            << "The device stopped answering. The settings of M0 DIO2-DIO3, M3 DIO1-DIO4, M5 "
+               "DIO1-DIO2, M7 DIO1-DIO2 were not read.\r\nRead addr(0) type(0) SP(2) cfg(1) "
+               "value no return."
+            << "00050106000001" << QList<quint8> { 0, 3 };
+        // Module 0's last value, then the descriptors of modules 3 and 5.
+        QTest::newRow("descriptors")
+            << 3 << QList<int> { 4, 8 }
+            << "The device stopped answering. The settings of M0 DIO3, M3 DIO1-DIO4, M5 "
+               "DIO1-DIO2, M7 DIO1-DIO2 were not read.\r\nRead addr(0) type(0) SP(3) cfg(1) "
+               "value no return."
+            << "00050108000101" << QList<quint8> { 0, 3, 5 };
+    }
     void silentDeviceEndsReadAll()
     {
+        QFETCH(int, from);
+        QFETCH(QList<int>, silentDescriptors);
+        QFETCH(QString, message);
+        QFETCH(QString, lastRequest);
+        QFETCH(QList<quint8>, stored);
         dlg->modules.insert(0, unit(0, 3, 1, false));
         dlg->modules.insert(3, unit(3, 4, 1, false));
         dlg->modules.insert(5, unit(5, 2, 1, false));
-        silentFrom = 2;
+        dlg->modules.insert(7, unit(7, 2, 1, false));
+        silentFrom = from;
+        silentDescriptorSps = silentDescriptors;
         dlg->ReadAllIOConfig();
-        // Module 3's descriptor was answered: its points 1 to 3 make the three in a row.
-        QCOMPARE(rec->texts(),
-            QStringList { "The device stopped answering. The settings of M0 DIO2-DIO3, M3 "
-                          "DIO1-DIO4, M5 DIO1-DIO2 were not read.\r\nRead addr(0) type(0) SP(2) "
-                          "cfg(1) value no return." });
-        QCOMPARE(log.last(), QStringLiteral("00050106000001"));
-        QCOMPARE(dlg->ioSettings.keys(), QList<quint8>({ 0, 3 }));
+        QCOMPARE(rec->texts(), QStringList { message });
+        QCOMPARE(log.last(), lastRequest);
+        QCOMPARE(dlg->ioSettings.keys(), stored);
         QCOMPARE(dlg->ioSettings.value(0).points[0].value(1).settings[0].currentValue,
             QByteArray::fromHex("0100"));
-        QVERIFY(dlg->ioSettings.value(0).points[0].value(3).settings[0].currentValue.isEmpty());
+        QVERIFY(dlg->ioSettings.value(0).points[0].value(3).notRead);
         QVERIFY(dlg->ioSettings.value(3).points[0].value(4).notRead);
         QVERIFY(!dlg->waitForm->isVisible());
     }

@@ -135,6 +135,9 @@ void TstSessionTransport::loginResult()
     QSignalSpy refused(&c.t, &SessionTransport::loginRefused);
     c.t.feedBytes(line + '\r');
     QCOMPARE(ok.size(), accepted ? 1 : 0);
+    // A refusal is told once the read handler has returned: its receivers show a box.
+    QCOMPARE(refused.size(), 0);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(refused.size(), accepted ? 0 : 1);
     QCOMPARE(c.t.isLoggedIn(), accepted);
     QCOMPARE(c.t.devInfo().toBytes(), record);
@@ -161,7 +164,6 @@ void TstSessionTransport::framing()
     // Two frames in one read.
     c.t.feedBytes("~01005300200E00040000000905FAEE\r~01005307400C000400000009FB4C\r");
     QCOMPARE(replies.size(), 2);
-    QCOMPARE(c.t.replyHeader().CID2, quint8(7));
     // One frame byte by byte: handled once, when its CR arrives.
     const QByteArray one = "~01005300200E00040000000905FAEE\r";
     for (int i = 0; i < one.size(); ++i) {

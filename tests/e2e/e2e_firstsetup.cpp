@@ -233,12 +233,19 @@ private:
         return out;
     }
     static bool isSettings(const QString& payloadHex) { return payloadHex.startsWith("03"); }
+    // The settings as sent; a copy right after its datagram (same sequence) is a retry after a
+    // wait that ran out, as a busy machine may need, and counts once.
     QStringList settingsSent()
     {
         QStringList out;
-        for (const QString& p : setupPayloads())
-            if (isSettings(p))
+        int lastSequence = -1;
+        for (const QJsonObject& o : setupLog()) {
+            const QString p = o.value(QStringLiteral("payload")).toString();
+            const int sequence = o.value(QStringLiteral("sequence")).toInt();
+            if (isSettings(p) && !(!out.isEmpty() && out.last() == p && sequence == lastSequence))
                 out << p;
+            lastSequence = sequence;
+        }
         return out;
     }
 

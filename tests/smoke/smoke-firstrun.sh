@@ -98,7 +98,8 @@ say "Xvfb (pid $xvfb_pid) listens on DISPLAY=$DISPLAY"
 # The listening socket of that display in this namespace must be our server's own.
 step="checking that DISPLAY=$DISPLAY is our Xvfb"
 listener=$(ss -xlpn 2>/dev/null | grep -F "@/tmp/.X11-unix/X$display " || true)
-if [ -n "$listener" ] && ! grep -q "pid=$xvfb_pid," <<<"$listener"; then
+# (ss names the owner only where it may read the process; the token below checks it anyway.)
+if grep -q 'users:(' <<<"$listener" && ! grep -q "pid=$xvfb_pid," <<<"$listener"; then
     echo "the socket of $DISPLAY is not our server's: $listener" >&2
     exit 1
 fi

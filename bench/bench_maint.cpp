@@ -84,8 +84,9 @@ int main(int argc, char** argv)
         return 1;
     }
     appConfig().connectTimeout = 2;
-    // A busy machine makes answers late, not wrong: no request of a run may time out.
-    Timeouts::setScalePercent(500);
+    // A busy machine makes answers late, not wrong: no request of a run may time out, so every
+    // limit of one second gets the bound a test gives what must happen (30 s).
+    Timeouts::setScalePercent(3000);
     appConfig().caPath = pki("ca.pem").toUtf8();
     appConfig().cliCertPath = pki("client.pem").toUtf8();
     appConfig().cliKeyPath = pki("client.key").toUtf8();

@@ -112,8 +112,9 @@ int main(int argc, char** argv)
     appConfig().cliKeyPath = pki("client.key").toUtf8();
     appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
     appConfig().connectTimeout = 2;
-    // A busy machine makes answers late, not wrong: no request of a run may time out.
-    Timeouts::setScalePercent(500);
+    // A busy machine makes answers late, not wrong: no request of a run may time out, so every
+    // limit of one second gets the bound a test gives what must happen (30 s).
+    Timeouts::setScalePercent(3000);
     Prompts rec;
     setPromptService(&rec);
     DeviceEntry entry;

@@ -89,8 +89,8 @@ int main(int argc, char** argv)
     cfg.connectTimeout = 2;
     cfg.debugLevel = 1; // a click selects without reading: the read is timed by itself
     // The simulator writes its whole state (every request's hex) while it runs; a slow write
-    // must not end a wait.
-    Timeouts::setScalePercent(500);
+    // must not end a wait (one second becomes 30 s).
+    Timeouts::setScalePercent(3000);
 
     DeviceEntry entry;
     entry.ipv4 = QStringLiteral("127.0.0.1");

@@ -83,8 +83,9 @@ int main(int argc, char** argv)
     cfg.cliKeyPath = pki("client.key").toUtf8();
     cfg.svrCertPath = pki("svrcert.pem").toUtf8();
     cfg.connectTimeout = 2;
-    // A busy machine makes answers late, not wrong: no request of a run may time out.
-    Timeouts::setScalePercent(500);
+    // A busy machine makes answers late, not wrong: no request of a run may time out, so every
+    // limit of one second gets the bound a test gives what must happen (30 s).
+    Timeouts::setScalePercent(3000);
     CountingPrompts prompts;
     setPromptService(&prompts);
 

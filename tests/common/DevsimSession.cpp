@@ -65,15 +65,20 @@ QJsonObject DevsimSession::tls() const
 
 QJsonObject DevsimSession::tlsWhen(const std::function<bool(const QJsonObject&)>& done)
 {
+    // The very state that satisfied done (or the last one read): a second read could see a later
+    // state, or none at all while the file is replaced.
+    QJsonObject seen;
     waitFor(
         [&](const QJsonObject& s) {
             for (const QJsonValue d : s.value(QLatin1String("devices")).toArray())
-                if (d.toObject().value(QLatin1String("uid")).toString() == uid)
-                    return done(d.toObject().value(QLatin1String("tls")).toObject());
+                if (d.toObject().value(QLatin1String("uid")).toString() == uid) {
+                    seen = d.toObject().value(QLatin1String("tls")).toObject();
+                    return done(seen);
+                }
             return false;
         },
         settleMs);
-    return tls();
+    return seen;
 }
 
 QJsonArray DevsimSession::requestsWhen(int count)

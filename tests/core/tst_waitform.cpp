@@ -124,9 +124,13 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), &w);
 
-        // Reaching the maximum does not end it either.
+        // Reaching the maximum does not end it either, not even by a call it queued: one queued
+        // after it has run.
         w.showNetProgress(10, 10);
-        QTest::qWait(50);
+        bool drained = false;
+        QMetaObject::invokeMethod(
+            &w, [&drained] { drained = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(drained);
         QVERIFY(w.isVisible());
 
         w.hide();

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -564,10 +565,15 @@ void Simulator::writeStateNow()
     if (options.statePath.isEmpty())
         return;
     ++revision;
+    QElapsedTimer took;
+    took.start();
     // Written whole and renamed into place, so a reader never sees half a file.
     QSaveFile f(options.statePath);
     if (!f.open(QIODevice::WriteOnly)
         || f.write(QJsonDocument(stateJson()).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
         std::fprintf(stderr, "devsim: cannot write %s: %s\n", qPrintable(options.statePath),
             qPrintable(f.errorString()));
+    // A large state takes a busy machine long to write: the next coalesced write waits at least
+    // as long, so that the device spends no more than half its time on it and keeps answering.
+    stateTimer.setInterval(int(qBound(qint64(kStateWriteDelayMs), took.elapsed(), qint64(1000))));
 }

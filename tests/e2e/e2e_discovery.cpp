@@ -234,7 +234,9 @@ private slots:
             return s.value("devices").toArray().at(0).toObject().value("blink").toBool();
         }));
         QCOMPARE(entry()->sequence, quint32(0));
-        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        // The PC's clock is the test's: the device must get exactly its time.
+        const qint64 pcTime = 1767225600;
+        w->clock = [pcTime] { return pcTime; };
         w->syncTimeClick();
         QCOMPARE(rec->titles(), QStringList { QStringLiteral("Information") });
         QCOMPARE(rec->texts(),
@@ -244,7 +246,7 @@ private slots:
         const QJsonObject dev = sim.device(kUid);
         const QJsonArray syncs = dev.value("timeSyncs").toArray();
         QCOMPARE(syncs.size(), 1);
-        QVERIFY(qAbs(qint64(syncs[0].toDouble()) - before) <= 2);
+        QCOMPARE(qint64(syncs[0].toDouble()), pcTime);
         // Blink and the time sync after it carry the same sequence; the datagrams are 54 and 60.
         const QList<QJsonObject> blinks = logOf(sim, 4);
         const QList<QJsonObject> times = logOf(sim, 3);
@@ -332,11 +334,11 @@ private slots:
         startSim(oneDevice({ { "version", 2 }, { "password", "pelnarix" },
             { "misbehave", misbehave("passwordCheck", { { "delayMs", 300 } }) } }));
         makeWindow();
-        // Clicked once the device has the password check, while it waits 300 ms to answer.
+        // Clicked while the window waits for the check's answer, which the device holds 300 ms.
         bool fired = false;
         QTimer syncOnceChecking;
         connect(&syncOnceChecking, &QTimer::timeout, w.get(), [&] {
-            if (logEntries(sim, 1).isEmpty() || !entry())
+            if (!w->commandRunning || !entry())
                 return;
             syncOnceChecking.stop();
             fired = true;

@@ -116,6 +116,7 @@ private slots:
 
     void cleanup()
     {
+        Timeouts::setScalePercent(100);
         w.reset();
         mainWindow = nullptr;
         sim.stop();
@@ -138,10 +139,11 @@ private slots:
         QVERIFY(w->accepted);
         mainWindow = w.get();
         w->searchClick();
-        QVERIFY(entry());
+        // Answers that come after the search's own time are still merged: the entry needs both.
+        QTRY_VERIFY_WITH_TIMEOUT(entry() && !entry()->ipv4.isEmpty() && !entry()->ipv6.isEmpty(),
+            DevsimProcess::settleMs);
         QVERIFY2(entry()->ipv6.startsWith("fe80:") && entry()->ipv6.contains('%'),
             qPrintable(entry()->ipv6));
-        QVERIFY(!entry()->ipv4.isEmpty());
         if (ipv6Refused) {
             // The same device, its configuration channel now on IPv4 only.
             sim.stop();
@@ -155,7 +157,9 @@ private slots:
         appConfig().cliCertPath = pki("client.pem").toUtf8();
         appConfig().cliKeyPath = pki("client.key").toUtf8();
         appConfig().svrCertPath = pki("svrcert.pem").toUtf8();
-        appConfig().connectTimeout = 2;
+        // An IPv6 attempt that fails waits out its time, and the IPv4 attempt after it gets as
+        // long: short enough to wait out, long enough for a loaded machine.
+        appConfig().connectTimeout = ipv6Refused ? 5 : DevsimProcess::settleMs / 1000;
 
         bool loggedIn = false, utf8 = true;
         int rows = -1;
@@ -169,6 +173,9 @@ private slots:
             s->ui->edtCurPwd->setText(QStringLiteral("secret"));
             s->ui->rbCurrent->setChecked(true); // the device holds no certificates of ours
             s->ui->btnConnect->click();
+            // From here on nothing waits for a time limit to run out: all the time a loaded
+            // machine needs.
+            Timeouts::setScalePercent(1000);
             loggedIn = s->transport->waitForLogin(DevsimProcess::settleMs);
             if (loggedIn) {
                 peer = s->transport->socket()->peerAddress().toString();

@@ -181,7 +181,7 @@ private slots:
             std::lock_guard<std::mutex> g(sim->lock);
             return traceFault(sim->trace);
         };
-        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 30000);
         w.reset();
         sim.reset();
         rec.reset();
@@ -662,8 +662,12 @@ private slots:
         w->categoryClick(0, 1);
         QCOMPARE(w->comPages->currentCategoryId, -1);
         QVERIFY(w->comPages->isEmpty());
-        // No read follows, not even the queued one.
-        QTest::qWait(50);
+        // No read follows, not even the queued one: a call queued after it has run, and a read
+        // waits for its answer, so the console would have it by now.
+        bool drained = false;
+        QMetaObject::invokeMethod(
+            w.get(), [&drained] { drained = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(drained);
         std::lock_guard<std::mutex> g(sim->lock);
         for (const QByteArray& r : sim->requests)
             QVERIFY(r.size() < 8 || quint8(r[7]) != 0x01);
@@ -752,7 +756,7 @@ private slots:
             std::lock_guard<std::mutex> g(sim->lock);
             return traceFault(sim->trace);
         };
-        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), 30000);
     }
 
     void refusedSaveIsNoSave()

@@ -817,11 +817,17 @@ private slots:
 
     void firmwareUnanswered()
     {
+        // The block is answered late (as on a busy machine), well within its own time.
         QVERIFY2(
             up({},
-                { QJsonObject { { "class", "S" }, { "match", "01040001000c" }, { "drop", -1 } } }),
+                { QJsonObject { { "class", "S" }, { "match", "01040001000c" }, { "drop", -1 } },
+                    QJsonObject {
+                        { "class", "S" }, { "match", "01040000000c" }, { "delayMs", 200 } } }),
             qPrintable(sim.lastError));
-        Timeouts::setScalePercent(2);
+        // Only the verify, which is never answered, runs on a short time: it starts once the
+        // block's reply is in, so the block keeps its full time however slow the device is.
+        connect(dlg->transport, &SessionTransport::frameReceived, dlg.get(),
+            [] { Timeouts::setScalePercent(2); });
         rec->fileAnswers = { writeFile("fw.bin", QByteArray(10, 'f')) };
         dlg->ui->tableCategory->setRowCount(1);
         dlg->btnUpgradeClick();

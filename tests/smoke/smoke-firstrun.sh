@@ -21,22 +21,54 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+token=""
+step="setting up"
+# What a failure needs to be understood: where the run was, the X server's state and log, the
+# windows on it and the tool's own output.
+diagnose() {
+    echo "failed after ${SECONDS} s while: $step" >&2
+    if [ -n "$xvfb_pid" ]; then
+        if kill -0 "$xvfb_pid" 2>/dev/null; then
+            echo "Xvfb (pid $xvfb_pid, DISPLAY=${DISPLAY:-unset}) runs" >&2
+            own_server || echo "    but DISPLAY does not reach it" >&2
+            for id in $(xdo search --onlyvisible --name '.*' 2>/dev/null || true); do
+                echo "    window $id \"$(xdo getwindowname "$id" 2>/dev/null || true)\"" >&2
+            done
+        else
+            echo "Xvfb (pid $xvfb_pid) has ended" >&2
+        fi
+        sed 's/^/    Xvfb: /' "$work/xvfb.log" >&2
+    fi
+    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+        local rc=0
+        wait "$app_pid" 2>/dev/null || rc=$?
+        echo "quorin (pid $app_pid) ended with status $rc" >&2
+    fi
+    [ -f "$work/out.log" ] && sed 's/^/    quorin: /' "$work/out.log" >&2
+    return 0
+}
 cleanup() {
+    local rc=$?
+    [ "$rc" -ne 0 ] && [ "$rc" -ne "$SKIP" ] && diagnose
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+say() { echo "[${SECONDS} s] $*"; }
 
 # Every wait below polls for what it needs; this bound only ends a wait for what never comes, so it
-# is generous: a busy machine makes things late, not wrong.
+# is generous: a busy machine makes things late, not wrong. The whole run keeps within BUDGET_S,
+# below CTest's timeout, so that a run that is too slow still ends with its diagnosis.
 WAIT_S=${QUORIN_SMOKE_WAIT_S:-120}
+BUDGET_S=${QUORIN_SMOKE_BUDGET_S:-540}
 # xdotool with a bound of its own: a call that never returns (seen under load while windows come
 # and go) is ended and the poll around it tries again.
 xdo() { timeout 10 xdotool "$@"; }
 # Runs the command every 0.1 s until it succeeds; false after WAIT_S seconds.
 poll() {
     local end=$((SECONDS + WAIT_S))
+    [ "$end" -gt "$BUDGET_S" ] && end=$BUDGET_S
     until "$@"; do
         [ "$SECONDS" -ge "$end" ] && return 1
         sleep 0.1
@@ -49,13 +81,37 @@ port=$(( 20000 + RANDOM % 20000 ))
 printf '[Config]\nSvrPort=%s\n' "$port" > "$work/quorin.ini"
 
 # The server picks a free display itself and writes its number, so parallel runs never share one.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+# It listens on its abstract socket only: that name belongs to this network namespace alone, so
+# neither its choice nor its clients meet a server of another namespace through the socket files
+# in /tmp/.X11-unix (which a server that finds a display taken even unlinks). -noreset keeps the
+# token below while no client is connected.
+step="starting Xvfb"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix -noreset \
+    5>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-poll test -s "$work/display" \
-    || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-poll xdo getmouselocation >/dev/null 2>&1 || { echo "the X server does not answer" >&2; exit 1; }
-unset QT_QPA_PLATFORM
+xvfb_named() { test -s "$work/display" || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+poll xvfb_named && test -s "$work/display" || { echo "Xvfb named no display" >&2; exit 1; }
+display=$(head -n1 "$work/display")
+export DISPLAY=":$display"
+unset XAUTHORITY QT_QPA_PLATFORM
+say "Xvfb (pid $xvfb_pid) listens on DISPLAY=$DISPLAY"
+# The listening socket of that display in this namespace must be our server's own.
+step="checking that DISPLAY=$DISPLAY is our Xvfb"
+listener=$(ss -xlpn 2>/dev/null | grep -F "@/tmp/.X11-unix/X$display " || true)
+# (ss names the owner only where it may read the process; the token below checks it anyway.)
+if grep -q 'users:(' <<<"$listener" && ! grep -q "pid=$xvfb_pid," <<<"$listener"; then
+    echo "the socket of $DISPLAY is not our server's: $listener" >&2
+    exit 1
+fi
+# A token on the root window marks the server, so that every later check knows that DISPLAY
+# still reaches this one and no other.
+token="quorin-smoke-$$-$RANDOM$RANDOM"
+set_token() { timeout 10 xprop -root -f QUORIN_SMOKE_SERVER 8s -set QUORIN_SMOKE_SERVER "$token" 2>/dev/null; }
+own_server() {
+    [ "$(timeout 10 xprop -root QUORIN_SMOKE_SERVER 2>/dev/null)" = "QUORIN_SMOKE_SERVER(STRING) = \"$token\"" ]
+}
+poll set_token || { echo "the X server does not answer" >&2; exit 1; }
+own_server || { echo "DISPLAY=$DISPLAY reaches another X server" >&2; exit 1; }
 
 # Waits for a visible window with exactly this title and prints its id.
 found_window() {
@@ -74,6 +130,7 @@ found_window() {
 wait_window() {
     local title="$1" id="" rc
     local end=$((SECONDS + WAIT_S))
+    [ "$end" -gt "$BUDGET_S" ] && end=$BUDGET_S
     while :; do
         rc=0
         id=$(found_window "$title") || rc=$?
@@ -82,11 +139,7 @@ wait_window() {
         [ "$SECONDS" -ge "$end" ] && break
         sleep 0.1
     done
-    echo "no window \"$title\"; the visible ones:" >&2
-    for id in $(xdo search --onlyvisible --name '.*' 2>/dev/null || true); do
-        echo "    $id \"$(xdo getwindowname "$id" 2>/dev/null || true)\"" >&2
-    done
-    [ -f "$work/out.log" ] && sed 's/^/    quorin: /' "$work/out.log" >&2
+    echo "no window \"$title\"" >&2
     return 1
 }
 
@@ -126,7 +179,7 @@ open_session_dialog() {
     local main="$1" id
     type_into "$main" "key:Tab" "key:Tab" "key:Tab" "key:Tab" "key:space"
     id=$(wait_window "Configure smoke-dev via network")
-    echo "saw the session dialog"
+    say "saw the session dialog"
     type_into "$id" "key:Escape"
     poll session_dialog_gone || { echo "the session dialog did not close" >&2; return 1; }
 }
@@ -154,19 +207,27 @@ INI
 
 run_until_main_window() {
     local title="$1" session="${2:-0}" id
+    step="checking the X server before quorin starts for \"$title\""
+    own_server || { echo "DISPLAY=$DISPLAY no longer reaches our Xvfb" >&2; return 1; }
     "$work/quorin" >"$work/out.log" 2>&1 &
     app_pid=$!
+    say "quorin (pid $app_pid) started"
+    step="waiting for the certificate notice"
     dismiss_certificate_notice
+    step="waiting for \"$title\""
     id=$(wait_window "$title")
-    echo "saw \"$title\""
+    say "saw \"$title\""
     if [ "$title" = "Set security password" ]; then
         type_into "$id" "smoke-Pw1" "key:Tab" "smoke-Pw1" "key:Tab" "key:space"
     else
         type_into "$id" "smoke-Pw1" "key:Tab" "key:space"
     fi
+    step="waiting for the main window"
     id=$(wait_window "Device configuration tool")
-    echo "saw the main window"
+    say "saw the main window"
+    step="opening and closing the session dialog"
     [ "$session" = 1 ] && open_session_dialog "$id"
+    step="quitting with Ctrl+Q"
     type_into "$id" "key:ctrl+q"
     if ! poll app_gone; then
         echo "quorin did not end after Ctrl+Q" >&2
@@ -177,12 +238,12 @@ run_until_main_window() {
     app_pid=""
     if [ "$rc" -ne 0 ]; then
         echo "quorin exited with $rc" >&2
-        cat "$work/out.log" >&2
         return 1
     fi
 }
 
 run_until_main_window "Set security password"
+step="checking quorin.db"
 grep -q '^cpuid=' "$work/quorin.db" || { echo "quorin.db has no cpuid" >&2; exit 1; }
 grep -q '^password=' "$work/quorin.db" || { echo "quorin.db has no password" >&2; exit 1; }
 if grep -q 'smoke-Pw1' "$work/quorin.db"; then

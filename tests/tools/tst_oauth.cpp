@@ -571,14 +571,15 @@ private slots:
 
         const QByteArray answer = browserRequest(port, line);
         QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.constData());
-        waitFor(100);
-        QVERIFY(endpoint->requests.isEmpty());
         QVERIFY(rec.prompts.isEmpty());
         QVERIFY(dlg.refreshToken.isEmpty());
-        // Still waiting: the real redirect completes the flow.
+        // Still waiting: the real redirect completes the flow, and its code was the only one
+        // that reached the token endpoint.
         QVERIFY(dlg.handler->isListening());
         QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state())), kSuccessPage);
         QVERIFY(waitUntil([&] { return dlg.refreshToken == "good"; }, 30000));
+        QCOMPARE(endpoint->requests.size(), 1);
+        QVERIFY(endpoint->requests[0].body.contains("&code=4%2F0Ab-c_d&"));
     }
 
     // Callbacks without a usable code: an error page, an "Error" box naming what came back, and
@@ -630,8 +631,13 @@ private slots:
         QCOMPARE(rec.prompts[0].text, text);
         QVERIFY(!dlg.handler->isListening());
         QCOMPARE(dlg.refreshToken, QStringLiteral("earlier"));
-        waitFor(100);
-        QVERIFY(endpoint->requests.isEmpty());
+        // A new flow completes, and its code is the only one the token endpoint ever saw.
+        endpoint->replyBody = R"({"refresh_token":"next"})";
+        child<QPushButton>(&dlg, "btnGetToken")->click();
+        QCOMPARE(browserRequest(port, redirectLine(dlg.handler->state(), "second")), kSuccessPage);
+        QVERIFY(waitUntil([&] { return dlg.refreshToken == "next"; }, 30000));
+        QCOMPARE(endpoint->requests.size(), 1);
+        QVERIFY(endpoint->requests[0].body.contains("&code=second&"));
     }
 
     // The browser comes back without a usable code and closes its connection while the "Error"
@@ -974,14 +980,14 @@ private slots:
         }
         QVERIFY2(got.status == "431" || got.status == "000",
             qPrintable(got.status + ' ' + QByteArray::number(got.exitCode)));
-        waitFor(100);
         QVERIFY(ready.isEmpty());
-        QVERIFY(endpoint->requests.isEmpty());
         QVERIFY(rec.prompts.isEmpty());
         QVERIFY(h.isListening());
+        // The same callback again, within the cap: the only token request is its own.
         QCOMPARE(curlGet(url).status, QByteArray("200"));
         QVERIFY(waitUntil([&] { return ready.size() == 1; }, 30000));
         QCOMPARE(ready[0][0].toString(), QStringLiteral("after"));
+        QCOMPARE(endpoint->requests.size(), 1);
     }
 
     // A request that stays half-sent is closed after 10 s (scaled to 0.5 s here), and so is a

@@ -7,6 +7,8 @@
 #include <QJsonParseError>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace session {
 
 namespace {
@@ -18,6 +20,12 @@ struct Texts
 };
 
 constexpr quint8 kJsonOperation = 0x0D;
+
+// The characters QByteArray::trimmed() takes away.
+bool isAsciiBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 constexpr int kHeadSize = 6;
 
 QByteArray jsonHead(quint16 index)
@@ -62,9 +70,10 @@ QByteArray jsonReadBlockRequest(quint32 block, quint32 length)
     return info;
 }
 
-QByteArray jsonWriteBlockRequest(quint32 block, const QByteArray& data)
+QByteArray jsonWriteBlockRequest(quint32 block, QByteArrayView data)
 {
     QByteArray info = jsonHead(2);
+    info.reserve(kHeadSize + 8 + data.size());
     appendLe32(info, block);
     appendLe32(info, quint32(data.size()));
     info += data;
@@ -114,16 +123,17 @@ bool readJsonDocument(const SessionRequest& request, const TransferStart& start,
         if (progress)
             progress(b, blocks);
         const quint32 length = qMin<quint32>(kJsonBlockSize, size - kJsonBlockSize * b);
-        const QString phrase = Texts::tr("Read device json configure block %1").arg(b + 1);
+        // Built only for a box: a translation lookup per block costs more than its decoding.
+        auto phrase = [b] { return Texts::tr("Read device json configure block %1").arg(b + 1); };
         const SessionReply reply = request(jsonReadBlockRequest(b, length), kJsonTimeoutMs);
         if (reply.outcome != SessionReply::Success) {
-            error = failureText(phrase, reply);
+            error = failureText(phrase(), reply);
             return false;
         }
         // A block of another length would shift every byte after it.
         const qsizetype got = reply.info.size() - kHeadSize;
         if (got != qsizetype(length)) {
-            error = phrase
+            error = phrase()
                 + Texts::tr(" returned %1 data bytes, %2 asked.")
                       .arg(qMax<qsizetype>(got, 0))
                       .arg(length);
@@ -143,7 +153,9 @@ bool writeJsonDocument(const SessionRequest& request, const QByteArray& text,
     for (quint32 b = 0; b < blocks; ++b) {
         if (progress)
             progress(b, blocks);
-        const QByteArray data = text.mid(qsizetype(b) * kJsonBlockSize, kJsonBlockSize);
+        const qsizetype at = qsizetype(b) * kJsonBlockSize;
+        const QByteArrayView data(
+            text.constData() + at, qMin<qsizetype>(kJsonBlockSize, text.size() - at));
         const SessionReply reply = request(jsonWriteBlockRequest(b, data), kJsonTimeoutMs);
         if (reply.outcome != SessionReply::Success) {
             error = failureText(Texts::tr("Send device json configure block %1").arg(b + 1), reply);
@@ -175,7 +187,8 @@ TemplateError readTemplateFile(const QString& path, QJsonDocument* doc)
     const QByteArray content = f.read(kMaxTemplateFileSize + 1);
     if (content.size() > kMaxTemplateFileSize)
         return TemplateError::TooLarge;
-    if (content.trimmed().isEmpty())
+    // Blanks only (trimmed() would copy the whole file to tell).
+    if (std::all_of(content.cbegin(), content.cend(), [](char c) { return isAsciiBlank(c); }))
         return TemplateError::Empty;
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(content, &parseError);

@@ -6,6 +6,7 @@
 #include "session/SessionCatalogue.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonDocument>
 #include <QString>
 #include <functional>
@@ -22,7 +23,7 @@ constexpr qint64 kMaxTemplateFileSize = 1048576;
 
 QByteArray jsonSizeRequest();
 QByteArray jsonReadBlockRequest(quint32 block, quint32 length);
-QByteArray jsonWriteBlockRequest(quint32 block, const QByteArray& data);
+QByteArray jsonWriteBlockRequest(quint32 block, QByteArrayView data);
 QByteArray jsonApplyRequest();
 
 // Blocks for a document of size bytes (none for 0).

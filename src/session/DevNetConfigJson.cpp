@@ -58,13 +58,11 @@ void DevNetConfig::btnExportJsonClick()
     endOperation();
     if (data.isEmpty() || quitting)
         return;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    QByteArray text;
+    if (!session::indentJsonDocument(data, &text)) {
         showInfoBox(tr("Error"), tr("Device return json data format error"));
         return;
     }
-    const QByteArray text = doc.toJson(QJsonDocument::Indented);
     const QString path = prompts().saveFileName(this, tr("Set configure file name to save"),
         QString(), tr("Device configure file(*.json)"));
     if (path.isEmpty())

@@ -46,6 +46,13 @@ bool writeJsonDocument(const SessionRequest& request, const QByteArray& text,
 // Asks the device to take the written document.
 bool applyJsonDocument(const SessionRequest& request, QString& error);
 
+// The device's document as the export writes it: exactly what QJsonDocument::toJson(Indented)
+// makes of QJsonDocument::fromJson(bytes) (one member per line, four spaces per level, keys in
+// order). False, with out empty, when the bytes are no JSON document. A document whose parts
+// all go back as they stand is indented in one pass without building Qt's tree, which costs
+// more than the whole transfer of its blocks.
+bool indentJsonDocument(const QByteArray& bytes, QByteArray* out);
+
 // A template read from a file, checked as the import takes it.
 enum class TemplateError {
     None,

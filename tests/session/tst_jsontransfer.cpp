@@ -13,9 +13,11 @@
 #include "ui_ConfirmJsonCfg.h"
 #include "ui_DevNetConfig.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -301,6 +303,28 @@ private slots:
         QVERIFY(!session::readJsonDocument(req, {}, {}, out, error));
         QCOMPARE(error,
             QStringLiteral("Query device json configure reply too short (9 bytes, 10 expected)."));
+    }
+
+    // A repaint per block, or per percent, costs more than the block's round trip: the bar moves
+    // at most every 50 ms, and at the start.
+    void barMovesOnTheClock()
+    {
+        QByteArray big = "{\"a\":\"";
+        big += QByteArray(1024 * 1024, 'x');
+        big += "\"}";
+        device.document = big; // 2049 blocks
+        rec->fileAnswers << path("big.json");
+        auto* bar = dlg->waitForm->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        int moves = 0;
+        connect(bar, &QProgressBar::valueChanged, bar, [&moves] { ++moves; });
+        QElapsedTimer clock;
+        clock.start();
+        dlg->btnExportJsonClick();
+        const qint64 ms = clock.elapsed();
+        QVERIFY(texts().isEmpty());
+        QVERIFY2(moves <= ms / ProgressThrottle::kIntervalMs + 2,
+            qPrintable(QStringLiteral("%1 moves in %2 ms").arg(moves).arg(ms)));
     }
 
     void exportWritesIndentedJson()

@@ -78,6 +78,7 @@ Options Options::parse(const QStringList& args)
     Options o;
     o.smoke = args.contains(QStringLiteral("--smoke"));
     o.rounds = o.smoke ? 3 : 5;
+    o.blockingFloor = !args.contains(QStringLiteral("--no-blocking"));
     const qsizetype at = args.indexOf(QStringLiteral("--rounds"));
     if (at > 0 && at + 1 < args.size())
         o.rounds = qMax(o.smoke ? 1 : 5, args.at(at + 1).toInt());

@@ -51,11 +51,14 @@ struct Comparison
 bool alternate(
     const QString& title, int rounds, const QList<Side>& sides, Comparison* out = nullptr);
 
-// Counts from the command line: --rounds N (at least 5 unless smoke) and the smoke flag.
+// Counts from the command line: --rounds N (at least 5 unless smoke), the smoke flag, and
+// --no-blocking, which leaves out the blocking floor (for information only) so that a profile of
+// the run holds only the tool and the floor that counts.
 struct Options
 {
     bool smoke = false;
     int rounds = 5;
+    bool blockingFloor = true;
     static Options parse(const QStringList& args);
 };
 

@@ -115,11 +115,13 @@ bool SessionComparison::compare(
             return true;
         };
     };
-    const QList<Side> sides {
+    QList<Side> sides {
         { QStringLiteral("tool"), [this, &op](QString* e) { return runMeasured(op, e); } },
         { QStringLiteral("bare client, event loop"), replay(BareClient::Wait::EventLoop) },
-        { QStringLiteral("bare client, blocking"), replay(BareClient::Wait::Blocking) },
     };
+    if (options.blockingFloor)
+        sides.append(
+            { QStringLiteral("bare client, blocking"), replay(BareClient::Wait::Blocking) });
     const QString heading
         = QStringLiteral("%1: %2 requests, %3 bytes out, %4 replies with %5 bytes back")
               .arg(title)

@@ -2,7 +2,7 @@
 // simulated device on loopback, each beside its floor from the same run: a bare client replaying
 // the operation's own request frames to the same device. A bare QJsonDocument parse and write of
 // the same document is printed beside them: the JSON work the slots do besides the transfer.
-//   bench_json [--smoke] [--rounds N]
+//   bench_json [--smoke] [--rounds N] [--no-blocking] [--only export|import]
 #include "BenchSession.h"
 #include "DevsimProcess.h"
 #include "core/AppConfig.h"
@@ -84,6 +84,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bench::Options options = bench::Options::parse(app.arguments());
     const int target = options.smoke ? 64 * 1024 : 1024 * 1024;
+    // One of the two alone, e.g. for a profile of it.
+    const qsizetype onlyAt = app.arguments().indexOf(QStringLiteral("--only"));
+    const QString only = onlyAt > 0 ? app.arguments().value(onlyAt + 1) : QString();
+    const bool runExport = only.isEmpty() || only == QLatin1String("export");
+    const bool runImport = only.isEmpty() || only == QLatin1String("import");
     if (qEnvironmentVariableIsEmpty("QUORIN_DEVSIM"))
         qputenv("QUORIN_DEVSIM", QUORIN_DEVSIM_PATH);
 
@@ -153,7 +158,7 @@ int main(int argc, char** argv)
             rc = 1;
         const QString what
             = QStringLiteral("of a %1-byte document (%2 blocks)").arg(doc.size()).arg(blocks);
-        if (rc == 0 && !cmp.compare(QStringLiteral("Export ") + what, [&](QString* e) {
+        if (rc == 0 && runExport && !cmp.compare(QStringLiteral("Export ") + what, [&](QString* e) {
                 answers.boxes = 0;
                 dlg.btnExportJsonClick();
                 if (answers.boxes != 0) {
@@ -163,7 +168,7 @@ int main(int argc, char** argv)
                 return true;
             }))
             rc = 1;
-        if (rc == 0 && !cmp.compare(QStringLiteral("Import ") + what, [&](QString* e) {
+        if (rc == 0 && runImport && !cmp.compare(QStringLiteral("Import ") + what, [&](QString* e) {
                 answers.boxes = 0;
                 dlg.btnImportJsonClick();
                 if (answers.boxes != 1

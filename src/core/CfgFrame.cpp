@@ -13,23 +13,51 @@ quint16 lengthChecksum(quint16 lenid)
     return quint16((0u - sum) & 0xF);
 }
 
-int nibble(char c)
+// Each character's hex digit value placed high and low in a byte: "0"-"9", "A"-"F" and "a"-"f"
+// give their value, every other character 0. One lookup per character instead of three ranges.
+struct NibbleTables
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
+    quint8 high[256] {};
+    quint8 low[256] {};
+    constexpr NibbleTables()
+    {
+        for (int c = 0; c < 256; ++c) {
+            int v = 0;
+            if (c >= '0' && c <= '9')
+                v = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                v = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                v = c - 'a' + 10;
+            high[c] = quint8(v << 4);
+            low[c] = quint8(v);
+        }
+    }
+};
+constexpr NibbleTables kNibbles;
 
 } // namespace
 
 quint16 cfgFrameChecksum(const char* chars, int count)
 {
+    // Eight characters at a time: the even and the odd bytes of a word are added into four
+    // 16-bit lanes, each of which takes 128 words (at most 510 a word) before it must be folded.
+    constexpr quint64 kEvenBytes = 0x00FF00FF00FF00FFull;
+    constexpr int kWordsPerFold = 128;
     quint32 sum = 0;
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    while (count - i >= 8) {
+        const int words = qMin((count - i) / 8, kWordsPerFold);
+        quint64 lanes = 0;
+        for (int w = 0; w < words; ++w, i += 8) {
+            quint64 v;
+            std::memcpy(&v, chars + i, 8);
+            lanes += (v & kEvenBytes) + ((v >> 8) & kEvenBytes);
+        }
+        lanes = (lanes & 0x0000FFFF0000FFFFull) + ((lanes >> 16) & 0x0000FFFF0000FFFFull);
+        sum += quint32(lanes) + quint32(lanes >> 32);
+    }
+    for (; i < count; ++i)
         sum += static_cast<unsigned char>(chars[i]);
     return quint16(0u - sum);
 }
@@ -37,8 +65,10 @@ quint16 cfgFrameChecksum(const char* chars, int count)
 void hexToBin(char* buffer, quint16 count)
 {
     // Byte i lands at i, never ahead of the pair still to be read at 2i.
-    for (int i = 0; i + 1 < count; i += 2)
-        buffer[i / 2] = char((nibble(buffer[i]) << 4) | nibble(buffer[i + 1]));
+    auto* p = reinterpret_cast<unsigned char*>(buffer);
+    const int pairs = count / 2;
+    for (int i = 0; i < pairs; ++i)
+        p[i] = kNibbles.high[p[2 * i]] | kNibbles.low[p[2 * i + 1]];
 }
 
 void binToHex(char* buffer, quint16 count)

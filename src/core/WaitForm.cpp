@@ -40,6 +40,14 @@ void WaitForm::showNetProgress(int pos, int total)
 
 void WaitForm::reject() { }
 
+void ProgressThrottle::show(int pos, int total)
+{
+    if (!form || (pos > 0 && clock.isValid() && clock.elapsed() < kIntervalMs))
+        return;
+    clock.start();
+    form->showNetProgress(pos, total);
+}
+
 void WaitForm::closeEvent(QCloseEvent* event)
 {
     // The title bar's close button and close() are refused the same way as Escape.

@@ -3,6 +3,8 @@
 // progress bar. Its owner shows and hides it; nothing else may end it.
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 
 namespace Ui {
 class WaitForm;
@@ -30,4 +32,21 @@ protected:
 
 private:
     Ui::WaitForm* ui;
+};
+
+// Moves a wait form's bar at most every kIntervalMs, and always at a transfer's start (step 0):
+// each move repaints the form, which costs more than a request's round trip on a fast link.
+class ProgressThrottle
+{
+public:
+    static constexpr int kIntervalMs = 50;
+
+    explicit ProgressThrottle(WaitForm* form)
+        : form(form)
+    { }
+    void show(int pos, int total);
+
+private:
+    QPointer<WaitForm> form;
+    QElapsedTimer clock;
 };

@@ -11,32 +11,9 @@
 #include "ui_DevNetConfig.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
-#include <QPointer>
 
 namespace {
-
-// Each step repaints the wait dialog, which costs as much as a request on a fast link: the bar
-// moves at most every 50 ms (and always at a step's start).
-class Progress
-{
-public:
-    explicit Progress(WaitForm* form)
-        : form(form)
-    { }
-    void show(int pos, int total)
-    {
-        if (!form || (pos > 0 && clock.isValid() && clock.elapsed() < 50))
-            return;
-        clock.start();
-        form->showNetProgress(pos, total);
-    }
-
-private:
-    QPointer<WaitForm> form;
-    QElapsedTimer clock;
-};
 
 QTableWidgetItem* readOnlyCell(const QString& text)
 {
@@ -267,7 +244,7 @@ void DevNetConfig::ReadAllIOConfig()
         const int total = m.dioCount + m.aioCount + m.strCount + m.enumCount;
         waitForm->setMessage(tr("Reading module%1 configures...").arg(m.address));
         waitForm->show();
-        Progress progress(waitForm);
+        ProgressThrottle progress(waitForm);
         progress.show(0, total);
         // A kind whose descriptors were not read has points without settings: they stay not
         // read, and the other kinds and modules go on.
@@ -521,7 +498,7 @@ void DevNetConfig::ApplyIOCfgChanges()
     waitForm->resetProgress();
     waitForm->show();
     int position = 0;
-    Progress progress(waitForm);
+    ProgressThrottle progress(waitForm);
     QStringList failed;
     const QList<quint8> addresses = ioSettings.keys();
     for (const quint8 address : addresses) {

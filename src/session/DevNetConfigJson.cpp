@@ -16,17 +16,11 @@
 
 namespace {
 
-// The wait form's bar moves once per percent: redrawing it for each of 2048 blocks costs more
-// than the blocks' round trips.
-session::BlockProgress percentProgress(WaitForm* form)
+// A 1 MiB document moves in 2048 blocks: its bar moves on the clock, not per block or percent.
+session::BlockProgress throttledProgress(WaitForm* form)
 {
-    return [form, shown = -1](quint32 b, quint32 blocks) mutable {
-        const int percent = blocks ? int(quint64(b) * 100 / blocks) : 0;
-        if (percent == shown)
-            return;
-        shown = percent;
-        form->showNetProgress(int(b), int(blocks));
-    };
+    return [throttle = ProgressThrottle(form)](
+               quint32 b, quint32 blocks) mutable { throttle.show(int(b), int(blocks)); };
 }
 
 } // namespace
@@ -45,7 +39,7 @@ QByteArray DevNetConfig::readJsonConfig()
             waitForm->show();
             shown = true;
         },
-        percentProgress(waitForm), data, error);
+        throttledProgress(waitForm), data, error);
     if (shown)
         waitForm->hide();
     if (!ok) {
@@ -64,13 +58,11 @@ void DevNetConfig::btnExportJsonClick()
     endOperation();
     if (data.isEmpty() || quitting)
         return;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    QByteArray text;
+    if (!session::indentJsonDocument(data, &text)) {
         showInfoBox(tr("Error"), tr("Device return json data format error"));
         return;
     }
-    const QByteArray text = doc.toJson(QJsonDocument::Indented);
     const QString path = prompts().saveFileName(this, tr("Set configure file name to save"),
         QString(), tr("Device configure file(*.json)"));
     if (path.isEmpty())
@@ -126,7 +118,7 @@ void DevNetConfig::btnImportJsonClick()
     waitForm->setMessage(tr("Sending device configures..."));
     waitForm->resetProgress();
     waitForm->show();
-    const bool written = session::writeJsonDocument(req, text, percentProgress(waitForm), error);
+    const bool written = session::writeJsonDocument(req, text, throttledProgress(waitForm), error);
     waitForm->hide();
     if (!written) {
         endOperation();

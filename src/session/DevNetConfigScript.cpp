@@ -146,7 +146,8 @@ void DevNetConfig::QueryScript()
             if (!quitting)
                 showInfoBox(tr("Error"), text);
         },
-        [this](int done, int total) { waitForm->showNetProgress(done, total); });
+        [progress = ProgressThrottle(waitForm)](
+            int done, int total) mutable { progress.show(done, total); });
     waitForm->hide();
     fixScripts = std::move(maps.fixScripts);
     trigScripts = std::move(maps.trigScripts);
@@ -471,7 +472,8 @@ void DevNetConfig::ApplyScript()
     scriptsession::writeScripts(
         scriptRequest(), utf8Texts, scriptSetting, maps,
         [&failures](const QString& text) { failures << text; }, leftOut,
-        [this](int done, int total) { waitForm->showNetProgress(done, total); });
+        [progress = ProgressThrottle(waitForm)](
+            int done, int total) mutable { progress.show(done, total); });
     waitForm->hide();
 
     // The device's state is what it holds now: read it again before editing further.

@@ -6,6 +6,7 @@
 #include "session/SessionCatalogue.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonDocument>
 #include <QString>
 #include <functional>
@@ -22,7 +23,7 @@ constexpr qint64 kMaxTemplateFileSize = 1048576;
 
 QByteArray jsonSizeRequest();
 QByteArray jsonReadBlockRequest(quint32 block, quint32 length);
-QByteArray jsonWriteBlockRequest(quint32 block, const QByteArray& data);
+QByteArray jsonWriteBlockRequest(quint32 block, QByteArrayView data);
 QByteArray jsonApplyRequest();
 
 // Blocks for a document of size bytes (none for 0).
@@ -44,6 +45,13 @@ bool writeJsonDocument(const SessionRequest& request, const QByteArray& text,
 
 // Asks the device to take the written document.
 bool applyJsonDocument(const SessionRequest& request, QString& error);
+
+// The device's document as the export writes it: exactly what QJsonDocument::toJson(Indented)
+// makes of QJsonDocument::fromJson(bytes) (one member per line, four spaces per level, keys in
+// order). False, with out empty, when the bytes are no JSON document. A document whose parts
+// all go back as they stand is indented in one pass without building Qt's tree, which costs
+// more than the whole transfer of its blocks.
+bool indentJsonDocument(const QByteArray& bytes, QByteArray* out);
 
 // A template read from a file, checked as the import takes it.
 enum class TemplateError {

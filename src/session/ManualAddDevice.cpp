@@ -78,8 +78,11 @@ ManualAddDevice::~ManualAddDevice()
 
 void ManualAddDevice::done(int result)
 {
+    // Quit, the close button and Escape end here: the running wait returns at once, and the
+    // transport refuses every later request and Connect, so that the closing attempt sends
+    // nothing more and cannot accept the dialog after all.
     quitting = true;
-    transport->abort();
+    transport->stop();
     QDialog::done(result);
 }
 
@@ -107,8 +110,8 @@ void ManualAddDevice::btnQuitClick()
 void ManualAddDevice::btnConnectClick()
 {
     // One attempt at a time: the buttons are off meanwhile, and a click queued before that
-    // finds the attempt still running.
-    if (attemptRunning)
+    // finds the attempt still running. A closed dialog starts none.
+    if (attemptRunning || quitting)
         return;
     attemptRunning = true;
     ui->btnConnect->setEnabled(false);

@@ -34,7 +34,8 @@ public:
     explicit ManualAddDevice(QWidget* parent = nullptr);
     ~ManualAddDevice() override;
 
-    // Ends a running wait first, so that the modal run returns promptly.
+    // Ends a running wait first, so that the modal run returns promptly, and stops the
+    // transport for good.
     void done(int result) override;
 
     static QByteArray deviceInfoRequest();

@@ -695,7 +695,8 @@ void SessionTransport::feedBytes(const QByteArray& bytes)
         else if (cr - from > kMaxLineChars)
             ++stats.refused.badStart;
         else
-            handleLine(recvBuffer.mid(from, cr - from));
+            // Checked and decoded where it stands: the buffer is ours and the line is consumed.
+            handleLineAt(recvBuffer.data() + from, int(cr - from));
     }
     // No CR within what a line can hold: drop it, and the rest of it up to its CR.
     if (recvBuffer.size() - recvStart > kMaxLineChars) {
@@ -713,13 +714,18 @@ void SessionTransport::feedBytes(const QByteArray& bytes)
 
 void SessionTransport::handleLine(QByteArray line)
 {
+    handleLineAt(line.data(), int(line.size()));
+}
+
+void SessionTransport::handleLineAt(char* line, int size)
+{
     if (logEnabled(3))
-        logTrace("Network receive:\r\n%.*s\r\n", int(line.size()), line.constData());
-    if (line.isEmpty() || line[0] != '~' || line.size() > kMaxLineChars) {
+        logTrace("Network receive:\r\n%.*s\r\n", size, line);
+    if (size == 0 || line[0] != '~' || size > kMaxLineChars) {
         ++stats.refused.badStart;
         return;
     }
-    const int n = checkCfgFrame(line.data(), quint16(line.size()), stats.refused);
+    const int n = checkCfgFrame(line, quint16(size), stats.refused);
     if (n < 0)
         return;
     ++stats.framesIn;
@@ -731,8 +737,10 @@ void SessionTransport::handleLine(QByteArray line)
     h.CID1 = quint8(line[3]);
     h.CID2 = quint8(line[4]);
     h.LENGTH = quint16(quint8(line[5]) << 8 | quint8(line[6]));
-    hexToBin(line.data() + 13, quint16(2 * n));
-    const QByteArray data(line.constData() + 13, n);
+    hexToBin(line + 13, quint16(2 * n));
+    // line is not touched after this: a handler below may run a wait whose reader reuses the
+    // buffer it lies in.
+    const QByteArray data(line + 13, n);
 
     if (h.CID1 == 0x00) {
         switch (h.CID2) {

@@ -252,6 +252,8 @@ private:
     void onSocketError(QAbstractSocket::SocketError error);
     void onStateChanged(QAbstractSocket::SocketState state);
     void onReadyRead();
+    // Checks and handles one line of size characters (CR removed), changing it in place.
+    void handleLineAt(char* line, int size);
     void handleDisconnect();
     void writeFrame(const CfgFrameHeader& header, const QByteArray& info, LogInfo log);
     // Encodes and logs one frame into sendBuffer; its length, or -1.

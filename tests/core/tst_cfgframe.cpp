@@ -170,13 +170,26 @@ private slots:
         QTest::newRow("header only") << QByteArray("0100EE000000") << 0xFD95;
         QTest::newRow("nothing") << QByteArray() << 0x0000;
         QTest::newRow("codes above 0x7F count unsigned") << QByteArray("\xFF\x80") << 0xFE81;
+        // Long runs of the largest code: sums far past 16 bits, taken in pieces.
+        QTest::newRow("1024 x FF") << QByteArray(1024, '\xFF') << 0x0400;
+        QTest::newRow("1031 x FF") << QByteArray(1031, '\xFF') << 0xFD07;
+        QTest::newRow("longest line of FF") << QByteArray(4111, '\xFF') << 0x010F;
+        QByteArray everyCode;
+        for (int k = 0; k < 16; ++k)
+            for (int c = 0; c < 256; ++c)
+                everyCode += char(c);
+        QTest::newRow("every code 16 times") << everyCode << 0x0800;
     }
 
     void checksum()
     {
         QFETCH(QByteArray, chars);
         QFETCH(int, sum);
-        QCOMPARE(int(cfgFrameChecksum(chars.constData(), int(chars.size()))), sum);
+        // The characters of a line start anywhere in its buffer (after the "~").
+        for (int offset = 0; offset < 8; ++offset) {
+            const QByteArray placed = QByteArray(offset, '\x55') + chars;
+            QCOMPARE(int(cfgFrameChecksum(placed.constData() + offset, int(chars.size()))), sum);
+        }
     }
 
     void accepted_data()
@@ -304,6 +317,29 @@ private slots:
         QCOMPARE(buffer.left(bytes.size()), bytes);
         if (chars.size() % 2)
             QCOMPARE(buffer.back(), chars.back());
+    }
+
+    // Every character in both places of a pair, against the digit rule spelled out here.
+    void hexToBinEveryCharacter()
+    {
+        auto digit = [](int c) {
+            const int lower = int(QByteArray("0123456789abcdef").indexOf(char(c)));
+            const int upper = int(QByteArray("0123456789ABCDEF").indexOf(char(c)));
+            return c == 0 ? 0 : qMax(0, qMax(lower, upper));
+        };
+        for (int high = 0; high < 256; ++high) {
+            QByteArray pairs;
+            for (int low = 0; low < 256; ++low)
+                pairs += char(high) + QByteArray(1, char(low));
+            hexToBin(pairs.data(), quint16(pairs.size()));
+            for (int low = 0; low < 256; ++low) {
+                if (quint8(pairs.at(low)) != ((digit(high) << 4) | digit(low)))
+                    QFAIL(qPrintable(QStringLiteral("pair %1 %2 decoded as %3")
+                                         .arg(high, 2, 16, QLatin1Char('0'))
+                                         .arg(low, 2, 16, QLatin1Char('0'))
+                                         .arg(quint8(pairs.at(low)), 2, 16, QLatin1Char('0'))));
+            }
+        }
     }
 
     void binToHexInPlace()

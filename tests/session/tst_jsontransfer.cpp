@@ -13,12 +13,17 @@
 #include "ui_ConfirmJsonCfg.h"
 #include "ui_DevNetConfig.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QProgressBar>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -300,6 +305,28 @@ private slots:
             QStringLiteral("Query device json configure reply too short (9 bytes, 10 expected)."));
     }
 
+    // A repaint per block, or per percent, costs more than the block's round trip: the bar moves
+    // at most every 50 ms, and at the start.
+    void barMovesOnTheClock()
+    {
+        QByteArray big = "{\"a\":\"";
+        big += QByteArray(1024 * 1024, 'x');
+        big += "\"}";
+        device.document = big; // 2049 blocks
+        rec->fileAnswers << path("big.json");
+        auto* bar = dlg->waitForm->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        int moves = 0;
+        connect(bar, &QProgressBar::valueChanged, bar, [&moves] { ++moves; });
+        QElapsedTimer clock;
+        clock.start();
+        dlg->btnExportJsonClick();
+        const qint64 ms = clock.elapsed();
+        QVERIFY(texts().isEmpty());
+        QVERIFY2(moves <= ms / ProgressThrottle::kIntervalMs + 2,
+            qPrintable(QStringLiteral("%1 moves in %2 ms").arg(moves).arg(ms)));
+    }
+
     void exportWritesIndentedJson()
     {
         device.document = deviceDocument();
@@ -311,6 +338,128 @@ private slots:
         QVERIFY(saved.contains("\n    \"config\": {\n        \""));
         QCOMPARE(rec->prompts.at(0).kind, QStringLiteral("save"));
         QCOMPARE(rec->prompts.at(0).title, QStringLiteral("Set configure file name to save"));
+    }
+
+    // The export writes exactly what Qt writes of the parsed document, on documents its one-pass
+    // path takes and on those it leaves to Qt alike.
+    void indentedAsQtWrites_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("top-level array") << QByteArray("[1,\"a\",true,false,null,[],{}]");
+        QTest::newRow("nested empties") << QByteArray("{\"a\":{},\"b\":[],\"c\":[[],[{}]]}");
+        QTest::newRow("arrays in arrays") << QByteArray("[[1,[2,[3]]],{\"k\":[{\"x\":0}]}]");
+        QTest::newRow("blanks everywhere")
+            << QByteArray(" \r\n\t{ \"a\" : [ 1 , 2 ] ,\n\"b\"\t:\"x\" } \n");
+        QTest::newRow("keys out of order")
+            << QByteArray("{\"host name\":\"a\",\"DHCP\":0,\"gate way\":\"g\",\"BacnetID\":7}");
+        QTest::newRow("nested keys out of order")
+            << QByteArray("{\"z\":{\"b\":1,\"a\":2,\"ab\":3,\"\":4},\"a\":[{\"y\":1,\"x\":2}]}");
+        QTest::newRow("key twice") << QByteArray("{\"a\":1,\"b\":2,\"a\":3}");
+        QTest::newRow("prefix keys") << QByteArray("{\"ab\":1,\"a\":2,\"abc\":3,\"b\":4}");
+        QTest::newRow("escapes kept") << QByteArray("{\"s\":\"q\\\" b\\\\ \\b\\f\\n\\r\\t\"}");
+        QTest::newRow("escapes Qt rewrites")
+            << QByteArray("{\"s\":\"\\/ \\u0041 \\u00e9 \\u0001 \\ud83d\\ude00\"}");
+        QTest::newRow("escaped key") << QByteArray("{\"a\\\"b\":1,\"a\":2}");
+        QTest::newRow("non-ASCII") << QByteArray("{\"n\":\"gr\xc3\xbc\xc3\x9f \xe4\xb8\xad\"}");
+        QTest::newRow("non-ASCII key") << QByteArray("{\"\xc3\xa9\":1,\"e\":2}");
+        QTest::newRow("DEL character") << QByteArray("{\"s\":\"a\x7f\"}");
+        QTest::newRow("integers") << QByteArray(
+            "[0,-1,7,123456789012345,-123456789012345,1234567890123456,12345678901234567890]");
+        QTest::newRow("numbers Qt rewrites")
+            << QByteArray("[-0,1.0,1.5,1e2,1E-2,2.50,-0.0,0.1,1e400,100000000000000000000]");
+        QTest::newRow("deep nesting") << QByteArray(300, '[') + QByteArray(300, ']');
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{\"a\":1}");
+        // Not JSON: refused as Qt refuses it.
+        QTest::newRow("cut short") << QByteArray("{\"a\":");
+        QTest::newRow("garbage after") << QByteArray("{\"a\":1}x");
+        QTest::newRow("trailing comma") << QByteArray("{\"a\":1,}");
+        QTest::newRow("leading zero") << QByteArray("[01]");
+        QTest::newRow("bare word") << QByteArray("[tru]");
+        QTest::newRow("control character") << QByteArray("{\"a\":\"x\ty\"}");
+        QTest::newRow("NUL inside") << QByteArray("{\"a\":\"x\0y\"}", 11);
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("scalar") << QByteArray("5");
+    }
+    void indentedAsQtWrites()
+    {
+        QFETCH(QByteArray, bytes);
+        QJsonParseError e;
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &e);
+        QByteArray out = "left";
+        const bool ok = session::indentJsonDocument(bytes, &out);
+        QCOMPARE(ok, e.error == QJsonParseError::NoError);
+        QCOMPARE(out, ok ? doc.toJson(QJsonDocument::Indented) : QByteArray());
+    }
+
+    // Random documents of the kinds a configuration holds, with random blanks between tokens.
+    void indentedAsQtWritesAtRandom()
+    {
+        QRandomGenerator rng(20261230);
+        const QByteArray keyChars = "abcAB_ 09-";
+        std::function<void(QByteArray&, int)> value = [&](QByteArray& d, int depth) {
+            auto blank = [&] {
+                static const char blanks[] = { ' ', '\n', '\t', '\r' };
+                for (int n = int(rng.bounded(3)); n > 0; --n)
+                    d += blanks[rng.bounded(4)];
+            };
+            auto text = [&](bool escapes) {
+                QByteArray t = "\"";
+                for (int n = int(rng.bounded(6)); n > 0; --n) {
+                    const int pick = int(rng.bounded(escapes ? 12 : 10));
+                    if (pick < 10)
+                        t += keyChars.at(rng.bounded(keyChars.size()));
+                    else
+                        t += pick == 10 ? "\\n" : "\\\"";
+                }
+                return t + '"';
+            };
+            blank();
+            const int kind = int(rng.bounded(depth > 4 ? 4 : 6));
+            if (kind == 0) {
+                d += QByteArray::number(
+                    qint64(rng.generate64() >> rng.bounded(14, 64)) * (rng.bounded(2) ? 1 : -1));
+            } else if (kind == 1) {
+                d += text(true);
+            } else if (kind == 2) {
+                d += rng.bounded(2) ? "true" : "null";
+            } else if (kind == 3) {
+                d += rng.bounded(8) ? QByteArray::number(int(rng.bounded(1000))) : "2.5";
+            } else {
+                const bool object = kind == 4;
+                d += object ? '{' : '[';
+                const int n = int(rng.bounded(5));
+                for (int i = 0; i < n; ++i) {
+                    if (i > 0)
+                        d += ',';
+                    if (object) {
+                        blank();
+                        d += text(false);
+                        blank();
+                        d += ':';
+                    }
+                    value(d, depth + 1);
+                }
+                blank();
+                d += object ? '}' : ']';
+            }
+            blank();
+        };
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray d = rng.bounded(2) ? "{\"config\":" : "[";
+            value(d, 1);
+            d += rng.bounded(2) ? "" : ",\"z\":1";
+            d += d.startsWith('{') ? '}' : ']';
+            QJsonParseError e;
+            const QJsonDocument doc = QJsonDocument::fromJson(d, &e);
+            QByteArray out;
+            const bool ok = session::indentJsonDocument(d, &out);
+            if (ok != (e.error == QJsonParseError::NoError)
+                || out != (ok ? doc.toJson(QJsonDocument::Indented) : QByteArray()))
+                QFAIL(qPrintable(QStringLiteral("document %1 written otherwise than Qt writes it")
+                                     .arg(QString::fromLatin1(d))));
+        }
     }
 
     void exportEndsQuietly_data()

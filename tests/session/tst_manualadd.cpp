@@ -453,6 +453,67 @@ private slots:
         QCOMPARE(t.value("handshakes").toInt(), 2);
     }
 
+    // Closing the dialog while its attempt waits ends that wait at once and stops the attempt
+    // for good: nothing more is sent, no box follows, and no later Try or request gets through,
+    // so a closed dialog never comes back accepted.
+    void closingEndsTheAttemptForGood_data()
+    {
+        QTest::addColumn<QJsonObject>("tlsExtra");
+        QTest::addColumn<int>("closeOn"); // 0 TLS up, 1 Connect over, 2 query sent
+        const QJsonObject slowLogin { { "loginDelayMs", 600000 } };
+        const QJsonObject slowQuery { { "replies",
+            QJsonArray { QJsonObject {
+                { "class", "S" }, { "match", "00040000000a" }, { "delayMs", 600000 } } } } };
+        QTest::newRow("while connecting") << slowLogin << 0;
+        QTest::newRow("while logging in") << slowLogin << 1;
+        QTest::newRow("while querying") << slowQuery << 2;
+    }
+    void closingEndsTheAttemptForGood()
+    {
+        QFETCH(QJsonObject, tlsExtra);
+        QFETCH(int, closeOn);
+        QVERIFY2(start(description({}, tlsExtra)), qPrintable(sim.lastError));
+        fill();
+        dlg->show();
+        // Queued: the close lands in the wait that runs next, as a click on the title bar does.
+        auto closeSoon = [this] { QTimer::singleShot(0, dlg.get(), [this] { dlg->close(); }); };
+        SessionTransport* t = dlg->transport;
+        if (closeOn == 0)
+            connect(t, &SessionTransport::tlsUp, dlg.get(), closeSoon);
+        else if (closeOn == 1)
+            connect(t, &SessionTransport::connectingChanged, dlg.get(), [closeSoon](bool on) {
+                if (!on)
+                    closeSoon();
+            });
+        else
+            t->setFrameSink([sock = t->socket(), closeSoon](const QByteArray& frame) {
+                sock->write(frame);
+                sock->flush();
+                if (frame.mid(5, 2) == "00") // a request (CID1 00): the query
+                    closeSoon();
+            });
+        dlg->ui->btnConnect->click();
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        QVERIFY(!dlg->isVisible());
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+
+        dlg->btnConnectClick();
+        QVERIFY2(rec->prompts.isEmpty(), qPrintable(rec->prompts.value(0).text));
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        QVERIFY(!t->sendOnly(SessionTransport::kClassS, ManualAddDevice::deviceInfoRequest()));
+        QVERIFY(dlg->entry.UID == QByteArray(16, '\0'));
+        // Once the dialog is gone the device has seen one connection and no further request.
+        dlg.reset();
+        tlsStateWhen([](const QJsonObject& s) {
+            return s.value("open").toInt() == 0 && s.value("connections").toInt() > 0;
+        });
+        QVERIFY(sim.reload(description({}, tlsExtra))); // the state holds all the device saw
+        const QJsonObject state = tlsState();
+        QCOMPARE(state.value("open").toInt(), 0);
+        QCOMPARE(state.value("connections").toInt(), 1);
+        QCOMPARE(state.value("requests").toArray().size(), closeOn == 2 ? 1 : 0);
+    }
+
     void formAndQuit()
     {
         ManualAddDevice d;

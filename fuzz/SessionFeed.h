@@ -13,12 +13,31 @@
 // With SESSION_FEED_TRACE set in the environment every request and its answer go to standard
 // error, which is how the seeds of fuzz/make-session-seeds.py are checked.
 
+#include "core/Logging.h"
 #include "session/SessionCatalogue.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+// A fuzzer runs millions of inputs: their diagnostics go nowhere.
+inline void quietDiagnostics()
+{
+    static std::FILE* quiet = std::fopen("/dev/null", "w");
+    if (quiet)
+        setDiagnosticStream(quiet);
+}
+
+// The initialisation of the fuzzers that need no widgets.
+inline int startCoreFuzzer(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    quietDiagnostics();
+    return 0;
+}
 
 inline void require(bool ok, int line = __builtin_LINE(), const char* file = __builtin_FILE())
 {

@@ -27,11 +27,7 @@ void checkCatalogue(const QList<ConfigCategory>& out, int count, bool ok)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    static std::FILE* quiet = std::fopen("/dev/null", "w");
-    if (quiet)
-        setDiagnosticStream(quiet);
-    return 0;
+    return startCoreFuzzer(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

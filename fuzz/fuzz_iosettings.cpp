@@ -42,9 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // Never destroyed: the dialog outlives every input, and a toolkit torn down under it at exit
     // would crash in its own clean-up.
     new QApplication(*argc, *argv);
-    static std::FILE* quiet = std::fopen("/dev/null", "w");
-    if (quiet)
-        setDiagnosticStream(quiet);
+    quietDiagnostics();
     static FuzzPrompts prompts;
     static DeviceEntry entry;
     entry.devName = "unit";

@@ -52,9 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
-    static std::FILE* quiet = std::fopen("/dev/null", "w");
-    if (quiet)
-        setDiagnosticStream(quiet);
+    quietDiagnostics();
     registerEditorCells();
     static FuzzPrompts prompts;
     return 0;

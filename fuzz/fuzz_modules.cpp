@@ -66,11 +66,7 @@ void readModuleItems(SessionFeed& feed, quint8 address, bool utf8)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    static std::FILE* quiet = std::fopen("/dev/null", "w");
-    if (quiet)
-        setDiagnosticStream(quiet);
-    return 0;
+    return startCoreFuzzer(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,6 +3,7 @@
 #include "ui_WaitForm.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 WaitForm::WaitForm(QWidget* parent)
     : QDialog(parent)
@@ -42,10 +43,27 @@ void WaitForm::reject() { }
 
 void ProgressThrottle::show(int pos, int total)
 {
-    if (!form || (pos > 0 && clock.isValid() && clock.elapsed() < kIntervalMs))
+    if (!form)
         return;
-    clock.start();
-    form->showNetProgress(pos, total);
+    latest->pos = pos;
+    latest->total = total;
+    const qint64 since = clock.isValid() ? clock.elapsed() : kIntervalMs;
+    if (pos == 0 || since >= kIntervalMs) {
+        clock.start();
+        form->showNetProgress(pos, total);
+        return;
+    }
+    if (latest->due)
+        return;
+    latest->due = true;
+    QTimer::singleShot(int(kIntervalMs - since), form,
+        [form = form, weak = std::weak_ptr<Latest>(latest)] {
+            const std::shared_ptr<Latest> l = weak.lock();
+            if (!l || !form)
+                return;
+            l->due = false;
+            form->showNetProgress(l->pos, l->total);
+        });
 }
 
 void WaitForm::closeEvent(QCloseEvent* event)

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <memory>
+
 namespace Ui {
 class WaitForm;
 }
@@ -35,18 +37,27 @@ private:
 };
 
 // Moves a wait form's bar at most every kIntervalMs, and always at a transfer's start (step 0):
-// each move repaints the form, which costs more than a request's round trip on a fast link.
+// each move repaints the form, which costs more than a request's round trip on a fast link. A
+// step held back is shown once the interval has passed, so that the bar does not stand still
+// while a slow reply is awaited; nothing is shown once the throttle (every copy) is gone.
 class ProgressThrottle
 {
 public:
     static constexpr int kIntervalMs = 50;
 
-    explicit ProgressThrottle(WaitForm* form)
+    explicit ProgressThrottle(WaitForm* form = nullptr)
         : form(form)
     { }
     void show(int pos, int total);
 
 private:
+    struct Latest
+    {
+        int pos = 0;
+        int total = 0;
+        bool due = false; // a timer will show pos and total
+    };
     QPointer<WaitForm> form;
     QElapsedTimer clock;
+    std::shared_ptr<Latest> latest = std::make_shared<Latest>();
 };

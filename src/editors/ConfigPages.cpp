@@ -153,15 +153,7 @@ ItemAddress ConfigPages::address(int position, int n, int t) const
 
 void ConfigPages::showProgress(int pos, int total)
 {
-    // Each step repaints the wait dialog, which costs as much as a request on a fast link: the
-    // bar moves at most every 50 ms, quicker than anyone reads it.
-    constexpr qint64 kProgressIntervalMs = 50;
-    if (!waitForm)
-        return;
-    if (pos > 0 && progressClock.isValid() && progressClock.elapsed() < kProgressIntervalMs)
-        return;
-    progressClock.start();
-    waitForm->showNetProgress(pos, total);
+    progress.show(pos, total);
 }
 
 void ConfigPages::clear()
@@ -307,6 +299,7 @@ void ConfigPages::readCategory(quint16 id)
         waitForm->setMessage(text("Reading device configure..."));
         waitForm->show();
     }
+    progress = ProgressThrottle(waitForm);
     if (const ConfigCategory* found = findCategory(categories, id)) {
         const ConfigCategory category = *found;
         if (QPointer<VEKOneConfig> main = page(0)) {
@@ -326,6 +319,7 @@ void ConfigPages::readCategory(quint16 id)
         }
     }
     leaveSequence();
+    progress = ProgressThrottle();
     if (waitForm)
         waitForm->hide();
 }
@@ -617,6 +611,7 @@ void ConfigPages::apply()
         waitForm->setMessage(text("Applying configure changes..."));
         waitForm->show();
     }
+    progress = ProgressThrottle(waitForm);
     const QList<QPointer<VEKOneConfig>> list = pages;
     for (const auto& p : list) {
         if (!p)
@@ -665,6 +660,7 @@ void ConfigPages::apply()
             p->commitValues();
     }
     leaveSequence();
+    progress = ProgressThrottle();
     if (waitForm)
         waitForm->hide();
 }

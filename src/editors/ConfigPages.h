@@ -4,9 +4,9 @@
 // channel does differently comes in through its ItemChannel and ItemChannelRules.
 
 #include "editors/ConfigCatalogue.h"
+#include "core/WaitForm.h"
 #include "editors/ItemChannel.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,7 +16,6 @@ class QAbstractButton;
 class QBoxLayout;
 class QTableWidget;
 class VEKOneConfig;
-class WaitForm;
 class GridSession;
 
 // The one box text of a read step that did not bring what it reads: its no-return or
@@ -110,5 +109,6 @@ private:
     // A request of the running sequence was not sent, or the connection ended during one:
     // nothing more is asked in it.
     bool channelGone = false;
-    QElapsedTimer progressClock;
+    // The bar of the running read or apply.
+    ProgressThrottle progress;
 };

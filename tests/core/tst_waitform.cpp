@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 class TestWaitForm : public QObject
 {
     Q_OBJECT
@@ -87,6 +89,31 @@ private slots:
         w.showNetProgress(3, 10);
         QVERIFY(!w.isVisible());
         QCOMPARE(bar(w)->text(), QStringLiteral("30%"));
+    }
+
+    // Steps that come quicker than the throttle's interval are held back, and the last of them
+    // is shown once the interval has passed: a bar left at an early step while a slow reply was
+    // awaited told the user that nothing had arrived.
+    void heldBackStepShownLater()
+    {
+        WaitForm w;
+        auto throttle = std::make_unique<ProgressThrottle>(&w);
+        throttle->show(0, 10);
+        QCOMPARE(bar(w)->value(), 0);
+        throttle->show(1, 10);
+        throttle->show(2, 10);
+        QTRY_COMPARE(bar(w)->value(), 2);
+
+        // Once the operation's throttle is gone, a step it held back is not shown.
+        throttle->show(0, 10);
+        throttle->show(3, 10);
+        const bool heldBack = bar(w)->value() == 0; // else the machine was slower than the interval
+        throttle.reset();
+        bool later = false;
+        QTimer::singleShot(4 * ProgressThrottle::kIntervalMs, this, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        if (heldBack)
+            QCOMPARE(bar(w)->value(), 0);
     }
 
     void messageAndTitle()

@@ -1,13 +1,12 @@
 #pragma once
-// The prompt service of the widget fuzzers: every box, chooser and dialog is answered at once
-// with its default (no file, dialogs rejected), but only after a short nested event loop, as the
-// real modal widget runs one: posted events and deferred deletes happen where they would.
+// The prompt service of the widget fuzzers: every box, chooser and dialog is answered with its
+// default (no file, dialogs rejected), after the nested event loop the real modal widget runs, as
+// the tests' prompt recorder does: posted events and deferred deletes happen where they would.
 
+#include "ModalLoop.h"
 #include "core/PromptService.h"
 
 #include <QDialog>
-#include <QEventLoop>
-#include <QTimer>
 
 class FuzzPrompts : public PromptService
 {
@@ -20,13 +19,7 @@ public:
     {
         spin();
         ++shown;
-        if (defaultButton != QMessageBox::NoButton)
-            return defaultButton;
-        // The first button the box offers, as a user pressing Enter on it.
-        for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
-            if (buttons & b)
-                return QMessageBox::StandardButton(b);
-        return QMessageBox::NoButton;
+        return enterAnswer(buttons, defaultButton);
     }
     void infoBox(const QString&, const QString&) override
     {
@@ -57,10 +50,5 @@ public:
     int shown = 0;
 
 private:
-    static void spin()
-    {
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    static void spin() { runModalLoop(); }
 };

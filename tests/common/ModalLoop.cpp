@@ -66,3 +66,14 @@ void runModalLoop(const std::function<void()>& inside)
     QMetaObject::invokeMethod(&rounds, next, Qt::QueuedConnection);
     loop.exec();
 }
+
+QMessageBox::StandardButton enterAnswer(
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
+        if (buttons & b)
+            return QMessageBox::StandardButton(b);
+    return QMessageBox::NoButton;
+}

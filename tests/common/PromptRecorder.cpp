@@ -23,12 +23,7 @@ QMessageBox::StandardButton PromptRecorder::message(QWidget*, QMessageBox::Icon 
     runModalLoop(whileShown);
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
-    if (defaultButton != QMessageBox::NoButton)
-        return defaultButton;
-    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
-        if (buttons & b)
-            return QMessageBox::StandardButton(b);
-    return QMessageBox::NoButton;
+    return enterAnswer(buttons, defaultButton);
 }
 
 void PromptRecorder::infoBox(const QString& title, const QString& text)
